@@ -1,0 +1,24 @@
+#include "core/common/errors.h"
+
+Error::Error(QString message) : FMessage(std::move(message)), FUtf8(FMessage.toUtf8()) {}
+
+FileError FileError::cannot(const QString &action, const QString &path, const QString &reason)
+{
+    return FileError(QStringLiteral("cannot %1 %2: %3").arg(action, path, reason));
+}
+
+XmlError XmlError::at(const QString &path, qint64 line, qint64 column, const QString &what)
+{
+    QString where = path;
+    if (line > 0) {
+        where += QStringLiteral(":%1").arg(line);
+        if (column > 0)
+            where += QStringLiteral(":%1").arg(column);
+    }
+    return XmlError(QStringLiteral("%1: %2").arg(where, what));
+}
+
+RegexError RegexError::invalid(const QString &pattern, const QString &reason)
+{
+    return RegexError(QStringLiteral("invalid regular expression \"%1\": %2").arg(pattern, reason));
+}

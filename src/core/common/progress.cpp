@@ -1,0 +1,10 @@
+#include "core/common/progress.h"
+
+#include <QFileInfo>
+
+bool StopProcessing = false;
+
+QString fileNameOnly(const QString &path)
+{
+    return QFileInfo(path).fileName();
+}

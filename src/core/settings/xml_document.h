@@ -1,0 +1,94 @@
+#pragma once
+// A small XML document tree for the program's own files (settings, workspaces, jobs,
+// XML settings files). Elements carry attributes (kept in the order they were first
+// set) and child elements; the program's files never hold text content.
+//
+// On disk (written by save(), read by load()):
+//   - the bytes FF FE, then UTF-16 little-endian text; no XML declaration;
+//   - every element starts on a new line: CR LF and one tab per ancestor, plus one
+//     more for an element with children; a childless element is an empty-element tag
+//     "<Name a=\"v\"/>", an element with children is its start tag, its children, then
+//     CR LF, one tab per ancestor and the end tag; no final line break;
+//   - attribute values escape only " & < > as &quot; &amp; &lt; &gt;;
+//   - Booleans are "0"/"1", integers decimal.
+// Reading takes FF FE files as UTF-16 LE and any other file byte by byte; whitespace
+// between elements is ignored; names compare case-sensitively.
+//
+// Ownership: a document owns its top-level elements, an element owns its children.
+// Pointers and references to elements stay valid until the element is removed.
+
+#include <QByteArray>
+#include <QString>
+#include <memory>
+#include <utility>
+#include <vector>
+
+class XmlElement {
+public:
+    explicit XmlElement(QString name);
+    XmlElement(const XmlElement &) = delete;
+    XmlElement &operator=(const XmlElement &) = delete;
+
+    const QString &name() const { return FName; }
+
+    // Attributes. A new name goes to the end; setting an existing one keeps its place.
+    void setAttribute(const QString &name, const QString &value);
+    void setBool(const QString &name, bool value);
+    void setInt(const QString &name, qint64 value);
+    bool hasAttribute(const QString &name) const;
+    void removeAttribute(const QString &name);
+    const std::vector<std::pair<QString, QString>> &attributes() const { return FAttributes; }
+
+    // Typed reads; a missing attribute gives the default. readBool accepts a decimal
+    // number (0 false, other true) or True/False in any case; readInt a decimal number.
+    // Anything else throws ConversionError naming this element, the attribute and the text.
+    QString readText(const QString &name, const QString &defaultValue = QString()) const;
+    bool readBool(const QString &name, bool defaultValue = false) const;
+    qint64 readInt(const QString &name, qint64 defaultValue = 0) const;
+
+    // Children, in document order.
+    const std::vector<std::unique_ptr<XmlElement>> &children() const { return FChildren; }
+    int childCount() const { return int(FChildren.size()); }
+    XmlElement &child(int index) const { return *FChildren.at(size_t(index)); }
+    XmlElement &appendChild(const QString &name);
+    XmlElement *findChild(const QString &name) const;   // first of that name, or null
+    XmlElement &ensureChild(const QString &name);       // first of that name, appended when missing
+    XmlElement &needChild(const QString &name) const;   // first of that name; XmlError when missing
+    void removeChild(const XmlElement *child);
+    void removeChildren();
+
+private:
+    QString FName;
+    std::vector<std::pair<QString, QString>> FAttributes;
+    std::vector<std::unique_ptr<XmlElement>> FChildren;
+};
+
+class XmlDocument {
+public:
+    XmlDocument();
+    XmlDocument(XmlDocument &&) noexcept;
+    XmlDocument &operator=(XmlDocument &&) noexcept;
+    ~XmlDocument();
+
+    // The top-level elements sit under a nameless root; a document may hold several.
+    XmlElement &root() { return *FRoot; }
+    const XmlElement &root() const { return *FRoot; }
+    XmlElement &ensureTop(const QString &name) { return FRoot->ensureChild(name); }
+    XmlElement &needTop(const QString &name) const { return FRoot->needChild(name); }
+    XmlElement &appendTop(const QString &name) { return FRoot->appendChild(name); }
+
+    // The exact bytes of the file layout above.
+    QByteArray toBytes() const;
+    // Writes the file completely or not at all (a temporary file renamed into place).
+    // Throws FileError.
+    void save(const QString &path) const;
+
+    // Parses bytes in the layout above (or any well-formed XML); `sourceName` names the
+    // file in error messages. Throws XmlError with line and column.
+    static XmlDocument fromBytes(const QByteArray &bytes, const QString &sourceName);
+    // Reads and parses a whole file. Throws FileError or XmlError; nothing is returned half.
+    static XmlDocument load(const QString &path);
+
+private:
+    std::unique_ptr<XmlElement> FRoot;
+};

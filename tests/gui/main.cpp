@@ -1,0 +1,12 @@
+// GUI tests drive real widgets offscreen. The platform must be chosen before the
+// QApplication exists; CTest's environment comes too late for test discovery.
+#include <QApplication>
+#include <gtest/gtest.h>
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
