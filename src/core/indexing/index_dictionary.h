@@ -1,0 +1,76 @@
+#pragma once
+// TIndexDictionary: the program's one word dictionary (indexDictionary()). Each entry
+// is a distinct pair of word text and part-of-speech text; its position in the entry
+// list is its word number, the IndexID of word items. Entries are never removed or
+// reordered while the program runs, so word numbers stay valid until the end.
+//
+// Texts are compared exactly as given (ordinal on 16-bit code units); callers fold
+// the case first when indexing is case-insensitive. Entry order: by sWord, then by
+// sPOS. Look-ups go through a hash beside the sorted list; the results are those of
+// a binary search over the sorted list.
+//
+// Single-threaded: only the thread that indexes and searches touches it.
+
+#include <QHash>
+#include <QString>
+#include <QStringView>
+#include <deque>
+#include <vector>
+
+class TDicItem {
+public:
+    QString sWord;  // word text as indexed
+    QString sPOS;   // part of speech as indexed, empty when none
+    // Slot for the search: pattern compilation hangs its term list here and takes it
+    // away afterwards. The dictionary neither reads nor frees it.
+    void *Data = nullptr;
+};
+
+class TIndexDictionary {
+public:
+    TIndexDictionary() = default;
+    ~TIndexDictionary() = default;
+    TIndexDictionary(const TIndexDictionary &) = delete;
+    TIndexDictionary &operator=(const TIndexDictionary &) = delete;
+
+    // Appends a new entry without looking for an existing one; returns its number.
+    int AddWord(QStringView AWord, QStringView APOS);
+    // The number of the entry (AWord, APOS), added when missing. Allocates nothing
+    // when the entry exists.
+    int AddWordOnce(QStringView AWord, QStringView APOS);
+    // The number of the entry (AWord, APOS), or -1.
+    int IndexByWord(QStringView AWord, QStringView APOS) const;
+    // Empties the dictionary. The program never calls it while files are indexed.
+    void ClearItems();
+
+    // Entry `Index`; throws std::out_of_range outside 0 .. ItemsCount() - 1. The
+    // reference stays valid as entries are added.
+    TDicItem &ItemByIndex(int Index);
+    const TDicItem &ItemByIndex(int Index) const;
+    int ItemsCount() const { return static_cast<int>(FItems.size()); }
+
+    // Every entry in entry order, each as sWord "/" sPOS " ".
+    QString SortedToString() const;
+
+private:
+    // Ordinal comparison of the probe with entry `entry`: +1, -1 or 0.
+    int CompareWith(QStringView word, QStringView pos, int entry) const;
+    int BinarySearch(QStringView word, QStringView pos) const;
+    void InsertIntoSorted(int Item);
+    void MergePending() const;
+    // -1 none, the word number when exactly one entry is equal, -2 when AddWord
+    // stored the pair more than once (the sorted list then decides).
+    int FindInHash(QStringView word, QStringView pos) const;
+
+    std::deque<TDicItem> FItems;
+    // Word numbers in entry order. Numbers of new distinct entries wait in FPending
+    // and are merged in one go when the order is needed, so a file full of new words
+    // costs no quadratic shifting.
+    mutable std::vector<int> FSorted;
+    mutable std::vector<int> FPending;
+    // Hash of (word, part of speech) -> word numbers with that hash.
+    QMultiHash<size_t, int> FByHash;
+};
+
+// The program's word dictionary: created at first use, lives until the program ends.
+TIndexDictionary &indexDictionary();

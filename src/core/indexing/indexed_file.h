@@ -1,0 +1,149 @@
+#pragma once
+// TIndexedFile: one corpus file and its index. Indexing turns the file's text into a
+// flat sequence of TIndexItem records (words, sentence/paragraph/section boundaries,
+// regular-expression matches); word items carry numbers of the program-wide word
+// dictionary (indexDictionary()).
+//
+// Ownership and lifetime
+// - The object owns its temporary index file (folder "Tarnvale" in the system
+//   temporary folder, name ending in "tvk") and its section names. The temporary file
+//   is deleted when the object is destroyed, when the file is indexed again and when
+//   indexing fails. Between operations it is closed: it is opened for indexing and for
+//   each walk (PrepareIndexBuffer .. FreeIndexBuffer), so open handles never grow with
+//   the size of the corpus.
+// - A window of at most 65,536 items is held in memory only while indexing or walking.
+// - ProgressForm is not owned; it must outlive the indexing it is used for.
+//
+// Walking (the search engine, the text viewer):
+//     file.PrepareIndexBuffer();
+//     for (file.iMoveToBegining(); !file.iEOF(); file.iStep()) use(file.iGetCurrIndexItem());
+//     file.FreeIndexBuffer();          // also when the walk ends by an exception
+// A position from iGetCurPos() may be given back to iSeek() to return to it.
+//
+// Errors: FileError for the corpus file (cannot open / read) and for the temporary
+// index file (cannot create / write / read, or no index to walk); XmlError for XML
+// corpus files; RegexError for a section or search expression that does not compile.
+// A failed indexing leaves no index: Parced() is false, the temporary file is gone.
+// Cancelling through StopProcessing is not a failure: the index keeps what was found
+// and Parced() is true.
+
+#include "core/indexing/index_item.h"
+
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+#include <memory>
+
+class ProgressSink;
+class IndexStore;
+class DictionaryWordFolder;
+
+class TIndexedFile {
+public:
+    TIndexedFile();
+    virtual ~TIndexedFile();
+    TIndexedFile(const TIndexedFile &) = delete;
+    TIndexedFile &operator=(const TIndexedFile &) = delete;
+
+    // ---- The file --------------------------------------------------------------
+
+    // Full path of the corpus file (the FileName property).
+    const QString &FileName() const { return FFileName; }
+    // When a file of that name exists (links followed): stores the name and indexes it
+    // at once (ParceIt), throwing what ParceIt throws (the name stays set, Parced() is
+    // false). When no such file exists nothing changes and nothing is indexed.
+    void SetFileName(const QString &AFileName);
+    bool Parced() const { return FParsed; }
+    // The current index was built in character mode for a regular-expression search.
+    bool ParcedForChracterRegEx() const { return FParcedForCharacterRegex; }
+
+    // (Re-)indexes the file with the current settings: ".xml" in any letter case as
+    // XML, everything else as plain text. Reports "Building index for file <name>"
+    // and progress to ProgressForm when set. Throws as described above.
+    void ParceIt();
+
+    // ---- Walking the index -----------------------------------------------------
+
+    // Allocates the window (65,536 zeroed items). The temporary file is opened by the
+    // first load and closed by FreeIndexBuffer.
+    void PrepareIndexBuffer();
+    // Releases the window and closes the temporary file. Never throws.
+    void FreeIndexBuffer();
+    // Loads the window from item 0 and puts the cursor there. Throws FileError when
+    // the file has no index (never indexed, or indexing failed).
+    void iMoveToBegining();
+    // The cursor lies beyond the last item.
+    bool iEOF() const;
+    void iStep();
+    // The item at the cursor (a copy). Only valid while !iEOF().
+    TIndexItem iGetCurrIndexItem() const;
+    // Moves the cursor to item number APos, reloading the window when APos is not
+    // held. Throws FileError when the temporary file cannot be read.
+    void iSeek(qint64 APos);
+    qint64 iGetCurPos() const;
+    // Number of items minus one (-1 for an empty or missing index).
+    qint64 IndexedItemsCount() const { return TotalIndexedItems; }
+
+    // Name of section `index` (0 is the first section); std::out_of_range outside
+    // the list.
+    QString GetSectionName(int index) const;
+    int SectionNamesCount() const { return static_cast<int>(FSectionNames.size()); }
+
+    // The whole index as text: " WORD(POS)" per word, " <SENT>", " <PARA>", " <SECT>",
+    // " <MATCH>" per boundary or match. Needs the window (PrepareIndexBuffer).
+    QString IndexedDataToString();
+
+    // Moves Length bytes; overlapping areas are handled.
+    static void CopyMemory(void *Destination, const void *Source, quint32 Length);
+
+    // ---- Public fields ---------------------------------------------------------
+
+    ProgressSink *ProgressForm = nullptr;  // set by the caller before indexing; not owned
+    bool FileIsUnicode = false;            // UTF-16 file: byte offset = 2 * position
+    bool FUnicodeBOM = false;              // the file begins with FE FF (big-endian)
+    QString RegExPattern;                  // search expression for character mode
+
+    // ---- Index building: used by the parsers while ParceIt runs ---------------
+    // Nothing else calls these. On entry to a parser the window is prepared, the old
+    // index is gone and the section names hold one empty name (prevSecNameIndex 0).
+
+    // Stores a new item. insertAt: an index number at which to insert (the items from
+    // there on move up by one), or -1 to append. Throws FileError when a full window
+    // cannot be flushed to the temporary file.
+    void AddIndexItem(TIndexItemType type, int indexId, qint64 insertAt, qint64 locationStart,
+                      qint64 locationEnd, int lineNo = 0);
+    // The index number the next appended item gets.
+    qint64 NextIndexNumber() const;
+    // Items currently in the window (the window holds the most recent items).
+    int WindowItemsCount() const;
+    // The word number of (word, pos), added to the dictionary when missing; both are
+    // upper-cased first unless soCaseSensitive. Allocates nothing for known words.
+    int AddWordToDictionary(QStringView word, QStringView pos);
+
+    // Appends a section name and returns its index.
+    int AddSectionName(const QString &name);
+    void SetSectionName(int index, const QString &name);
+    int prevSecNameIndex = 0;  // the section-name slot most recently added
+
+    // The progress sink of the running ParceIt, or null.
+    ProgressSink *CurrentProgress() const { return Fpf; }
+
+protected:
+    void DoParce();
+    void DoParceTXT();
+    // XML corpus files: see indexed_file_xml.cpp.
+    void DoParceXML();
+
+private:
+    void InitIndexedData();
+    void FreeIndexFileOnFailure() noexcept;
+
+    QString FFileName;
+    bool FParsed = false;
+    bool FParcedForCharacterRegex = false;
+    QStringList FSectionNames;
+    qint64 TotalIndexedItems = -1;
+    ProgressSink *Fpf = nullptr;
+    std::unique_ptr<IndexStore> FStore;
+    std::unique_ptr<DictionaryWordFolder> FFolder;
+};
