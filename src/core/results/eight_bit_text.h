@@ -1,0 +1,26 @@
+#pragma once
+// Decoding of text taken from 8-bit corpus files. Such files carry no mark of their
+// encoding, so a text is read as UTF-8 when its bytes are valid UTF-8 and byte by byte
+// as Windows-1252 otherwise.
+
+#include <QByteArrayView>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+bool isValidUtf8(QByteArrayView bytes);
+QString decodeWindows1252(QByteArrayView bytes);
+// UTF-8 when valid, else Windows-1252.
+QString decodeEightBitText(QByteArrayView bytes);
+
+// Decodes adjacent pieces cut out of an 8-bit file at byte positions (the context
+// before a match, the match, the context after it). Piece i is text[bounds[i],
+// bounds[i + 1]); the bytes of `text` before bounds.front() and after bounds.back() are
+// up to three bytes of the file around the pieces, so that a UTF-8 character cut in two
+// at an outer edge can be told from bytes that are simply not UTF-8.
+//
+// All pieces are decoded by one rule, so that they never disagree: as UTF-8 when the
+// pieces, widened to whole characters at their outer edges, are valid UTF-8 (a
+// character cut in two at an outer edge is then left out of its piece), and as
+// Windows-1252 otherwise. `bounds` must be ascending and lie within `text`.
+QStringList decodeEightBitPieces(QByteArrayView text, const QList<qsizetype> &bounds);
