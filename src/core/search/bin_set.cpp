@@ -1,0 +1,144 @@
+#include "core/search/bin_set.h"
+
+#include "core/common/errors.h"
+#include "core/search/clear_element.h"
+#include "core/settings/app_settings.h"
+#include "core/settings/text_match.h"
+#include "core/settings/xml_document.h"
+
+namespace {
+
+// n / d rounded to the nearest integer, a tie going to the even neighbour (n, d > 0).
+int roundHalfToEven(int n, int d)
+{
+    const int quotient = n / d;
+    const int twiceRemainder = 2 * (n % d);
+    if (twiceRemainder > d || (twiceRemainder == d && quotient % 2 != 0))
+        return quotient + 1;
+    return quotient;
+}
+
+int positionNumber(const QString &number, const QString &token)
+{
+    bool ok = false;
+    const int value = number.toInt(&ok);
+    if (!ok)
+        throw ConversionError(QStringLiteral("\"%1\" is not a bin position: write a number, \"#\", a number "
+                                             "followed by \"#\", or \"Other\"")
+                                  .arg(token));
+    return value;
+}
+
+TBin binFromToken(const QString &token)
+{
+    if (token.compare(QLatin1String("OTHER"), Qt::CaseInsensitive) == 0)
+        return TBin(btOther, -1, -1);
+    if (token.endsWith(QLatin1Char('#'))) {
+        const QString number = token.chopped(1);
+        return TBin(btPosFromEnd, number.isEmpty() ? 1 : positionNumber(number, token) + 1, -1);
+    }
+    return TBin(btPosFromBegin, positionNumber(token, token), -1);
+}
+
+// The seven totals in the order of the XML form.
+struct TotalField {
+    const char *name;
+    int TBinSet::*field;
+};
+constexpr TotalField TotalFields[] = {
+    {"TotalWords", &TBinSet::TotalWords},         {"TotalSentences", &TBinSet::TotalSentences},
+    {"TotalParagraphs", &TBinSet::TotalParagraphs}, {"TotalSections", &TBinSet::TotalSections},
+    {"TotalFiles", &TBinSet::TotalFiles},         {"TotalMatches", &TBinSet::TotalMatches},
+    {"TotalTexts", &TBinSet::TotalTexts},
+};
+
+} // namespace
+
+void TBinSet::PreparePercentageBins(int Number)
+{
+    FBins.clear();
+    int valFrom = 0;
+    for (int k = 1; k < Number; ++k) {
+        const int valTo = roundHalfToEven(100 * k, Number);
+        FBins.emplace_back(btPrecentage, valFrom, valTo);
+        valFrom = valTo + 1;
+    }
+    FBins.emplace_back(btPrecentage, valFrom, 100);
+}
+
+void TBinSet::PrepareBinsFromString(const QString &s)
+{
+    FBins.clear();
+    const TCharSet spaces = StringToCharSet(QStringLiteral(" "));
+    const int tokens = WordCount(s, spaces);
+    try {
+        for (int n = 1; n <= tokens; ++n)
+            FBins.push_back(binFromToken(ExtractWord(n, s, spaces)));
+    } catch (...) {
+        FBins.clear();
+        throw;
+    }
+}
+
+bool TBinSet::PlaceMatchIntoCorespodingBin(const TMatch &Match, bool UseSentences)
+{
+    const bool forward = appSettings().soForwardBinsPreffered;
+    const TBinType preferred = forward ? btPosFromBegin : btPosFromEnd;
+    const TBinType secondary = forward ? btPosFromEnd : btPosFromBegin;
+    auto positionIn = [&](TBinType type) {
+        return type == btPosFromBegin ? Match.FromBeginning(UseSentences) : Match.FromEnd(UseSentences);
+    };
+
+    TBin *other = nullptr;
+    for (TBin &bin : FBins) {
+        const bool fits = (bin.BinType == btPrecentage && bin.ValFrom <= Match.Percent && Match.Percent <= bin.ValTo)
+            || (bin.BinType == preferred && bin.ValFrom == positionIn(preferred));
+        if (fits) {
+            bin.AddMatch(Match.CreateCopy());
+            return true;
+        }
+        if (bin.BinType == btOther)
+            other = &bin;
+    }
+    for (TBin &bin : FBins) {
+        if (bin.BinType == secondary && bin.ValFrom == positionIn(secondary)) {
+            bin.AddMatch(Match.CreateCopy());
+            return true;
+        }
+    }
+    if (!other)
+        return false;
+    other->AddMatch(Match.CreateCopy());
+    return true;
+}
+
+void TBinSet::CopyTo(TBinSet &BinSet) const
+{
+    BinSet.FBins.clear();
+    BinSet.FBins.resize(FBins.size());
+    for (size_t i = 0; i < FBins.size(); ++i)
+        FBins[i].CopyTo(BinSet.FBins[i]);
+    for (const TotalField &total : TotalFields)
+        BinSet.*total.field = this->*total.field;
+}
+
+void TBinSet::ToXml(XmlElement &element) const
+{
+    clearElement(element);
+    for (const TBin &bin : FBins)
+        bin.ToXml(element.appendChild(QStringLiteral("Bin")));
+    for (const TotalField &total : TotalFields)
+        element.setInt(QLatin1String(total.name), this->*total.field);
+    element.setAttribute(QStringLiteral("SectionName"), SectionName);
+    element.setAttribute(QStringLiteral("TextName"), TextName);
+}
+
+void TBinSet::FromXml(const XmlElement &element)
+{
+    for (const auto &child : element.children()) {
+        FBins.emplace_back();
+        FBins.back().FromXml(*child);
+    }
+    for (const TotalField &total : TotalFields)
+        this->*total.field = element.readInt32(QLatin1String(total.name));
+}
