@@ -1,0 +1,121 @@
+#include "core/settings/tag_skipping_scan.h"
+
+#include "core/settings/app_settings.h"
+
+namespace {
+
+// Walks the positions of a text and steps over tags on the way, keeping whether it
+// stands inside one. It starts outside any tag: a caller that begins in the middle of
+// a tag sees its rest as text, as the program always has.
+class CountedCursor {
+public:
+    CountedCursor(QStringView text, int position, const TagMarkers &tags)
+        : FText(text)
+        , FPosition(position)
+        , FTags(tags)
+    {
+    }
+
+    // Moves to the first counted position at or after the current one and returns it.
+    int settle()
+    {
+        if (!FTags.skips())
+            return FPosition;
+        while (FPosition >= 1 && FPosition <= FText.size()) {
+            const QStringView rest = FText.mid(FPosition - 1);
+            if (!FInTag && rest.startsWith(FTags.start)) {
+                FInTag = true;
+                FPosition += int(FTags.start.size());
+            } else if (FInTag && rest.startsWith(FTags.stop)) {
+                FInTag = false;
+                FPosition += int(FTags.stop.size());
+            } else if (FInTag) {
+                ++FPosition;
+            } else {
+                break;
+            }
+        }
+        return FPosition;
+    }
+
+    void step() { ++FPosition; }
+    int position() const { return FPosition; }
+
+private:
+    QStringView FText;
+    int FPosition;
+    const TagMarkers &FTags;
+    bool FInTag = false;
+};
+
+} // namespace
+
+TagMarkers tagMarkersFromSettings()
+{
+    const TAppSettings &settings = appSettings();
+    // A tag that can never close would hide the rest of the text: no stop marker, no skipping.
+    if (settings.TagStart.isEmpty() || settings.TagStop.isEmpty())
+        return noTagMarkers();
+    return {settings.TagStart, settings.TagStop};
+}
+
+QString upperEachChar(QStringView s)
+{
+    QString upper(s.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < s.size(); ++i)
+        upper[i] = s[i].toUpper();
+    return upper;
+}
+
+bool literalAt(QStringView upperSub, QStringView s, int at, const TagMarkers &tags)
+{
+    if (at < 1)
+        return false;
+    CountedCursor cursor(s, at, tags);
+    for (const QChar wanted : upperSub) {
+        const int position = cursor.settle();
+        if (position > s.size() || s[position - 1].toUpper() != wanted)
+            return false;
+        cursor.step();
+    }
+    return true;
+}
+
+int findLiteral(QStringView upperSub, QStringView s, int from, const TagMarkers &tags)
+{
+    // After a partial match the search resumes one position after where it began.
+    CountedCursor cursor(s, qMax(from, 1), tags);
+    for (;;) {
+        const int position = cursor.settle();
+        if (position > s.size())
+            return 0;
+        if (literalAt(upperSub, s, position, tags))
+            return position;
+        cursor.step();
+    }
+}
+
+int countedPositions(QStringView s, int from, int to, const TagMarkers &tags)
+{
+    if (!tags.skips())
+        return qMax(to - from + 1, 0);
+    CountedCursor cursor(s, from, tags);
+    int count = 0;
+    while (cursor.settle() <= to) {
+        ++count;
+        cursor.step();
+    }
+    return count;
+}
+
+int advanceCounted(QStringView s, int from, int count, const TagMarkers &tags)
+{
+    if (!tags.skips())
+        return from + count;
+    CountedCursor cursor(s, from, tags);
+    for (int i = 0; i < count; ++i) {
+        cursor.settle();
+        cursor.step();
+    }
+    return cursor.position();
+}

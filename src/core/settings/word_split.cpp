@@ -1,0 +1,104 @@
+// Word splitting by a delimiter set, delimiter sets, and markup stripping
+// (declared in text_match.h).
+#include "core/settings/app_settings.h"
+#include "core/settings/text_match.h"
+
+namespace {
+
+// 0-based index of the first character at or after `i` that is no delimiter.
+qsizetype skipDelimiters(const QString &s, qsizetype i, const TCharSet &delims)
+{
+    while (i < s.size() && inCharSet(delims, s[i]))
+        ++i;
+    return i;
+}
+
+// 0-based index just after the word that begins at `i`.
+qsizetype wordEnd(const QString &s, qsizetype i, const TCharSet &delims)
+{
+    while (i < s.size() && !inCharSet(delims, s[i]))
+        ++i;
+    return i;
+}
+
+// 0-based index of the word after the one that begins at `i`, or the text's length.
+qsizetype nextWord(const QString &s, qsizetype i, const TCharSet &delims)
+{
+    return skipDelimiters(s, wordEnd(s, i, delims), delims);
+}
+
+// 0-based index of the first character of word `n` (from 1), or -1.
+qsizetype wordStart(int n, const QString &s, const TCharSet &delims)
+{
+    int words = 0;
+    for (qsizetype i = skipDelimiters(s, 0, delims); i < s.size(); i = nextWord(s, i, delims)) {
+        if (++words == n)
+            return i;
+    }
+    return -1;
+}
+
+void removeChars(TCharSet &set, const QString &chars)
+{
+    for (const QChar c : chars)
+        set.reset(c.unicode() & 0xFF);
+}
+
+} // namespace
+
+int WordCount(const QString &s, const TCharSet &delims)
+{
+    int words = 0;
+    for (qsizetype i = skipDelimiters(s, 0, delims); i < s.size(); i = nextWord(s, i, delims))
+        ++words;
+    return words;
+}
+
+int WordPosition(int n, const QString &s, const TCharSet &delims)
+{
+    return int(wordStart(n, s, delims) + 1);
+}
+
+QString ExtractWord(int n, const QString &s, const TCharSet &delims)
+{
+    const qsizetype start = wordStart(n, s, delims);
+    if (start < 0)
+        return QString();
+    return s.mid(start, wordEnd(s, start, delims) - start);
+}
+
+TCharSet StringToCharSet(const QString &s)
+{
+    TCharSet set;
+    for (const QChar c : s)
+        set.set(c.unicode() & 0xFF);
+    return set;
+}
+
+TCharSet ExcludeWildcards(const TCharSet &set)
+{
+    const TAppSettings &settings = appSettings();
+    TCharSet result = set;
+    removeChars(result, settings.wcStar);
+    removeChars(result, settings.wcQuestion);
+    removeChars(result, settings.wcPercent);
+    if (settings.psDelimeter != QLatin1String(" "))
+        removeChars(result, settings.psDelimeter);
+    return result;
+}
+
+QString RemoveTags(const QString &s)
+{
+    QString result;
+    result.reserve(s.size());
+    bool inTag = false;
+    for (const QChar c : s) {
+        if (c == u'<')
+            inTag = true;
+        else if (c == u'>')
+            inTag = false;
+        else if (!inTag)
+            result.append(c);
+    }
+    return result;
+}
