@@ -63,7 +63,7 @@ QString upperEachChar(QStringView s)
 {
     QString upper(s.size(), Qt::Uninitialized);
     for (qsizetype i = 0; i < s.size(); ++i)
-        upper[i] = s[i].toUpper();
+        upper[i] = upperOf(s[i]);
     return upper;
 }
 
@@ -74,7 +74,7 @@ bool literalAt(QStringView upperSub, QStringView s, int at, const TagMarkers &ta
     CountedCursor cursor(s, at, tags);
     for (const QChar wanted : upperSub) {
         const int position = cursor.settle();
-        if (position > s.size() || s[position - 1].toUpper() != wanted)
+        if (position > s.size() || upperOf(s[position - 1]) != wanted)
             return false;
         cursor.step();
     }

@@ -27,6 +27,15 @@ inline TagMarkers noTagMarkers() { return {}; }
 // TagStart and TagStop of appSettings(); the views live until those settings change.
 TagMarkers tagMarkersFromSettings();
 
+// QChar::toUpper, with ASCII done inline: the scans fold every character they look at.
+inline QChar upperOf(QChar c)
+{
+    const char16_t code = c.unicode();
+    if (code < 0x80)
+        return code >= u'a' && code <= u'z' ? QChar(char16_t(code - u'a' + u'A')) : c;
+    return c.toUpper();
+}
+
 // Each character upper-cased on its own, so the length never changes (unlike
 // QString::toUpper, which turns ß into SS).
 QString upperEachChar(QStringView s);

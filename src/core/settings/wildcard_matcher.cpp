@@ -63,6 +63,10 @@ int WildcardMatcher::match(QStringView s, int start, const TagMarkers &tags) con
 {
     if (FPieces.empty() || start < 1 || start > s.size() + 1)
         return 0;
+    // Most positions of a text fail on their first character; they cost one compare.
+    const QString &first = FPieces.front().text;
+    if (!tags.skips() && !first.isEmpty() && (start > s.size() || upperOf(s[start - 1]) != first.front()))
+        return 0;
     Attempt attempt{s, tags, nullptr, 0};
     // With one piece nothing is ever tried twice.
     if (FPieces.size() > 1) {
