@@ -1,0 +1,102 @@
+#pragma once
+// TResultsDocument: everything a distribution window (TfrmResults) shows and does that
+// needs no drawing. It owns its deep copy of the bin set (SavedBinSet), the titles, the
+// table rows and the information lines, and the window geometry that workspace files
+// store. The window moves these values into its chart, table and labels, and the
+// geometry back in before the state is saved.
+//
+// A document is filled once, by CreateFromBinSet after a search or by
+// LoadSettingsFromXML from a workspace; it never changes its bin set afterwards.
+
+#include "core/search/bin_set.h"
+
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+class XmlElement;
+
+// The window's place and size as workspace files store them. WindowState: 0 normal,
+// 1 minimised, 2 maximised.
+struct TResultsGeometry {
+    int Left = 0;
+    int Top = 0;
+    int Width = 652;
+    int Height = 376;
+    int WindowState = 0;
+};
+
+class TResultsDocument {
+public:
+    // An empty document, as a window restored from a workspace starts.
+    TResultsDocument() = default;
+    TResultsDocument(const TResultsDocument &) = delete;
+    TResultsDocument &operator=(const TResultsDocument &) = delete;
+
+    // The document of a distribution made by a search: titles from the bin set, filled
+    // with GetInfoFromBinSet. A bin set without bins gives no document (null). The
+    // caller keeps its bin set. (The window then applies CheckPosition.)
+    static std::unique_ptr<TResultsDocument> CreateFromBinSet(
+        const TBinSet &binSet, const QString &decimalSeparator = QLocale().decimalPoint());
+
+    QString Title;          // also the window caption and the title line
+    QString XAxisTitle;
+    TResultsGeometry Geometry;
+
+    // Copies `binSet` into SavedBinSet (its bins, matches and totals, not its names),
+    // builds the table rows and the information lines. With no bins the information
+    // lines keep their previous text, as there is no mean to show.
+    void GetInfoFromBinSet(const TBinSet &binSet,
+                           const QString &decimalSeparator = QLocale().decimalPoint());
+    const TBinSet &SavedBinSet() const { return FSavedBinSet; }
+
+    // One table row and one bar per bin, in bin order.
+    int RowCount() const { return FSavedBinSet.Count(); }
+    QString RowLabel(int row) const;       // bin label; column "Position"
+    int RowFrequency(int row) const;       // match count; column "Frequency"
+
+    double CalcMedian() const;
+    // "Mean: 4 Median: 4"
+    const QString &MeanMedianLine() const { return FMeanMedianLine; }
+    // "Total Corpus/Results.: Matches: 9; Words: 120;"
+    const QString &TotalsLine1() const { return FTotalsLine1; }
+    // "Sentences: 10; Paragraphs: 3; Sections: 1; Texts: 2"
+    const QString &TotalsLine2() const { return FTotalsLine2; }
+
+    // The caption of the concordance window of a row: Title + ", position: " + label.
+    QString ConcordanceCaption(int row) const;
+
+    // The clipboard text: "Position" TAB "Frequency", then CR LF and a row's cells joined
+    // by TAB for every row; no break after the last row.
+    QString CopyText() const;
+    // The lines of "Data to File (.csv)": the copy text split into lines.
+    QStringList DataFileLines() const;
+    // Writes DataFileLines() as a text-lines file (UTF-8 with mark, LF after every
+    // line), completely or not at all. Throws FileError.
+    void SaveDataFile(const QString &path) const;
+    // Appends the caption, then "label,count" per row; nothing is quoted.
+    void DataToSrings(QStringList &strings) const;
+
+    // Narrows the window to fit inside the main window's client area, less 30.
+    void CheckPosition(int mainClientWidth, int mainClientHeight);
+
+    // Replaces the element's attributes and children: Position.X, Position.Y, Width,
+    // Height, WindowState, Title, XAxisTitle, then the child BinSet (TBinSet::ToXml).
+    void SaveSettingsToXML(XmlElement &element) const;
+    // Restores the state saved above. A maximised state keeps the geometry the document
+    // holds; a missing BinSet child gives an empty distribution. The file-name cache
+    // element of the workspace must have been loaded first (TMatch::FromXml).
+    // Throws ConversionError or XmlError; the document is then left unchanged.
+    void LoadSettingsFromXML(XmlElement &element,
+                             const QString &decimalSeparator = QLocale().decimalPoint());
+
+private:
+    void fillInformationLines(const QString &decimalSeparator);
+
+    TBinSet FSavedBinSet;
+    QStringList FRowLabels;
+    QString FMeanMedianLine;
+    QString FTotalsLine1;
+    QString FTotalsLine2;
+};
