@@ -72,6 +72,42 @@ TEST_F(WildcardMatcherTest, AgreesWithIsWildCardAndMatchesWholePatterns)
     }
 }
 
+// Markup tags are inserted between the characters of a plain text; matching the tagged
+// text with tags skipped must give the plain text's result, moved to the tagged positions.
+TEST_F(WildcardMatcherTest, SkippingTagsMatchesAsIfTheTagsWereNotThere)
+{
+    CaseGenerator generator;
+    for (int p = 0; p < 300; ++p) {
+        const QString pattern = generator.word("ab*?%", 5, 5);
+        if (pattern.isEmpty())
+            continue;
+        const WildcardMatcher matcher(pattern);
+        for (int t = 0; t < 20; ++t) {
+            const QString plain = generator.word("ab", 2, 7);
+            QString tagged;
+            std::vector<int> taggedPosition; // of each plain character, 1-based
+            for (const QChar c : plain) {
+                if (generator.below(3) == 0)
+                    tagged += u'<' + generator.word("ab", 2, 2) + u'>';
+                tagged += c;
+                taggedPosition.push_back(int(tagged.size()));
+            }
+            if (generator.below(2) == 0)
+                tagged += QStringLiteral("<b>");
+            for (int start = 1; start <= plain.size(); ++start) {
+                const int plainEnd = matcher.matchAt(plain, start);
+                const int expected = plainEnd == 0 ? 0
+                    : plainEnd == start            ? taggedPosition[size_t(start - 1)]
+                                                   : taggedPosition[size_t(plainEnd - 2)] + 1;
+                const int taggedStart = taggedPosition[size_t(start - 1)];
+                ASSERT_EQ(matcher.matchAtSkippingTags(tagged, taggedStart), expected)
+                    << QStringLiteral("pattern '%1' text '%2' start %3").arg(pattern, tagged).arg(taggedStart).toStdString();
+                ASSERT_EQ(IsWildCard(tagged, pattern, taggedStart, true), expected);
+            }
+        }
+    }
+}
+
 TEST_F(WildcardMatcherTest, KeepsTheWildcardsOfItsCompileTime)
 {
     const WildcardMatcher matcher(QStringLiteral("a*c"));
