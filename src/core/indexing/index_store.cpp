@@ -1,0 +1,155 @@
+#include "core/indexing/index_store.h"
+
+#include "core/common/errors.h"
+
+#include <QDir>
+#include <QTemporaryFile>
+#include <algorithm>
+#include <cstring>
+#include <stdexcept>
+
+QString GenerateTempFileName()
+{
+    const QString folder = QDir::tempPath() + QStringLiteral("/Tarnvale");
+    if (!QDir().mkpath(folder))
+        throw FileError::cannot(QStringLiteral("create folder"), folder,
+                                QStringLiteral("permission denied or not a folder"));
+    QTemporaryFile file(folder + QStringLiteral("/XXXXXXXXtvk"));
+    file.setAutoRemove(false);
+    if (!file.open())
+        throw FileError::cannot(QStringLiteral("create index file in"), folder, file.errorString());
+    return file.fileName();
+}
+
+IndexStore::~IndexStore()
+{
+    discard();
+}
+
+void IndexStore::allocateWindow()
+{
+    if (!FWindow)
+        FWindow = std::make_unique<TIndexItem[]>(kIndexWindowItems);
+    FItemsCount = 0;
+    FIDFirst = 0;
+    FCurrPos = 0;
+}
+
+void IndexStore::releaseWindow() noexcept
+{
+    FWindow.reset();
+    FFile.close();
+}
+
+void IndexStore::discard() noexcept
+{
+    FFile.close();
+    if (!FTempFileName.isEmpty())
+        QFile::remove(FTempFileName);
+    FTempFileName.clear();
+    FRecords = 0;
+    FItemsCount = 0;
+    FIDFirst = 0;
+    FCurrPos = 0;
+}
+
+void IndexStore::add(const TIndexItem &item, qint64 insertAt)
+{
+    if (FItemsCount == kIndexWindowItems)
+        flushHalf();
+    int slot = FItemsCount;
+    if (insertAt >= 0 && insertAt - FIDFirst <= FItemsCount) {
+        // An item can only be inserted among those still in memory; the parsers
+        // insert at most a few items back, far less than the half a flush keeps.
+        if (insertAt < FIDFirst)
+            throw std::logic_error("index item inserted behind the window");
+        slot = static_cast<int>(insertAt - FIDFirst);
+        std::memmove(&FWindow[slot + 1], &FWindow[slot],
+                     static_cast<size_t>(FItemsCount - slot) * sizeof(TIndexItem));
+    }
+    FWindow[slot] = item;
+    ++FItemsCount;
+}
+
+void IndexStore::flushHalf()
+{
+    if (FTempFileName.isEmpty())
+        createTempFile();
+    writeItems(&FWindow[0], kIndexFlushItems);
+    std::memcpy(&FWindow[0], &FWindow[kIndexFlushItems], kIndexFlushItems * sizeof(TIndexItem));
+    std::memset(static_cast<void *>(&FWindow[kIndexFlushItems]), 0,
+                kIndexFlushItems * sizeof(TIndexItem));
+    FItemsCount = kIndexFlushItems;
+    FIDFirst += kIndexFlushItems;
+}
+
+qint64 IndexStore::finishWriting()
+{
+    if (FTempFileName.isEmpty())
+        createTempFile();
+    writeItems(&FWindow[0], FItemsCount);
+    FFile.close();
+    return FRecords;
+}
+
+void IndexStore::createTempFile()
+{
+    FTempFileName = GenerateTempFileName();
+    FFile.setFileName(FTempFileName);
+    if (!FFile.open(QIODevice::ReadWrite | QIODevice::Truncate))
+        fail(QStringLiteral("create"));
+    FRecords = 0;
+}
+
+void IndexStore::writeItems(const TIndexItem *items, qint64 count)
+{
+    const qint64 bytes = count * qint64(kIndexItemSize);
+    if (FFile.write(reinterpret_cast<const char *>(items), bytes) != bytes)
+        fail(QStringLiteral("write"));
+    FRecords += count;
+}
+
+void IndexStore::openForReading()
+{
+    if (FTempFileName.isEmpty())
+        throw FileError(QStringLiteral("cannot read the index of %1: the file has not been indexed")
+                            .arg(FCorpusFile));
+    FFile.setFileName(FTempFileName);
+    if (!FFile.open(QIODevice::ReadOnly))
+        fail(QStringLiteral("open"));
+}
+
+void IndexStore::load(qint64 recNo)
+{
+    if (!FWindow)
+        FWindow = std::make_unique<TIndexItem[]>(kIndexWindowItems);
+    if (!FFile.isOpen())
+        openForReading();
+    FIDFirst = recNo;
+    FItemsCount = 0;
+    const qint64 available = std::clamp<qint64>(FRecords - recNo, 0, kIndexWindowItems);
+    if (available == 0)
+        return;
+    const qint64 bytes = available * qint64(kIndexItemSize);
+    if (!FFile.seek(recNo * qint64(kIndexItemSize))
+        || FFile.read(reinterpret_cast<char *>(&FWindow[0]), bytes) != bytes)
+        fail(QStringLiteral("read"));
+    FItemsCount = static_cast<int>(available);
+}
+
+void IndexStore::seek(qint64 pos)
+{
+    // A window that already reaches the end of the index holds every item up to
+    // there, so reaching its last item needs no reload.
+    const bool holdsTheEnd = FIDFirst + FItemsCount >= FRecords && FIDFirst + FItemsCount > 0;
+    const qint64 lastUsable = holdsTheEnd ? FIDFirst + FItemsCount : FIDFirst + FItemsCount - 2;
+    if (pos > lastUsable || pos < FIDFirst)
+        load(std::max<qint64>(0, pos - kIndexFlushItems));
+    FCurrPos = pos;
+}
+
+void IndexStore::fail(const QString &action) const
+{
+    throw FileError(QStringLiteral("cannot %1 index file %2 of %3: %4")
+                        .arg(action, FTempFileName, FCorpusFile, FFile.errorString()));
+}

@@ -1,0 +1,77 @@
+#pragma once
+// IndexStore: the storage behind one TIndexedFile's index. The whole sequence of
+// items lives in a temporary file of 28-byte records (index_item.h); a window of at
+// most 65,536 items is held in memory while indexing or walking, with a cursor over
+// it.
+//
+// Indexing appends (or inserts near the end); when the window is full its first half
+// is written to the file and the second half moves to the front. finishWriting()
+// writes the rest and closes the file. Walking loads windows from the file, opening
+// it on the first load; release() closes it again.
+//
+// The store owns the temporary file: discard() (and the destructor) deletes it.
+// Every failure of the temporary file throws FileError; `corpusFile` names the corpus
+// file in those messages.
+
+#include "core/indexing/index_item.h"
+
+#include <QFile>
+#include <QString>
+#include <memory>
+
+class IndexStore {
+public:
+    explicit IndexStore(const QString &corpusFile) : FCorpusFile(corpusFile) {}
+    ~IndexStore();
+    IndexStore(const IndexStore &) = delete;
+    IndexStore &operator=(const IndexStore &) = delete;
+
+    void setCorpusFile(const QString &corpusFile) { FCorpusFile = corpusFile; }
+
+    // ---- Window ----
+    void allocateWindow();       // 65,536 zeroed items; the cursor goes to 0
+    void releaseWindow() noexcept;  // frees the window and closes the file
+    bool hasWindow() const { return FWindow != nullptr; }
+
+    // ---- Writing ----
+    // Closes and deletes the temporary file; empties the window; cursor 0.
+    void discard() noexcept;
+    // insertAt: index number to insert at (later items move up), or -1 to append.
+    void add(const TIndexItem &item, qint64 insertAt);
+    // Writes what the window holds and closes the file; creates the file when none
+    // exists yet, so even an empty index has one. Returns the number of items.
+    qint64 finishWriting();
+    qint64 nextIndexNumber() const { return FIDFirst + FItemsCount; }
+    int windowItemsCount() const { return FItemsCount; }
+    const QString &tempFileName() const { return FTempFileName; }
+
+    // ---- Walking ----
+    // Loads up to a window of records from record `recNo` (fewer near the end, none
+    // beyond it). Throws FileError when there is no temporary file.
+    void load(qint64 recNo);
+    void seek(qint64 pos);
+    bool eof() const { return FCurrPos - FIDFirst > FItemsCount - 1; }
+    TIndexItem current() const { return FWindow[FCurrPos - FIDFirst]; }
+    qint64 currentPos() const { return FCurrPos; }
+
+private:
+    void flushHalf();
+    void createTempFile();
+    void openForReading();
+    void writeItems(const TIndexItem *items, qint64 count);
+    [[noreturn]] void fail(const QString &action) const;
+
+    QString FCorpusFile;
+    std::unique_ptr<TIndexItem[]> FWindow;
+    int FItemsCount = 0;
+    qint64 FIDFirst = 0;
+    qint64 FCurrPos = 0;
+    qint64 FRecords = 0;  // records in the temporary file
+    QString FTempFileName;
+    QFile FFile;
+};
+
+// The name for a new temporary index file: in the folder "Tarnvale" of the system
+// temporary folder (created when missing), ending in "tvk". The file is created empty
+// so that the name is taken; throws FileError when that fails.
+QString GenerateTempFileName();

@@ -1,0 +1,154 @@
+#pragma once
+// TxtParser: the one-pass structure detector for plain-text corpus files
+// (TIndexedFile::DoParceTXT). It reads the file through a ChunkReader and decides at
+// each character whether a sentence, paragraph or section boundary, a part-of-speech
+// tag, a markup tag, a word delimiter or a word character stands there; words go to
+// the word dictionary and, like the boundaries, into the file's index.
+//
+// In character mode (soWords false) every character that is not a boundary becomes
+// an item of its own, and matches of the file's RegExPattern (when swSyntax is 2)
+// become iitMatch items.
+//
+// Everything that is tested per character - markers, tags, the section pattern, the
+// delimiter sets, the regular expressions - is prepared once in the constructor; the
+// per-character work allocates nothing. One parser serves one parse.
+//
+// Errors: FileError (the corpus file), RegexError (a section or search expression
+// that does not compile); the caller discards the partial index. StopProcessing ends
+// the scan early without error.
+
+#include "core/indexing/chunk_reader.h"
+#include "core/indexing/index_item.h"
+#include "core/indexing/marker_matcher.h"
+#include "core/indexing/sentence_boundary_rules.h"
+#include "core/settings/text_match.h"
+#include "core/settings/wildcard_matcher.h"
+
+#include <QRegularExpression>
+#include <QString>
+#include <array>
+#include <optional>
+
+class TAppSettings;
+class TIndexedFile;
+
+class TxtParser {
+public:
+    // Opens the file (FileError) and takes the settings; sets the file's
+    // FileIsUnicode and FUnicodeBOM.
+    TxtParser(TIndexedFile &file, TAppSettings &settings);
+
+    void run();
+    // The index was built in character mode for a regular-expression search.
+    bool parsedForCharacterRegex() const { return FCharacterRegex; }
+
+private:
+    // ---- one-time preparation (txt_parser.cpp)
+    QString scannerForm(const QString &text) const;
+    MarkerMatcher upperMarker(const QString &text) const;
+    void prepareMarkers();
+    void prepareWordDelimiters();
+    void prepareExpressions();
+    qint64 scanHeader();
+
+    // ---- the main pass (txt_parser.cpp)
+    void initBuffer(qint64 start);
+    void checkBuffer();
+    bool step();
+    void wordModeStep(bool boundary);
+    void characterModeStep(bool boundary);
+    void finishText();
+    bool detectBoundary();
+    void countLineFeeds(int from, int to);
+    static void assignText(QString &target, QStringView text);
+
+    // ---- words (txt_parser_words.cpp)
+    bool DetectOutsidePOS();
+    void ProcessLastWord();
+    void AddIndexWord(bool atSavedPosition);
+    void AddIndexWordAtSavedPosition();
+    int findText(const QString &text, int from) const;
+
+    // ---- boundaries (txt_parser_boundaries.cpp)
+    bool DetectSentence();
+    bool DetectParagraph();
+    bool DetectSection();
+    bool DetectXMLTag();
+    void DetectRegexMath();
+    void CheckRegEx();
+    bool detectSectionByMarkers();
+    bool detectSectionByPattern();
+    bool detectSectionByRegex();
+    void addBoundary(TIndexItemType type, int indexId = 0);
+    QString scannedText(int from, int length) const;
+
+    TIndexedFile &FFile;
+    TAppSettings &FSettings;
+    ChunkReader FReader;
+    bool FEightBit = false;
+    bool FWordMode = true;
+    bool FCharacterRegex = false;
+    bool FCaseSensitive = false;
+    bool FEmbedded = false;
+    bool FOutside = false;
+    bool FBeforeWord = false;
+
+    // Reader state: the scan position in the buffer and whether the text has ended.
+    int CurrChar = 1;
+    bool FileEnded = false;
+
+    // The pending word and its span (buffer positions; they move when the buffer
+    // slides). WordBegin 0: no word in progress.
+    int WordBegin = 0;
+    int WordEnd = 0;
+    qint64 BeginOfElement = 1;
+    qint64 EndOfElement = 0;
+    qint64 FSpanStartForTag = 1;  // b': the span start kept for tags before words
+    QString cWord;
+    QString cPOS;
+    QString cPosS1;
+    QString FPosBeforeStep;  // c0: cPOS at the start of the step
+    qint64 SavedIndexPosition = 0;
+    bool FInMainPass = false;
+    bool WordInSentence = false;
+    bool WordInParagraph = false;
+    bool WordInSection = false;
+    bool FirstSection = true;
+    int CurrentLineNo = 1;
+
+    // Prepared settings.
+    TCharSet WordDelims;
+    MarkerMatcher FBodyStop;                  // main pass: upper-cased
+    std::array<MarkerMatcher, 4> FHeaderTags;  // header scan: body stop, body start, header start, header stop
+    MarkerMatcher FSentenceStart;
+    MarkerMatcher FSentenceStop;
+    MarkerMatcher FParagraphStart;
+    MarkerMatcher FParagraphStop;
+    MarkerMatcher FSectionStart;
+    MarkerMatcher FSectionStop;
+    std::array<MarkerMatcher, 4> FPosTagStarts;
+    QString FPosTagStop;
+    QString FPosDelimiter;
+    QString FTagStart;
+    QString FTagStop;
+    WildcardMatcher FSectionPattern;
+    std::optional<char16_t> FSectionPatternFirst;  // upper-cased first literal, for a quick reject
+    SentenceBoundaryRules FSentenceRules;
+
+    // Regular expressions: the next match at or after the scan position (buffer
+    // position, -1 when none) and its length.
+    QRegularExpression reSection;
+    QRegularExpression reMatch;
+    bool FSectionRegexOn = false;
+    bool FMatchRegexOn = false;
+    QRegularExpressionMatchIterator FSectionMatches;
+    QRegularExpressionMatchIterator FSearchMatches;
+    int SectionNextRegEx = -1;
+    int SectionNextRegExL = 0;
+    int MatchNextRegEx = -1;
+    int MatchNextRegExL = 0;
+
+    // Scratch buffers for decoding, reused from word to word.
+    QString FWordScratch;
+    QString FPosScratch;
+};

@@ -1,0 +1,219 @@
+// TxtParser: sentence, paragraph and section boundaries, markup tags and the
+// regular expressions.
+#include "core/indexing/txt_parser.h"
+
+#include "core/indexing/indexed_file.h"
+#include "core/indexing/text_decoding.h"
+#include "core/settings/app_settings.h"
+
+namespace {
+
+// Moves `matches` on to the first non-empty match that begins at or after the
+// 1-based buffer position `from`; -1 when there is none.
+void nextMatch(QRegularExpressionMatchIterator &matches, int from, int &position, int &length)
+{
+    while (matches.hasNext()) {
+        const QRegularExpressionMatch match = matches.next();
+        if (match.capturedLength() == 0 || match.capturedStart() + 1 < from)
+            continue;
+        position = static_cast<int>(match.capturedStart()) + 1;
+        length = static_cast<int>(match.capturedLength());
+        return;
+    }
+    position = -1;
+    length = 0;
+}
+
+} // namespace
+
+void TxtParser::addBoundary(TIndexItemType type, int indexId)
+{
+    FFile.AddIndexItem(type, indexId, -1, FReader.filePosition(CurrChar), 0, CurrentLineNo);
+}
+
+QString TxtParser::scannedText(int from, int length) const
+{
+    const QStringView text = FReader.text().sliced(from - 1, length);
+    return FEightBit ? decodeEightBitText(text) : text.toString();
+}
+
+bool TxtParser::DetectSentence()
+{
+    int newPosition = CurrChar;
+    switch (FSettings.tsSentencesType) {
+    case 0: {
+        const MarkerMatcher *marker = FSentenceStart.matchAt(FReader.text(), CurrChar) ? &FSentenceStart
+            : FSentenceStop.matchAt(FReader.text(), CurrChar)                          ? &FSentenceStop
+                                                                                       : nullptr;
+        if (!marker)
+            return false;
+        newPosition = CurrChar + marker->length() - 1;
+        break;
+    }
+    case 1:
+        if (!FSentenceRules.isDelimiter(FReader.at(CurrChar))
+            || !FSentenceRules.boundaryStands(FReader.text(), CurrChar, WordDelims))
+            return false;
+        break;
+    default:
+        return false;
+    }
+    if (WordInSentence)
+        addBoundary(iitSentDelimiter);
+    CurrChar = newPosition;
+    WordInSentence = false;
+    return true;
+}
+
+bool TxtParser::DetectParagraph()
+{
+    const QStringView text = FReader.text();
+    const int length = FReader.length();
+    const auto charsAre = [&](const char *expected) {
+        const int n = static_cast<int>(qstrlen(expected));
+        if (CurrChar + n - 1 > length)
+            return false;
+        for (int i = 0; i < n; ++i)
+            if (text[CurrChar - 1 + i] != QLatin1Char(expected[i]))
+                return false;
+        return true;
+    };
+    // Each boundary needs a word since the last one; `advance` moves to the last
+    // character of what it consumed.
+    bool found = false;
+    const auto boundaryIf = [&](bool holds, int advance) {
+        if (!holds || !WordInParagraph)
+            return;
+        addBoundary(iitParagraphDelimiter);
+        WordInParagraph = false;
+        CurrChar += advance;
+        found = true;
+    };
+    switch (FSettings.tsParagraphsType) {
+    case 0:
+        boundaryIf(FParagraphStart.matchAt(text, CurrChar), FParagraphStart.length() - 1);
+        boundaryIf(FParagraphStop.matchAt(text, CurrChar), FParagraphStop.length() - 1);
+        break;
+    case 1:
+        boundaryIf(text[CurrChar - 1] == QLatin1Char('\n'), 0);
+        break;
+    case 2:
+        boundaryIf(charsAre("\r\n\r\n"), 3);
+        boundaryIf(charsAre("\r\r"), 1);
+        boundaryIf(charsAre("\n\n"), 1);
+        break;
+    case 3:
+        boundaryIf(charsAre("\n  "), 2);
+        break;
+    default:
+        break;
+    }
+    return found;
+}
+
+bool TxtParser::DetectSection()
+{
+    switch (FSettings.tsSectionsType) {
+    case 0: return detectSectionByMarkers();
+    case 1: return detectSectionByPattern();
+    case 2: return detectSectionByRegex();
+    default: return false;
+    }
+}
+
+// Start and stop markers; the section names stay empty.
+bool TxtParser::detectSectionByMarkers()
+{
+    bool found = false;
+    for (const MarkerMatcher *marker : {&FSectionStart, &FSectionStop}) {
+        if (!WordInSection || !marker->matchAt(FReader.text(), CurrChar))
+            continue;
+        addBoundary(iitSectionDelimiter, FFile.prevSecNameIndex);
+        FFile.prevSecNameIndex = FFile.AddSectionName(QString());
+        CurrChar += marker->length() - 1;
+        WordInSection = false;
+        found = true;
+    }
+    return found;
+}
+
+// A heading matching the wildcard pattern ends the section and names the next one;
+// met before the first word, it names the first section and is read as text.
+bool TxtParser::detectSectionByPattern()
+{
+    if (FSectionPattern.isEmpty())
+        return false;
+    if (FSectionPatternFirst && FReader.at(CurrChar).toUpper().unicode() != *FSectionPatternFirst)
+        return false;
+    const int end = FSectionPattern.matchAt(FReader.text(), CurrChar);
+    if (end <= CurrChar)
+        return false;  // no heading (an empty one would not move the scan on)
+    bool consumed = false;
+    if (WordInSection) {
+        const int name = FFile.AddSectionName(scannedText(CurrChar, end - CurrChar));
+        addBoundary(iitSectionDelimiter, name);
+        CurrChar = end - 1;
+        WordInSection = false;
+        consumed = true;
+    } else if (FirstSection) {
+        FFile.SetSectionName(0, scannedText(CurrChar, end - CurrChar));
+    }
+    FirstSection = false;
+    return consumed;
+}
+
+bool TxtParser::detectSectionByRegex()
+{
+    if (CurrChar != SectionNextRegEx)
+        return false;
+    const QString name = scannedText(CurrChar, SectionNextRegExL);
+    if (WordInSection)
+        addBoundary(iitSectionDelimiter, FFile.AddSectionName(name));
+    else if (FirstSection)
+        FFile.SetSectionName(0, name);
+    FirstSection = false;
+    CurrChar += SectionNextRegExL - 1;
+    nextMatch(FSectionMatches, 0, SectionNextRegEx, SectionNextRegExL);
+    WordInSection = false;
+    return true;
+}
+
+// A markup tag (TagStart ... TagStop) to skip starts here.
+bool TxtParser::DetectXMLTag()
+{
+    if (FTagStart.isEmpty() || FTagStop.isEmpty() || !FSettings.soSkipTags)
+        return false;
+    if (!FReader.text().sliced(CurrChar - 1).startsWith(FTagStart))
+        return false;
+    const int stop = findText(FTagStop, CurrChar + static_cast<int>(FTagStart.size()) + 1);
+    if (stop == 0)
+        return false;
+    CurrChar = stop + static_cast<int>(FTagStop.size()) - 1;
+    return true;
+}
+
+// Character mode: a match of the search expression starts here.
+void TxtParser::DetectRegexMath()
+{
+    if (CurrChar != MatchNextRegEx)
+        return;
+    const qint64 start = FReader.filePosition(CurrChar);
+    FFile.AddIndexItem(iitMatch, 0, -1, start, start + MatchNextRegExL - 1, CurrentLineNo);
+    CurrChar += MatchNextRegExL - 1;
+    nextMatch(FSearchMatches, 0, MatchNextRegEx, MatchNextRegExL);
+}
+
+// Runs the expressions over the buffer after each fill or slide.
+void TxtParser::CheckRegEx()
+{
+    if (FSectionRegexOn) {
+        FSectionMatches = reSection.globalMatch(FReader.text());
+        nextMatch(FSectionMatches, CurrChar, SectionNextRegEx, SectionNextRegExL);
+    }
+    if (FMatchRegexOn) {
+        FSearchMatches = reMatch.globalMatch(FReader.text());
+        nextMatch(FSearchMatches, CurrChar, MatchNextRegEx, MatchNextRegExL);
+    } else {
+        MatchNextRegEx = -1;
+    }
+}

@@ -1,0 +1,141 @@
+// Plain-text structure detection: one row per behaviour, each a small text indexed
+// with the default settings changed as the row says.
+#include "indexing_test_support.h"
+#include "support/qt_print.h"
+
+#include <functional>
+
+namespace {
+
+using Tweak = std::function<void(TAppSettings &)>;
+
+struct TxtCase {
+    const char *name;
+    QByteArray text;
+    Tweak tweak;
+    QString expected;
+    QStringList sectionNames = {};
+};
+
+// Words without part-of-speech tags: each word item spans just its word.
+void plain(TAppSettings &s) { s.psOutsideOfWord = false; }
+
+Tweak plainAnd(const Tweak &more)
+{
+    return [more](TAppSettings &s) { plain(s); more(s); };
+}
+
+const TxtCase kCases[] = {
+    {"plain layout", "The dog barks.", plain, "THE@1-3 DOG@5-7 BARKS@9-13 SENT@14"},
+    {"untagged words in the tag-after layout span to their delimiter", "The dog barks.", {},
+     "THE@1-4 DOG@5-8 BARKS@9-14 SENT@14"},
+    {"leading delimiter and one-word sentences", ", Hello. World.", plain,
+     "HELLO@3-7 SENT@8 WORLD@10-14 SENT@15"},
+    {"abbreviations", "U.S. law. Mr. Smith.", plain,
+     "U@1-1 S@3-3 LAW@6-8 SENT@9 MR@11-12 SENT@13 SMITH@15-19 SENT@20"},
+    {"number before a period", "In 1999. Then", plain, "IN@1-2 1999@4-7 THEN@10-13"},
+    {"listed exception", "Mr. Smith.", plainAnd([](TAppSettings &s) { s.tsSentencesExceptions = {"Mr."}; }),
+     "MR@1-2 SMITH@5-9 SENT@10"},
+    {"exception at either period", "see e.g. this.",
+     plainAnd([](TAppSettings &s) { s.tsSentencesExceptions = {"e.g."}; }),
+     "SEE@1-3 E@5-5 G@7-7 THIS@10-13 SENT@14"},
+    {"trailing quote keeps the sentence open", "He said. \"Go\" now. End", plain,
+     "HE@1-2 SAID@4-7 GO@11-12 NOW@15-17 SENT@18 END@20-22"},
+    {"trailing quotes off", "He said. \"Go\" now. End",
+     plainAnd([](TAppSettings &s) { s.tsSentencesIncQuotes = false; }),
+     "HE@1-2 SAID@4-7 SENT@8 GO@11-12 NOW@15-17 SENT@18 END@20-22"},
+    {"capital required", "one. two. Three.", plainAnd([](TAppSettings &s) { s.tsSentencesCapital = true; }),
+     "ONE@1-3 TWO@6-8 SENT@9 THREE@11-15 SENT@16"},
+    {"sentence markers", "<s>a b</s><s>c</s>", plainAnd([](TAppSettings &s) {
+         s.tsSentencesType = 0;
+         s.tsSentencesStart = "<S>";
+         s.tsSentencesStop = "</s>";
+     }),
+     "A@4-4 B@6-6 SENT@7 C@14-14 SENT@15"},
+    {"paragraphs by two new lines", "a\r\n\r\nb\r\rc\n\nd",
+     plainAnd([](TAppSettings &s) { s.tsParagraphsType = 2; }),
+     "A@1-1 PARA@2 B@6-6 PARA@7 C@9-9 PARA@10 D@12-12"},
+    {"no paragraph before the first word", "\n\n\na\n\n", plainAnd([](TAppSettings &s) { s.tsParagraphsType = 2; }),
+     "A@4-4 PARA@5"},
+    {"paragraphs by each new line", "a\nb\n\nc", plainAnd([](TAppSettings &s) { s.tsParagraphsType = 1; }),
+     "A@1-1 PARA@2 B@3-3 PARA@4 C@6-6"},
+    {"indented paragraphs need two spaces", "a\n  b\n c", plain, "A@1-1 PARA@2 B@5-5 C@8-8"},
+    {"paragraph markers", "x [p] y", plainAnd([](TAppSettings &s) {
+         s.tsParagraphsType = 0;
+         s.tsParagraphsStart = "[P]";
+     }),
+     "X@1-1 PARA@3 Y@7-7"},
+    {"section pattern before and after words", "<Sec>one two<Sec>three", plain,
+     "ONE@6-8 TWO@10-12 SECT#1@13 THREE@18-22", {"<Sec>", "<Sec>"}},
+    {"section pattern with a wildcard", "Chapter 1 text. Chapter 2 more.",
+     plainAnd([](TAppSettings &s) { s.tsSectionsStart = "Chapter ?"; }),
+     "CHAPTER@1-7 1@9-9 TEXT@11-14 SENT@15 SECT#1@17 MORE@27-30 SENT@31", {"Chapter 1", "Chapter 2"}},
+    {"section markers keep names empty", "a [S] b [s] c", plainAnd([](TAppSettings &s) {
+         s.tsSectionsType = 0;
+         s.tsSectionsStart = "[S]";
+     }),
+     "A@1-1 SECT#0@3 B@7-7 SECT#1@9 C@13-13", {"", "", ""}},
+    {"section regular expression", "Chapter 1 text. Chapter 22 more.", plainAnd([](TAppSettings &s) {
+         s.tsSectionsType = 2;
+         s.tsSectionsStart = "Chapter \\d+";
+     }),
+     "TEXT@11-14 SENT@15 SECT#1@17 MORE@28-31 SENT@32", {"Chapter 1", "Chapter 22"}},
+    {"markup skipped", "a <p> b", plain, "A@1-1 B@7-7"},
+    {"markup read as text", "a <p> b", plainAnd([](TAppSettings &s) { s.soSkipTags = false; }),
+     "A@1-1 P@4-4 B@7-7"},
+    {"markup without its end is text", "a <p b", plain, "A@1-1 P@4-4 B@6-6"},
+    {"part of speech after the word", "dog<w NN1> barks<w VVZ> .", {},
+     "DOG/NN1@1-10 BARKS/VVZ@12-23 SENT@25"},
+    {"part of speech before the word", "<w NN1>dog <w VVZ>barks .",
+     [](TAppSettings &s) { s.psBeforeWord = true; }, "DOG/NN1@1-11 BARKS/VVZ@12-24 SENT@25"},
+    {"tag with no word before it", "<w NN1> dog", {}, "/NN1@1-7 DOG@9-11"},
+    {"part of speech embedded in the word", "The/AT dog/NN1", [](TAppSettings &s) {
+         s.psOutsideOfWord = false;
+         s.psEmbeddedInWord = true;
+         s.psDelimeter = "/";
+     },
+     "THE/AT@1-6 DOG/NN1@8-14"},
+    {"character mode with a search expression", "xaby", [](TAppSettings &s) {
+         s.soWords = false;
+         s.swSyntax = 2;
+     },
+     "X@1-1 A@2-2 MATCH@2-3 Y@4-4"},
+    {"character mode without an expression", "ab c.", [](TAppSettings &s) { s.soWords = false; },
+     "A@1-1 B@2-2 C@4-4 SENT@5"},
+    {"body between header and body tags", "<Header>title</Header><Body>text here</Body>tail", plain,
+     "TEXT@29-32 HERE@34-37"},
+    {"header stop tag in any letter case", "<header>x</HEADER>y z", plain, "Y@19-19 Z@21-21"},
+    {"case-sensitive indexing", "Dog dog", plainAnd([](TAppSettings &s) { s.soCaseSensitive = true; }),
+     "Dog@1-3 dog@5-7"},
+};
+
+class TxtParserTable : public IndexingTest, public ::testing::WithParamInterface<TxtCase> {};
+
+} // namespace
+
+TEST_P(TxtParserTable, IndexHoldsTheExpectedItems)
+{
+    const TxtCase &row = GetParam();
+    if (row.tweak)
+        row.tweak(appSettings());
+    TIndexedFile file;
+    file.RegExPattern = QStringLiteral("ab");
+    file.SetFileName(writeFile(QStringLiteral("corpus.txt"), row.text));
+    ASSERT_TRUE(file.Parced());
+    EXPECT_EQ(describeIndex(file), row.expected);
+    if (!row.sectionNames.isEmpty()) {
+        QStringList names;
+        for (int i = 0; i < file.SectionNamesCount(); ++i)
+            names << file.GetSectionName(i);
+        EXPECT_EQ(names, row.sectionNames);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, TxtParserTable, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<TxtCase> &info) {
+                             std::string name = info.param.name;
+                             for (char &c : name)
+                                 if (!isalnum(static_cast<unsigned char>(c)))
+                                     c = '_';
+                             return name;
+                         });
