@@ -10,10 +10,16 @@
 struct WildcardMatcher::Attempt {
     QStringView text;
     const TagMarkers &tags;
-    unsigned *failed;   // (position - 1) * piece count + piece; null when not remembered
+    size_t pieceCount;
+    unsigned *failed; // stamps by (position - 1) * pieceCount + piece; null when not kept
     unsigned generation;
 
     int length() const { return int(text.size()); }
+    // The stamp of a (position, piece) pair, 1 <= position <= length(); null when not kept.
+    unsigned *failedStamp(int position, int depth) const
+    {
+        return failed ? failed + size_t(position - 1) * pieceCount + size_t(depth) : nullptr;
+    }
 };
 
 void WildcardMatcher::compile(const QString &pattern)
@@ -67,7 +73,7 @@ int WildcardMatcher::match(QStringView s, int start, const TagMarkers &tags) con
     const QString &first = FPieces.front().text;
     if (!tags.skips() && !first.isEmpty() && (start > s.size() || upperOf(s[start - 1]) != first.front()))
         return 0;
-    Attempt attempt{s, tags, nullptr, 0};
+    Attempt attempt{s, tags, FPieces.size(), nullptr, 0};
     // With one piece nothing is ever tried twice.
     if (FPieces.size() > 1) {
         const size_t needed = size_t(s.size() + 1) * FPieces.size();
@@ -87,38 +93,39 @@ int WildcardMatcher::match(QStringView s, int start, const TagMarkers &tags) con
 int WildcardMatcher::RecursiveCheck(Attempt &attempt, int position, int depth) const
 {
     const int n = attempt.length();
-    if (position < 1 || position > n + 1)
-        return 0;
     const Piece &piece = FPieces[size_t(depth)];
-    const bool last = size_t(depth) + 1 == FPieces.size();
     // An empty star or percent piece matches nothing at the end of the text; whatever
     // follows it must then match there too.
-    if (piece.text.isEmpty() && position == n + 1 && (piece.kind == Star || piece.kind == Percent))
+    if (piece.text.isEmpty() && position == n + 1 && (piece.kind == Star || piece.kind == Percent)) {
+        const bool last = size_t(depth) + 1 == FPieces.size();
         return last ? position : RecursiveCheck(attempt, position, depth + 1);
-
-    unsigned *failed = attempt.failed ? attempt.failed + size_t(position - 1) * FPieces.size() + size_t(depth)
-                                      : nullptr;
+    }
+    if (position < 1 || position > n)
+        return 0;
+    unsigned *failed = attempt.failedStamp(position, depth);
     if (failed && *failed == attempt.generation)
         return 0;
-
-    int result = 0;
-    if (position > n)
-        result = 0;
-    else if (!piece.text.isEmpty() && !literalAt(piece.text, attempt.text, position, attempt.tags))
-        result = 0;
-    else if (last) {
-        // A trailing star or percent takes no character, a trailing question one.
-        const int end = advanceCounted(attempt.text, position, int(piece.text.size()) + (piece.kind == Question),
-                                       attempt.tags);
-        result = end <= n + 1 ? end : 0;
-    } else if (FPieces[size_t(depth) + 1].text.isEmpty())
-        result = checkEmptyNext(attempt, position, depth);
-    else
-        result = checkLiteralNext(attempt, position, depth);
-
+    const int result = checkPiece(attempt, position, depth);
     if (failed && result == 0)
         *failed = attempt.generation;
     return result;
+}
+
+// RecursiveCheck for a piece that begins inside the text, not yet tried there.
+int WildcardMatcher::checkPiece(Attempt &attempt, int position, int depth) const
+{
+    const Piece &piece = FPieces[size_t(depth)];
+    if (!piece.text.isEmpty() && !literalAt(piece.text, attempt.text, position, attempt.tags))
+        return 0;
+    if (size_t(depth) + 1 == FPieces.size()) {
+        // A trailing star or percent takes no character, a trailing question one.
+        const int end = advanceCounted(attempt.text, position, int(piece.text.size()) + (piece.kind == Question),
+                                       attempt.tags);
+        return end <= attempt.length() + 1 ? end : 0;
+    }
+    if (FPieces[size_t(depth) + 1].text.isEmpty())
+        return checkEmptyNext(attempt, position, depth);
+    return checkLiteralNext(attempt, position, depth);
 }
 
 // Two wildcards in a row: the next piece starts after this literal and the characters

@@ -46,6 +46,7 @@ private:
 
     int match(QStringView s, int start, const TagMarkers &tags) const;
     int RecursiveCheck(Attempt &attempt, int position, int depth) const;
+    int checkPiece(Attempt &attempt, int position, int depth) const;
     int checkEmptyNext(Attempt &attempt, int position, int depth) const;
     int checkLiteralNext(Attempt &attempt, int position, int depth) const;
 
