@@ -1,0 +1,240 @@
+// TSearchEngine: the search run and the walk over one file's index.
+
+#include "core/search/search_engine.h"
+
+#include "core/common/progress.h"
+#include "core/indexing/index_dictionary.h"
+#include "core/indexing/indexed_file.h"
+#include "core/search/file_name_cache.h"
+#include "core/settings/app_settings.h"
+
+namespace {
+
+// The progress bar and the event pump run every this many index items.
+constexpr qint64 ProgressEveryItemsMask = 4096 - 1;
+
+// A failing progress display must never end a search.
+template <typename Report>
+void quietly(ProgressSink *sink, Report report)
+{
+    if (!sink)
+        return;
+    try {
+        report(*sink);
+    } catch (...) {
+    }
+}
+
+void prepareBins(TBinSet &set, int type, int percentBins, const QString &positions)
+{
+    if (type == 1)
+        set.PreparePercentageBins(percentBins);
+    else
+        set.PrepareBinsFromString(positions);
+}
+
+} // namespace
+
+void TSearchEngine::Search()
+{
+    ClearBinSets();
+    CurrBinSets = -1;
+    FParagraphSerial = 0;
+    const TAppSettings &settings = appSettings();
+    FNoBndrsCross = settings.NoBndrsCross;
+    FPerSection = settings.SeparateBinSetsForEachSection;
+    FPerText = settings.SeparateBinSetsForEachText && !FPerSection;
+    FExclSentLessThan = settings.ExclSentLessThan;
+    FExclParaLessThan = settings.ExclParaLessThan;
+
+    struct ReleaseDictionary {
+        SearchPattern &pattern;
+        ~ReleaseDictionary() { pattern.UnPrepareDictionary(); }
+    } release{FPattern};
+    FPattern.ParcePattern(Pattern);
+    FPattern.PrepareDictionary(indexDictionary());
+
+    const double fileCount = double(Files.size());
+    quietly(ProgressForm, [&](ProgressSink &sink) {
+        sink.setAllVisible(true);
+        sink.setAllRange(0, fileCount);
+        sink.setAllValue(0);
+    });
+    if (!FPerText && !FPerSection)
+        CreateNewBinsets(QString(), QString());
+    int filesDone = 0;
+    for (TIndexedFile *file : Files) {
+        if (StopProcessing)
+            break;
+        quietly(ProgressForm, [&](ProgressSink &sink) {
+            sink.setText(QStringLiteral("Searching in file ") + fileNameOnly(file->FileName()));
+            sink.processEvents();
+        });
+        SearchInFile(*file);
+        ++filesDone;
+        quietly(ProgressForm, [&](ProgressSink &sink) {
+            sink.setAllValue(filesDone);
+            sink.processEvents();
+        });
+    }
+}
+
+void TSearchEngine::CreateNewBinsets(const QString &TextName, const QString &SectionName)
+{
+    const TAppSettings &settings = appSettings();
+    auto makeSet = [&](bool wanted, TBinSetKind kind, int type, int percentBins, const QString &positions) {
+        std::unique_ptr<TBinSet> set;
+        if (wanted) {
+            set = std::make_unique<TBinSet>();
+            set->Kind = kind;
+            set->Pattern = Pattern;
+            set->SectionName = SectionName;
+            set->TextName = TextName;
+            prepareBins(*set, type, percentBins, positions);
+        }
+        return set;
+    };
+    TBinSets group;
+    group.bsSentence = makeSet(DistrOverSentence, bskSentence, settings.SentType, settings.SentPercentBins,
+                               settings.SentPositions);
+    group.bsParagraphs = makeSet(DistrOverParagraph, bskPargraph, settings.ParaType, settings.ParaPercentBins,
+                                 settings.ParaPositions);
+    group.bsSections = makeSet(DistrOverSection, bskSection, settings.SectType, settings.SectPercentBins,
+                               settings.SectPositions);
+    group.bsText = makeSet(DistrOverText, bskText, settings.TextType, settings.TextPercentBins,
+                           settings.TextPositions);
+    BinSets.push_back(std::move(group));
+    CurrBinSets = int(BinSets.size()) - 1;
+}
+
+void TSearchEngine::SearchInFile(TIndexedFile &file)
+{
+    CFile = &file;
+    FTextName = fileNameOnly(file.FileName());
+    FFileNameIndex = CacheFileName(file.FileName());
+    resetFileCounters();
+
+    file.PrepareIndexBuffer();
+    struct FreeIndexBuffer {
+        TIndexedFile &file;
+        ~FreeIndexBuffer() { file.FreeIndexBuffer(); }
+    } freeIndexBuffer{file};
+    file.iMoveToBegining();
+
+    nameNextSection(0);
+    const double lastItem = double(file.IndexedItemsCount());
+    quietly(ProgressForm, [&](ProgressSink &sink) {
+        sink.setTextRange(0, lastItem);
+        sink.setTextValue(0);
+    });
+    if (FPerText)
+        CreateNewBinsets(FTextName, QString());
+    SectionBinsCreated = !FPerSection;
+
+    while (!file.iEOF() && !StopProcessing) {
+        const qint64 position = file.iGetCurPos();
+        if ((position & ProgressEveryItemsMask) == ProgressEveryItemsMask) {
+            quietly(ProgressForm, [&](ProgressSink &sink) {
+                sink.setTextValue(double(position));
+                sink.processEvents();
+            });
+        }
+        handleItem(file.iGetCurrIndexItem());
+        file.iStep();
+    }
+    finishFile();
+}
+
+void TSearchEngine::resetFileCounters()
+{
+    SentenceNo = ParagraphNo = SectionNo = SectionNoThrough = TextNo = 1;
+    MatchesCount = WordsCount = 0;
+    WordsFromBeginOfSentence = WordsFromBeginOfParagraph = WordsFromBeginOfSection = 0;
+    WordsFromBeginOfText = 0;
+    SentencesFromBeginOfParagraph = SentencesFromBeginOfSection = SentencesFromBeginOfText = 1;
+    MatchesSent.clear();
+    MatchesPara.clear();
+    MatchesSect.clear();
+    MatchesText.clear();
+    markParagraphStart();
+    markSentenceStart();
+}
+
+void TSearchEngine::handleItem(const TIndexItem &item)
+{
+    switch (item.ItemType) {
+    case iitWord:
+        handleWord(item);
+        break;
+    case iitSentDelimiter:
+        NewSentence();
+        break;
+    case iitParagraphDelimiter:
+        NewParagraph();
+        break;
+    case iitSectionDelimiter:
+        NewSection(item.IndexID);
+        break;
+    case iitMatch:
+        if (FPattern.MatchesComeFromIndex()) {
+            EndLocationOfMatch = item.LocationEnd;
+            MatchFound(item);
+        }
+        break;
+    }
+}
+
+void TSearchEngine::handleWord(const TIndexItem &item)
+{
+    if (FPerSection && !SectionBinsCreated) {
+        CreateNewBinsets(FTextName, CSecName);
+        SectionBinsCreated = true;
+    }
+    ++WordsFromBeginOfText;
+    ++WordsFromBeginOfSentence;
+    ++WordsFromBeginOfParagraph;
+    ++WordsFromBeginOfSection;
+    ++WordsCount;
+    if (FPattern.CanMatch() && !FPattern.MatchesComeFromIndex() && FPattern.Fills(item.IndexID, 0))
+        tryCandidate(item);
+}
+
+// Looks ahead from the candidate's first word and puts the cursor back, so the items
+// read here are handled by the walk in their turn, once.
+void TSearchEngine::tryCandidate(const TIndexItem &item)
+{
+    FLookahead.start(*CFile, item, FNoBndrsCross);
+    const int lastWord = FMatcher.lastWord(FPattern, FLookahead);
+    if (lastWord >= 0)
+        EndLocationOfMatch = FLookahead.locationEnd(lastWord);
+    FLookahead.finish();
+    if (lastWord >= 0)
+        MatchFound(item);
+}
+
+void TSearchEngine::MatchFound(const TIndexItem &firstItem)
+{
+    ++MatchesCount;
+    // SetMatchFilePos: offsets are byte offsets from 0 in UTF-16 files, positions otherwise.
+    const qint64 offsetFactor = CFile->FileIsUnicode ? 2 : 1;
+    TMatch match;
+    match.BeginOffest = firstItem.LocationStart * offsetFactor;
+    match.EndOffset = EndLocationOfMatch * offsetFactor;
+    match.FileNameIndex = FFileNameIndex;
+    match.isUnicode = CFile->FileIsUnicode;
+    match.LineNo = firstItem.LineNo;
+    match.Tag = FParagraphSerial;
+    auto add = [&match](std::vector<TMatch> &list, qint64 words, int sentences) {
+        match.WordsFromBeginning = int(words);
+        match.SentecesFromBeginning = sentences;
+        list.push_back(match);
+    };
+    if (DistrOverSentence)
+        add(MatchesSent, WordsFromBeginOfSentence, 0);
+    if (DistrOverParagraph)
+        add(MatchesPara, WordsFromBeginOfParagraph, SentencesFromBeginOfParagraph);
+    if (DistrOverSection)
+        add(MatchesSect, WordsFromBeginOfSection, SentencesFromBeginOfSection);
+    if (DistrOverText)
+        add(MatchesText, WordsFromBeginOfText, SentencesFromBeginOfText);
+}

@@ -1,0 +1,220 @@
+// TSearchEngine: closing sentences, paragraphs, sections and files; excluding units
+// that are too short; sorting the matches of a closed unit into its bin set; totals.
+//
+// Counting rules. A unit is counted when it closes with words in it and is not
+// excluded. SentenceNo, ParagraphNo and SectionNo are the numbers the next counted
+// unit gets, so the counts are each one less. An excluded sentence or paragraph takes
+// its words and matches back out of every count, but keeps its place in the word and
+// sentence positions of the units around it.
+
+#include "core/search/search_engine.h"
+
+#include "core/indexing/indexed_file.h"
+
+#include <algorithm>
+
+namespace {
+
+// Percent of the word at `position` (from 1) in a unit of `words` words: the first word
+// is 1, the last 100, in whole numbers so no rounding moves a match across a bin edge.
+int percentOf(qint64 position, qint64 words)
+{
+    if (words < 2)
+        return 1;
+    const qint64 percent = (position - 1) * 100 / (words - 1) + 1;
+    return int(std::clamp<qint64>(percent, 1, 100));
+}
+
+void trimTo(std::vector<TMatch> &list, size_t mark)
+{
+    if (list.size() > mark)
+        list.resize(mark);
+}
+
+} // namespace
+
+TBinSets *TSearchEngine::currentGroup()
+{
+    if (CurrBinSets < 0 || CurrBinSets >= int(BinSets.size()))
+        return nullptr;
+    return &BinSets[size_t(CurrBinSets)];
+}
+
+void TSearchEngine::NewSentence()
+{
+    if (WordsFromBeginOfSentence <= 0)
+        return;
+    if (FExclSentLessThan > 0 && WordsFromBeginOfSentence < FExclSentLessThan)
+        ExcludeLastSentence();
+    else
+        ++SentenceNo;
+    TBinSets *group = currentGroup();
+    ArrangeMatchesByBins(MatchesSent, group ? group->bsSentence.get() : nullptr, WordsFromBeginOfSentence, 0);
+    WordsFromBeginOfSentence = 0;
+    ++SentencesFromBeginOfParagraph;
+    ++SentencesFromBeginOfSection;
+    ++SentencesFromBeginOfText;
+    markSentenceStart();
+}
+
+void TSearchEngine::NewParagraph()
+{
+    NewSentence();
+    if (WordsFromBeginOfParagraph <= 0)
+        return;
+    const int sentences = SentencesFromBeginOfParagraph - 1;
+    if (FExclParaLessThan > 0 && sentences < FExclParaLessThan)
+        ExcludeLastParagraph();
+    else
+        ++ParagraphNo;
+    TBinSets *group = currentGroup();
+    ArrangeMatchesByBins(MatchesPara, group ? group->bsParagraphs.get() : nullptr, WordsFromBeginOfParagraph,
+                         sentences);
+    WordsFromBeginOfParagraph = 0;
+    SentencesFromBeginOfParagraph = 1;
+    ++FParagraphSerial;
+    markParagraphStart();
+    markSentenceStart();
+}
+
+void TSearchEngine::NewSection(int nameIndex)
+{
+    closeSection();
+    nameNextSection(nameIndex);
+}
+
+void TSearchEngine::closeSection()
+{
+    NewParagraph();
+    if (WordsFromBeginOfSection <= 0)
+        return;
+    ++SectionNo;
+    ++SectionNoThrough;
+    TBinSets *group = currentGroup();
+    ArrangeMatchesByBins(MatchesSect, group ? group->bsSections.get() : nullptr, WordsFromBeginOfSection,
+                         SentencesFromBeginOfSection - 1);
+    WordsFromBeginOfSection = 0;
+    SentencesFromBeginOfSection = 1;
+    SectionBinsCreated = false;
+    if (FPerSection && group) {
+        for (TBinSet *set : {group->bsSentence.get(), group->bsParagraphs.get(), group->bsSections.get(),
+                             group->bsText.get()})
+            FillTotalInfo(set);
+        restartGroupCounters();
+    }
+    markParagraphStart();
+    markSentenceStart();
+}
+
+// With one group per section the counts start again for the next section's group.
+void TSearchEngine::restartGroupCounters()
+{
+    SentenceNo = ParagraphNo = SectionNo = TextNo = 1;
+    MatchesCount = WordsCount = 0;
+}
+
+// The name of the section that begins after a delimiter: its name in the index, or
+// "#" and its number. Also after a section without words, so the next group is named
+// after the section it belongs to.
+void TSearchEngine::nameNextSection(int nameIndex)
+{
+    CSecName = QStringLiteral("#") + QString::number(SectionNoThrough);
+    try {
+        const QString name = CFile->GetSectionName(nameIndex);
+        if (!name.isEmpty())
+            CSecName = name;
+    } catch (...) {
+        // An index without that name keeps the number.
+    }
+}
+
+void TSearchEngine::finishFile()
+{
+    closeSection();
+    TBinSets *group = currentGroup();
+    ArrangeMatchesByBins(MatchesText, group ? group->bsText.get() : nullptr, WordsFromBeginOfText,
+                         SentencesFromBeginOfText - 1);
+    if (FPerSection || !group)
+        return;
+    for (TBinSet *set :
+         {group->bsSentence.get(), group->bsParagraphs.get(), group->bsSections.get(), group->bsText.get()})
+        FillTotalInfo(set);
+}
+
+void TSearchEngine::ExcludeLastSentence()
+{
+    MatchesSent.clear();
+    trimTo(MatchesPara, MatchesAtBeginOfSentencePara);
+    trimTo(MatchesSect, MatchesAtBeginOfSentenceSect);
+    trimTo(MatchesText, MatchesAtBeginOfSentenceText);
+    MatchesCount = MatchesAtBeginOfSentenceTotal;
+    WordsCount = WordsAtBeginOfSentenceTotal;
+}
+
+void TSearchEngine::ExcludeLastParagraph()
+{
+    MatchesSent.clear();
+    MatchesPara.clear();
+    trimTo(MatchesSect, MatchesAtBeginOfParagraphSect);
+    trimTo(MatchesText, MatchesAtBeginOfParagraphText);
+    // The paragraph's sentences were sorted into the sentence bins as they closed.
+    TBinSets *group = currentGroup();
+    if (group && group->bsSentence) {
+        for (int i = 0; i < group->bsSentence->Count(); ++i) {
+            std::vector<TMatch> &matches = group->bsSentence->GetBin(i).Matches();
+            std::erase_if(matches, [this](const TMatch &match) { return match.Tag == FParagraphSerial; });
+        }
+    }
+    MatchesCount = MatchesAtBeginOfParagraphTotal;
+    WordsCount = WordsAtBeginOfParaTotal;
+    SentenceNo = SentencesAtBeginOfParaTotal;
+}
+
+void TSearchEngine::markSentenceStart()
+{
+    MatchesAtBeginOfSentencePara = MatchesPara.size();
+    MatchesAtBeginOfSentenceSect = MatchesSect.size();
+    MatchesAtBeginOfSentenceText = MatchesText.size();
+    MatchesAtBeginOfSentenceTotal = MatchesCount;
+    WordsAtBeginOfSentenceTotal = WordsCount;
+}
+
+void TSearchEngine::markParagraphStart()
+{
+    MatchesAtBeginOfParagraphSect = MatchesSect.size();
+    MatchesAtBeginOfParagraphText = MatchesText.size();
+    MatchesAtBeginOfParagraphTotal = MatchesCount;
+    WordsAtBeginOfParaTotal = WordsCount;
+    SentencesAtBeginOfParaTotal = SentenceNo;
+}
+
+// Completes the positions counted from the unit's end and the percent, places each
+// match into `set` (none: the distribution is not computed) and empties the list.
+void TSearchEngine::ArrangeMatchesByBins(std::vector<TMatch> &list, TBinSet *set, qint64 unitWords,
+                                         int unitSentences)
+{
+    if (set) {
+        const bool useSentences = set->Kind != bskSentence;
+        for (TMatch &match : list) {
+            if (useSentences)
+                match.SentecesFromEnd = unitSentences - match.SentecesFromBeginning + 1;
+            else
+                match.WordsFromEnd = int(unitWords) - match.WordsFromBeginning + 1;
+            match.Percent = percentOf(match.WordsFromBeginning, unitWords);
+            set->PlaceMatchIntoCorespodingBin(match, useSentences);
+        }
+    }
+    list.clear();
+}
+
+void TSearchEngine::FillTotalInfo(TBinSet *set)
+{
+    if (!set)
+        return;
+    set->TotalWords += WordsCount;
+    set->TotalSentences += SentenceNo - 1;
+    set->TotalParagraphs += ParagraphNo - 1;
+    set->TotalSections += SectionNo - 1;
+    set->TotalMatches += MatchesCount;
+    set->TotalTexts += TextNo;
+}

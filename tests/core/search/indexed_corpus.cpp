@@ -1,0 +1,76 @@
+#include "core/search/indexed_corpus.h"
+
+#include "core/settings/app_settings.h"
+
+#include <QFile>
+#include <algorithm>
+#include <gtest/gtest.h>
+
+void usePlainStructureSettings()
+{
+    TAppSettings &settings = appSettings();
+    settings.SetDefaults();
+    settings.tsSentencesType = 1;
+    settings.tsSentencesDelimiters = QStringLiteral(".");
+    settings.tsSentencesAbbrevDetect = false;
+    settings.tsSentencesIncQuotes = false;
+    settings.tsSentencesCapital = false;
+    settings.tsParagraphsType = 1;
+    settings.tsSectionsType = 0;
+    settings.tsSectionsStart = QStringLiteral("<Sec>");
+    settings.tsSectionsStop.clear();
+    settings.psOutsideOfWord = false;
+    settings.psEmbeddedInWord = false;
+    settings.swSyntax = 1;
+}
+
+TIndexedFile &IndexedCorpus::add(const QString &name, const QByteArray &text)
+{
+    const QString path = FDir.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
+        ADD_FAILURE() << "cannot write " << path.toStdString();
+    file.close();
+    auto indexed = std::make_unique<TIndexedFile>();
+    indexed->SetFileName(path);
+    EXPECT_TRUE(indexed->Parced()) << path.toStdString();
+    FFiles.push_back(std::move(indexed));
+    return *FFiles.back();
+}
+
+std::vector<TIndexedFile *> IndexedCorpus::files() const
+{
+    std::vector<TIndexedFile *> result;
+    for (const auto &file : FFiles)
+        result.push_back(file.get());
+    return result;
+}
+
+QStringList describeMatches(const TBinSet &set)
+{
+    std::vector<const TMatch *> matches;
+    for (const TBin &bin : set.BinList())
+        for (const TMatch &match : bin.Matches())
+            matches.push_back(&match);
+    std::stable_sort(matches.begin(), matches.end(),
+                     [](const TMatch *a, const TMatch *b) { return a->BeginOffest < b->BeginOffest; });
+    const bool sentences = set.Kind != bskSentence;
+    QStringList result;
+    for (const TMatch *match : matches)
+        result.append(QStringLiteral("%1/%2:%3")
+                          .arg(match->FromBeginning(sentences))
+                          .arg(match->FromEnd(sentences))
+                          .arg(match->Percent));
+    return result;
+}
+
+QString describeTotals(const TBinSet &set)
+{
+    return QStringLiteral("%1 %2 %3 %4 %5 %6")
+        .arg(set.TotalWords)
+        .arg(set.TotalSentences)
+        .arg(set.TotalParagraphs)
+        .arg(set.TotalSections)
+        .arg(set.TotalMatches)
+        .arg(set.TotalTexts);
+}
