@@ -9,19 +9,30 @@
 //     more for an element with children; a childless element is an empty-element tag
 //     "<Name a=\"v\"/>", an element with children is its start tag, its children, then
 //     CR LF, one tab per ancestor and the end tag; no final line break;
-//   - attribute values escape only " & < > as &quot; &amp; &lt; &gt;;
+//   - attribute values escape " & < > as &quot; &amp; &lt; &gt;, and tab, LF and CR as
+//     &#9; &#10; &#13; (a reader turns them into spaces otherwise); characters XML
+//     cannot hold at all (controls, lone surrogates, U+FFFE, U+FFFF) are written as U+FFFD;
 //   - Booleans are "0"/"1", integers decimal.
-// Reading takes FF FE files as UTF-16 LE and any other file byte by byte; whitespace
-// between elements is ignored; names compare case-sensitively.
+// Reading takes FF FE files as UTF-16 LE (FE FF files as UTF-16 BE) and any other file
+// byte by byte: as UTF-8 when the whole file is valid UTF-8, otherwise each byte as a
+// Windows-1252 character. Text content, comments and processing instructions are
+// dropped (the program's files hold none); names compare case-sensitively. Nothing
+// outside the file is ever read: a document that declares entities is refused, and so
+// is one nested deeper than XmlMaxDepth elements.
 //
 // Ownership: a document owns its top-level elements, an element owns its children.
 // Pointers and references to elements stay valid until the element is removed.
 
 #include <QByteArray>
 #include <QString>
+#include <limits>
 #include <memory>
 #include <utility>
 #include <vector>
+
+// Deeper nesting than this is refused when reading; the program's own files are a few
+// levels deep.
+constexpr int XmlMaxDepth = 1000;
 
 class XmlElement {
 public:
@@ -45,6 +56,10 @@ public:
     QString readText(const QString &name, const QString &defaultValue = QString()) const;
     bool readBool(const QString &name, bool defaultValue = false) const;
     qint64 readInt(const QString &name, qint64 defaultValue = 0) const;
+    // As readInt, for an int field: a number outside minimum..maximum (by default the
+    // int range) is a ConversionError too.
+    int readInt32(const QString &name, int defaultValue = 0, int minimum = std::numeric_limits<int>::min(),
+                  int maximum = std::numeric_limits<int>::max()) const;
 
     // Children, in document order.
     const std::vector<std::unique_ptr<XmlElement>> &children() const { return FChildren; }
