@@ -2,7 +2,7 @@
 // TAppSettings: every option of the program in one object. There is one instance for
 // the whole program (appSettings()); dialogs write it, everything else reads it.
 // It writes itself as the element tree of the settings file and reads itself back;
-// the same tree is embedded in workspaces and job files. See app_settings.cpp for the
+// the same tree is embedded in workspaces and job files. See app_settings_xml.cpp for the
 // element order and the reading rules.
 
 #include "core/settings/xml_node_template.h"
