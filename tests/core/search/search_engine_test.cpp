@@ -147,6 +147,36 @@ TEST_F(SearchEngineTest, MatchOffsetsAndLines)
     EXPECT_FALSE(match.isUnicode);
 }
 
+TEST_F(SearchEngineTest, Utf16OffsetsAreBytesFromZero)
+{
+    QByteArray text("\xFF\xFE");
+    for (const char c : QByteArray("x ab."))
+        text += QByteArray(1, c) + QByteArray(1, '\0');
+    FCorpus.add(QStringLiteral("u.txt"), text);
+    const TBinSet &set = *search(QStringLiteral("ab")).BinSets.front().bsSentence;
+    const TMatch &match = set.GetBin(2).GetMatch(0);
+    EXPECT_EQ(match.BeginOffest, 6);
+    EXPECT_EQ(match.EndOffset, 8);
+    EXPECT_TRUE(match.isUnicode);
+}
+
+// The indexer marks the matches of the expression after their first character; the
+// match takes the counters as they stand at its mark.
+TEST_F(SearchEngineTest, CharacterModeRegularExpressionTakesTheMarksOfTheIndex)
+{
+    appSettings().soWords = false;
+    appSettings().swSyntax = 2;
+    TIndexedFile &file = FCorpus.add(QStringLiteral("r.txt"), "abbc.xb.");
+    file.RegExPattern = QStringLiteral("b+");
+    file.ParceIt();
+    ASSERT_TRUE(file.ParcedForChracterRegEx());
+    const TBinSet &set = *search(QStringLiteral("b+")).BinSets.front().bsSentence;
+    EXPECT_EQ(describeMatches(set), QStringList({"2/2:51", "2/1:100"}));
+    ASSERT_EQ(set.GetBin(1).Count(), 1);
+    EXPECT_EQ(set.GetBin(1).GetMatch(0).BeginOffest, 2);
+    EXPECT_EQ(set.GetBin(1).GetMatch(0).EndOffset, 3);
+}
+
 TEST_F(SearchEngineTest, ExcludedSentenceKeepsItsPlaceButLeavesTheCounts)
 {
     appSettings().ExclSentLessThan = 3;
