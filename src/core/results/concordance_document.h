@@ -1,0 +1,63 @@
+#pragma once
+// TConcordanceDocument: everything a concordance window (TfrmConcordance) shows and does
+// that needs no drawing. It owns its copy of one bin (FBin) whose matches, once loaded,
+// carry their context texts and sort keys; the window shows LineText of each match,
+// the preview of the selected one, and calls Sort and MakeText from its menu.
+//
+// Sorting reorders only this copy; the distribution the bin came from is not touched.
+
+#include "core/results/concordance_export.h"
+#include "core/results/concordance_sort.h"
+#include "core/search/bin.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class TConcordanceDocument {
+public:
+    // Gives the path of the corpus file at a file-name-cache index.
+    using FileNameLookup = std::function<QString(int)>;
+
+    // An empty concordance in original order. By default files are named by the
+    // program's file-name cache.
+    explicit TConcordanceDocument(FileNameLookup fileNameOf = {});
+    TConcordanceDocument(const TConcordanceDocument &) = delete;
+    TConcordanceDocument &operator=(const TConcordanceDocument &) = delete;
+
+    int Sort1 = cskOriginal;
+    int Sort2 = cskNone;
+
+    // Copies `bin` (positions only; the caller keeps its bin) and loads the texts.
+    void GetInfoFromBin(const TBin &bin);
+    // Reads context, matched text and sort keys of every match from the corpus files,
+    // and numbers the matches in their current order (OriOrder). A match whose file
+    // cannot be opened or read keeps empty texts; nothing is reported.
+    void LoadMatchesText();
+
+    const TBin &Bin() const { return FBin; }
+    int LineCount() const { return FBin.Count(); }
+    // "<before>[<match>]<after>"
+    QString LineText(int row) const;
+    // The path of the corpus file of a match.
+    QString FileName(const TMatch &match) const;
+
+    // Reorders the matches by Sort1, then Sort2, keeping the current order of equals.
+    void Sort();
+    void Sort(int sort1, int sort2);
+
+    // The export lines for the options of the export dialog.
+    QStringList MakeText(const TExportOptions &options) const;
+    // Writes MakeText(options) as a text-lines file, completely or not at all.
+    // Throws FileError.
+    void SaveToFile(const QString &path, const TExportOptions &options) const;
+
+    // The HTML shown in the preview of a line: up to 500 characters on each side, the
+    // match in blue bold, the corpus text escaped so that markup in it shows as text.
+    // Reads the file afresh; throws FileError when it cannot be opened or read.
+    QString PreviewHtml(int row) const;
+
+private:
+    FileNameLookup FFileNameOf;
+    TBin FBin;
+};

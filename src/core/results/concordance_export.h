@@ -1,0 +1,23 @@
+#pragma once
+// The lines a concordance exports (Save To File, Print), with the choices of the export
+// dialog "Export data".
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+class TMatch;
+
+struct TExportOptions {
+    int MaxLines = 0;             // MaxLinesEdit; 0 or less, or not below the count: every match
+    bool ShowFileNames = false;   // ShowFileBox: a line with the file name before each match
+    bool ConcealHits = false;     // ConcealHits: the matched text as as many "_"
+    bool LineNumbers = false;     // LinesCB: "Line <n>: " before each match line
+};
+
+// The export lines of the first matches, in the order given:
+//   [file name line]
+//   [Line <LineNo>: ]<TextBefore>[[<TextMatch or ____>]]<TextAfter>
+QStringList MakeExportLines(const std::vector<TMatch> &matches, const TExportOptions &options,
+                            const std::function<QString(int)> &fileNameOf);

@@ -1,0 +1,49 @@
+#include "core/results/match_context.h"
+
+#include "core/search/match.h"
+#include "core/settings/app_settings.h"
+
+namespace {
+
+QString wordOrEmpty(int number, const QString &text, const TCharSet &delimiters)
+{
+    return number >= 1 ? LowerAsciiLetters(ExtractWord(number, text, delimiters)) : QString();
+}
+
+}  // namespace
+
+QString RemoveReturns(const QString &text)
+{
+    QString result = text;
+    result.remove(u'\r');
+    result.remove(u'\n');
+    return result;
+}
+
+QString LowerAsciiLetters(const QString &text)
+{
+    QString result = text;
+    for (QChar &c : result) {
+        if (c >= u'A' && c <= u'Z')
+            c = QChar(c.unicode() + (u'a' - u'A'));
+    }
+    return result;
+}
+
+TCharSet ConcordanceWordDelimiters()
+{
+    return ExcludeWildcards(StringToCharSet(appSettings().WrdDelims));
+}
+
+void FillSortKeys(TMatch &match, const TCharSet &delimiters)
+{
+    // The stored texts keep their tags; only the keys are taken without them.
+    const QString before = RemoveTags(match.TextBefore);
+    const QString after = RemoveTags(match.TextAfter);
+    const int wordsBefore = WordCount(before, delimiters);
+    match.SortMatch = LowerAsciiLetters(match.TextMatch);
+    match.SortWords[0] = wordOrEmpty(wordsBefore - 1, before, delimiters);
+    match.SortWords[1] = wordOrEmpty(wordsBefore, before, delimiters);
+    match.SortWords[2] = wordOrEmpty(1, after, delimiters);
+    match.SortWords[3] = wordOrEmpty(2, after, delimiters);
+}
