@@ -13,6 +13,8 @@ public:
     virtual void warning(const QString &text) = 0;        // OK
     virtual void information(const QString &text) = 0;    // OK
     virtual bool confirmation(const QString &text) = 0;   // Yes (true) or No
+    // The standard error message of a failed command: the exception's text, OK.
+    virtual void error(const QString &text) { warning(text); }
     // Empty result: the user cancelled.
     virtual QString chooseOpenFile(const QString &title, const QString &filter) = 0;
     virtual QStringList chooseOpenFiles(const QString &title, const QString &filter) = 0;

@@ -1,0 +1,141 @@
+#include "core/shell/session.h"
+
+#include "core/common/errors.h"
+#include "core/common/progress.h"
+#include "core/indexing/indexed_file.h"
+#include "core/settings/xml_document.h"
+#include "core/shell/progress_loan.h"
+#include "core/shell/user_profile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+namespace {
+TSession *currentSession = nullptr;
+
+// One level only: the home folder is expected to exist.
+void createFolderOnce(const QString &folder)
+{
+    std::error_code error;
+    std::filesystem::create_directory(std::filesystem::path(QFile::encodeName(folder).toStdString()),
+                                      error);
+    if (error)
+        throw FileError::cannot(QStringLiteral("create folder"), folder,
+                                QString::fromStdString(error.message()));
+}
+} // namespace
+
+TSession::TSession(TAppSettings &settings, QString settingsFile)
+    : Settings(settings),
+      FSettingsFile(settingsFile.isEmpty() ? DefaultSettingsFile() : std::move(settingsFile)),
+      FPrevious(currentSession)
+{
+    currentSession = this;
+}
+
+TSession::~TSession()
+{
+    if (currentSession == this)
+        currentSession = FPrevious;
+    // Documents first: they may still refer to corpus files.
+    ChldForms.CloseAllForms();
+    UnloadCorpus();
+}
+
+TSession *TSession::current()
+{
+    return currentSession;
+}
+
+void TSession::LoadSettings()
+{
+    Settings.SetDefaults();
+    if (!QFileInfo::exists(FSettingsFile))
+        return;
+    XmlDocument document = XmlDocument::load(FSettingsFile);
+    // Read into a copy, so that a value that cannot be converted leaves the defaults
+    // rather than half the file.
+    TAppSettings read = Settings;
+    read.FromXml(document);
+    Settings = read;
+}
+
+void TSession::SaveSettings() const
+{
+    XmlDocument document;
+    Settings.ToXml(document);
+    const QString folder = QFileInfo(FSettingsFile).path();
+    if (!folder.isEmpty() && !QFileInfo::exists(folder))
+        createFolderOnce(folder);
+    document.save(FSettingsFile);
+}
+
+bool TSession::CorpusContains(const TIndexedFile *file) const
+{
+    return file && std::any_of(FCorpus.begin(), FCorpus.end(),
+                               [file](const auto &owned) { return owned.get() == file; });
+}
+
+TIndexedFile &TSession::AddFileToCorpus(const QString &FileName, ProgressSink *progress)
+{
+    FCorpus.push_back(std::make_unique<TIndexedFile>());
+    TIndexedFile &file = *FCorpus.back();
+    TProgressLoan loan(file, progress);
+    file.SetFileName(FileName);
+    return file;
+}
+
+void TSession::RemoveLastCorpusFile()
+{
+    if (FCorpus.empty())
+        return;
+    ChldForms.NotifyCorpusFileRemoved(FCorpus.back().get());
+    FCorpus.pop_back();
+}
+
+void TSession::RemoveCorpusFile(const TIndexedFile *file)
+{
+    const auto found = std::find_if(FCorpus.begin(), FCorpus.end(),
+                                    [file](const auto &owned) { return owned.get() == file; });
+    if (found == FCorpus.end())
+        return;
+    ChldForms.NotifyCorpusFileRemoved(file);
+    FCorpus.erase(found);
+}
+
+void TSession::RemoveCorpusFileAndViewers(const TIndexedFile *file, const QString &path)
+{
+    ChldForms.CloseTextDocuments(path);
+    RemoveCorpusFile(file);
+}
+
+void TSession::UnloadCorpus()
+{
+    for (auto &file : FCorpus) {
+        ChldForms.NotifyCorpusFileRemoved(file.get());
+        file.reset();
+    }
+    FCorpus.clear();
+}
+
+void TSession::ReparceAllFiles(ProgressSink &progress)
+{
+    StopProcessing = false;
+    progress.setAllVisible(true);
+    progress.setAllRange(0, corpusCount());
+    progress.setAllValue(0);
+    for (int done = 0; done < corpusCount() && !StopProcessing; ++done) {
+        TIndexedFile &file = corpusFile(done);
+        {
+            TProgressLoan loan(file, &progress);
+            file.ParceIt();
+        }
+        progress.setAllValue(done + 1);
+        progress.processEvents();
+    }
+    if (!StopProcessing)
+        NeedToReparceCorpus = false;
+}

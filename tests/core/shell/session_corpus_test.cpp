@@ -1,0 +1,144 @@
+#include "core/common/progress.h"
+#include "core/indexing/indexed_file.h"
+#include "core/settings/app_settings.h"
+#include "core/shell/corpus_loading.h"
+#include "core/shell/session.h"
+#include "core/shell/xml_settings_file.h"
+#include "support/qt_print.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Presses Cancel as soon as the indexer announces the named file.
+class CancellingProgress : public ProgressSink {
+public:
+    explicit CancellingProgress(QString cancelAt = QString()) : FCancelAt(std::move(cancelAt)) {}
+    void setText(const QString &text) override
+    {
+        if (!FCancelAt.isEmpty() && text.endsWith(FCancelAt))
+            StopProcessing = true;
+    }
+    void setAllRange(double, double max) override { allMax = max; }
+    void setAllValue(double value) override { allValue = value; }
+    double allMax = -1;
+    double allValue = -1;
+
+private:
+    QString FCancelAt;
+};
+
+class SessionCorpusTest : public ::testing::Test {
+protected:
+    QTemporaryDir folder;
+    TAppSettings settings;
+    TSession session{settings, folder.filePath(QStringLiteral("settings3.xml"))};
+
+    void SetUp() override { settings.SetDefaults(); }
+
+    QString writeText(const QString &name, const QByteArray &text = "One sentence. Another one.\n")
+    {
+        const QString path = folder.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+        return path;
+    }
+    QStringList corpusNames() const
+    {
+        QStringList names;
+        for (int i = 0; i < session.corpusCount(); ++i)
+            names.append(QFileInfo(session.corpusFile(i).FileName()).fileName());
+        return names;
+    }
+};
+
+TEST_F(SessionCorpusTest, FilesAreIndexedInTheOrderChosen)
+{
+    CancellingProgress progress;
+    const QString name = LoadCorpusFiles(
+        session, {writeText(QStringLiteral("b.txt")), writeText(QStringLiteral("a.txt"))}, progress);
+    EXPECT_TRUE(name.isEmpty());
+    EXPECT_EQ(corpusNames(), QStringList({"b.txt", "a.txt"}));
+    EXPECT_TRUE(session.corpusFile(0).Parced());
+    EXPECT_EQ(progress.allMax, 2);
+    EXPECT_EQ(progress.allValue, 2);
+    EXPECT_EQ(session.corpusFile(0).ProgressForm, nullptr);
+}
+
+TEST_F(SessionCorpusTest, CancelWhileIndexingTheThirdOfFiveKeepsTheFirstTwo)
+{
+    QStringList files;
+    for (const char *name : {"a.txt", "b.txt", "c.txt", "d.txt", "e.txt"})
+        files.append(writeText(QString::fromLatin1(name)));
+    CancellingProgress progress(QStringLiteral("c.txt"));
+
+    LoadCorpusFiles(session, files, progress);
+
+    EXPECT_EQ(corpusNames(), QStringList({"a.txt", "b.txt"}));
+    EXPECT_TRUE(StopProcessing);  // the cancelled operation leaves the flag set
+    StopProcessing = false;
+}
+
+TEST_F(SessionCorpusTest, XmlSettingsFilesChangeSettingsAndAddNoCorpusFile)
+{
+    TAppSettings first;
+    first.SetDefaults();
+    first.xmlWordTagPOSAttribName = QStringLiteral("first");
+    SaveXmlSettingsFile(first, folder.filePath(QStringLiteral("one.xxs")));
+    first.xmlWordTagPOSAttribName = QStringLiteral("second");
+    SaveXmlSettingsFile(first, folder.filePath(QStringLiteral("two.XXS")));
+    CancellingProgress progress;
+
+    const QString name = LoadCorpusFiles(
+        session, {folder.filePath(QStringLiteral("one.xxs")), folder.filePath(QStringLiteral("two.XXS"))},
+        progress);
+
+    EXPECT_EQ(name, QStringLiteral("two.XXS"));
+    EXPECT_EQ(settings.xmlWordTagPOSAttribName, QStringLiteral("second"));
+    EXPECT_EQ(session.corpusCount(), 0);
+}
+
+TEST_F(SessionCorpusTest, MissingFileStaysInTheCorpusWithoutNameOrIndex)
+{
+    TIndexedFile &file = session.AddFileToCorpus(folder.filePath(QStringLiteral("gone.txt")), nullptr);
+    EXPECT_EQ(session.corpusCount(), 1);
+    EXPECT_TRUE(file.FileName().isEmpty());
+    EXPECT_FALSE(file.Parced());
+}
+
+TEST_F(SessionCorpusTest, RemoveAndUnload)
+{
+    session.AddFileToCorpus(writeText(QStringLiteral("a.txt")), nullptr);
+    TIndexedFile &b = session.AddFileToCorpus(writeText(QStringLiteral("b.txt")), nullptr);
+    session.AddFileToCorpus(writeText(QStringLiteral("c.txt")), nullptr);
+
+    session.RemoveCorpusFile(&b);
+    EXPECT_EQ(corpusNames(), QStringList({"a.txt", "c.txt"}));
+    EXPECT_FALSE(session.CorpusContains(&b));
+
+    session.UnloadCorpus();
+    EXPECT_TRUE(session.corpusEmpty());
+}
+
+TEST_F(SessionCorpusTest, ReparceClearsTheFlagOnlyWhenNotCancelled)
+{
+    session.AddFileToCorpus(writeText(QStringLiteral("a.txt")), nullptr);
+    session.AddFileToCorpus(writeText(QStringLiteral("b.txt")), nullptr);
+
+    session.NeedToReparceCorpus = true;
+    CancellingProgress cancelAtB(QStringLiteral("b.txt"));
+    session.ReparceAllFiles(cancelAtB);
+    EXPECT_TRUE(session.NeedToReparceCorpus);
+    EXPECT_EQ(cancelAtB.allValue, 2);
+
+    CancellingProgress quiet;
+    session.ReparceAllFiles(quiet);
+    EXPECT_FALSE(StopProcessing);
+    EXPECT_FALSE(session.NeedToReparceCorpus);
+}
+
+} // namespace
