@@ -82,34 +82,38 @@ void TBinSet::PrepareBinsFromString(const QString &s)
 
 bool TBinSet::PlaceMatchIntoCorespodingBin(const TMatch &Match, bool UseSentences)
 {
+    const int bin = CorespodingBin(Match, UseSentences);
+    if (bin < 0)
+        return false;
+    FBins[size_t(bin)].AddMatch(Match.CreateCopy());
+    return true;
+}
+
+int TBinSet::CorespodingBin(const TMatch &Match, bool UseSentences) const
+{
     const bool forward = appSettings().soForwardBinsPreffered;
     const TBinType preferred = forward ? btPosFromBegin : btPosFromEnd;
     const TBinType secondary = forward ? btPosFromEnd : btPosFromBegin;
     auto positionIn = [&](TBinType type) {
         return type == btPosFromBegin ? Match.FromBeginning(UseSentences) : Match.FromEnd(UseSentences);
     };
-
-    TBin *other = nullptr;
-    for (TBin &bin : FBins) {
-        const bool fits = (bin.BinType == btPrecentage && bin.ValFrom <= Match.Percent && Match.Percent <= bin.ValTo)
-            || (bin.BinType == preferred && bin.ValFrom == positionIn(preferred));
-        if (fits) {
-            bin.AddMatch(Match.CreateCopy());
-            return true;
-        }
+    const int count = Count();
+    int other = -1;
+    for (int i = 0; i < count; ++i) {
+        const TBin &bin = FBins[size_t(i)];
+        if (bin.BinType == btPrecentage && bin.ValFrom <= Match.Percent && Match.Percent <= bin.ValTo)
+            return i;
+        if (bin.BinType == preferred && bin.ValFrom == positionIn(preferred))
+            return i;
         if (bin.BinType == btOther)
-            other = &bin;
+            other = i;
     }
-    for (TBin &bin : FBins) {
-        if (bin.BinType == secondary && bin.ValFrom == positionIn(secondary)) {
-            bin.AddMatch(Match.CreateCopy());
-            return true;
-        }
+    for (int i = 0; i < count; ++i) {
+        const TBin &bin = FBins[size_t(i)];
+        if (bin.BinType == secondary && bin.ValFrom == positionIn(secondary))
+            return i;
     }
-    if (!other)
-        return false;
-    other->AddMatch(Match.CreateCopy());
-    return true;
+    return other;
 }
 
 void TBinSet::CopyTo(TBinSet &BinSet) const

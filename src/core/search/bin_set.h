@@ -59,6 +59,8 @@ public:
     // bins are remembered. Second pass: position bins of the other direction. Last: the
     // last Other bin. Returns whether the match was placed.
     bool PlaceMatchIntoCorespodingBin(const TMatch &Match, bool UseSentences);
+    // The index of the bin PlaceMatchIntoCorespodingBin puts `Match` into, or -1.
+    int CorespodingBin(const TMatch &Match, bool UseSentences) const;
 
     // Clears the target and gives it a deep copy of every bin and the seven totals;
     // Kind, Pattern, SectionName and TextName of the target stay as they are.

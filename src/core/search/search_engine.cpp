@@ -131,8 +131,9 @@ void TSearchEngine::SearchInFile(TIndexedFile &file)
         CreateNewBinsets(FTextName, QString());
     SectionBinsCreated = !FPerSection;
 
-    while (!file.iEOF() && !StopProcessing) {
-        const qint64 position = file.iGetCurPos();
+    // The walk steps one item at a time (a look-ahead puts the cursor back), so the
+    // position is counted here rather than asked for at every item.
+    for (qint64 position = 0; !file.iEOF() && !StopProcessing; ++position) {
         if ((position & ProgressEveryItemsMask) == ProgressEveryItemsMask) {
             quietly(ProgressForm, [&](ProgressSink &sink) {
                 sink.setTextValue(double(position));
@@ -217,16 +218,11 @@ void TSearchEngine::MatchFound(const TIndexItem &firstItem)
     ++MatchesCount;
     // SetMatchFilePos: offsets are byte offsets from 0 in UTF-16 files, positions otherwise.
     const qint64 offsetFactor = CFile->FileIsUnicode ? 2 : 1;
-    TMatch match;
-    match.BeginOffest = firstItem.LocationStart * offsetFactor;
-    match.EndOffset = EndLocationOfMatch * offsetFactor;
-    match.FileNameIndex = FFileNameIndex;
-    match.isUnicode = CFile->FileIsUnicode;
-    match.LineNo = firstItem.LineNo;
-    match.Tag = FParagraphSerial;
-    auto add = [&match](std::vector<TMatch> &list, qint64 words, int sentences) {
-        match.WordsFromBeginning = int(words);
-        match.SentecesFromBeginning = sentences;
+    FoundMatch match{firstItem.LocationStart * offsetFactor, EndLocationOfMatch * offsetFactor, 0, 0,
+                     firstItem.LineNo, FParagraphSerial};
+    auto add = [&match](std::vector<FoundMatch> &list, qint64 words, int sentences) {
+        match.wordsFromBeginning = int(words);
+        match.sentencesFromBeginning = sentences;
         list.push_back(match);
     };
     if (DistrOverSentence)

@@ -92,7 +92,17 @@ private:
     void markParagraphStart();
     void restartGroupCounters();
     void nameNextSection(int nameIndex);
-    void ArrangeMatchesByBins(std::vector<TMatch> &list, TBinSet *set, qint64 unitWords, int unitSentences);
+    // A match waiting for its unit to close: what the walk knows of it. All waiting
+    // matches belong to the file being walked, which gives the file index and encoding.
+    struct FoundMatch {
+        qint64 beginOffset;
+        qint64 endOffset;
+        int wordsFromBeginning;
+        int sentencesFromBeginning;
+        int lineNo;
+        int tag;
+    };
+    void ArrangeMatchesByBins(std::vector<FoundMatch> &list, TBinSet *set, qint64 unitWords, int unitSentences);
     void FillTotalInfo(TBinSet *set);
     TBinSets *currentGroup();
 
@@ -111,10 +121,12 @@ private:
     QString FTextName;
     int FFileNameIndex = 0;
 
-    std::vector<TMatch> MatchesSent;
-    std::vector<TMatch> MatchesPara;
-    std::vector<TMatch> MatchesSect;
-    std::vector<TMatch> MatchesText;
+    std::vector<FoundMatch> MatchesSent;
+    std::vector<FoundMatch> MatchesPara;
+    std::vector<FoundMatch> MatchesSect;
+    std::vector<FoundMatch> MatchesText;
+    std::vector<int> FTargetBins;   // scratch of ArrangeMatchesByBins
+    std::vector<int> FBinGrowth;
 
     // Position of the current word in its units.
     int WordsFromBeginOfSentence = 0;

@@ -25,7 +25,8 @@ int percentOf(qint64 position, qint64 words)
     return int(std::clamp<qint64>(percent, 1, 100));
 }
 
-void trimTo(std::vector<TMatch> &list, size_t mark)
+template <typename List>
+void trimTo(List &list, size_t mark)
 {
     if (list.size() > mark)
         list.resize(mark);
@@ -190,19 +191,45 @@ void TSearchEngine::markParagraphStart()
 
 // Completes the positions counted from the unit's end and the percent, places each
 // match into `set` (none: the distribution is not computed) and empties the list.
-void TSearchEngine::ArrangeMatchesByBins(std::vector<TMatch> &list, TBinSet *set, qint64 unitWords,
+// The bins are sized first, so a large list is copied into them once.
+void TSearchEngine::ArrangeMatchesByBins(std::vector<FoundMatch> &list, TBinSet *set, qint64 unitWords,
                                          int unitSentences)
 {
-    if (set) {
-        const bool useSentences = set->Kind != bskSentence;
-        for (TMatch &match : list) {
-            if (useSentences)
-                match.SentecesFromEnd = unitSentences - match.SentecesFromBeginning + 1;
-            else
-                match.WordsFromEnd = int(unitWords) - match.WordsFromBeginning + 1;
-            match.Percent = percentOf(match.WordsFromBeginning, unitWords);
-            set->PlaceMatchIntoCorespodingBin(match, useSentences);
-        }
+    if (!set || list.empty()) {
+        list.clear();
+        return;
+    }
+    const bool useSentences = set->Kind != bskSentence;
+    TMatch match;
+    match.FileNameIndex = FFileNameIndex;
+    match.isUnicode = CFile->FileIsUnicode;
+    auto complete = [&](const FoundMatch &found) -> const TMatch & {
+        match.BeginOffest = found.beginOffset;
+        match.EndOffset = found.endOffset;
+        match.LineNo = found.lineNo;
+        match.Tag = found.tag;
+        match.WordsFromBeginning = found.wordsFromBeginning;
+        match.SentecesFromBeginning = found.sentencesFromBeginning;
+        if (useSentences)
+            match.SentecesFromEnd = unitSentences - found.sentencesFromBeginning + 1;
+        else
+            match.WordsFromEnd = int(unitWords) - found.wordsFromBeginning + 1;
+        match.Percent = percentOf(found.wordsFromBeginning, unitWords);
+        return match;
+    };
+    FTargetBins.clear();
+    FBinGrowth.assign(size_t(set->Count()), 0);
+    for (const FoundMatch &found : list) {
+        const int bin = set->CorespodingBin(complete(found), useSentences);
+        FTargetBins.push_back(bin);
+        if (bin >= 0)
+            ++FBinGrowth[size_t(bin)];
+    }
+    for (int bin = 0; bin < set->Count(); ++bin)
+        set->GetBin(bin).Reserve(set->GetBin(bin).Count() + FBinGrowth[size_t(bin)]);
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (FTargetBins[i] >= 0)
+            set->GetBin(FTargetBins[i]).AddMatch(complete(list[i]).CreateCopy());
     }
     list.clear();
 }

@@ -47,12 +47,17 @@ void SearchPattern::PrepareDictionaryCharacter(const TIndexDictionary &dictionar
     }
 }
 
+// MatchPattern folds the case of both texts on every call unless the search is case
+// sensitive; folding the terms once here spares an allocation per entry and gives the
+// same result, since folding a folded text changes nothing.
 void SearchPattern::markByWildcards(const TIndexDictionary &dictionary, bool withPartOfSpeech)
 {
+    const bool caseSensitive = appSettings().soCaseSensitive;
+    auto folded = [caseSensitive](const QString &text) { return caseSensitive ? text : text.toUpper(); };
     const int entries = dictionary.ItemsCount();
     for (int slot = 0; slot < SlotCount(); ++slot) {
-        const QString &term = FSlotTerms.at(slot);
-        const QString &partOfSpeech = FSlotTermsPos.at(slot);
+        const QString term = folded(FSlotTerms.at(slot));
+        const QString partOfSpeech = folded(FSlotTermsPos.at(slot));
         const bool checkPartOfSpeech = withPartOfSpeech && !partOfSpeech.isEmpty();
         for (int entry = 0; entry < entries; ++entry) {
             const TDicItem &item = dictionary.ItemByIndex(entry);
