@@ -1,15 +1,9 @@
 #include "core/indexing/index_dictionary.h"
 
-#include <QHashFunctions>
 #include <algorithm>
 #include <stdexcept>
 
 namespace {
-
-size_t hashOf(QStringView word, QStringView pos)
-{
-    return qHashMulti(0, word, pos);
-}
 
 int sign(int value)
 {
@@ -24,7 +18,7 @@ int TIndexDictionary::AddWord(QStringView AWord, QStringView APOS)
     TDicItem &item = FItems.emplace_back();
     item.sWord = AWord.toString();
     item.sPOS = APOS.toString();
-    FByHash.insert(hashOf(AWord, APOS), number);
+    FByKey.insert(AWord, APOS, number);
     InsertIntoSorted(number);
     return number;
 }
@@ -37,22 +31,9 @@ int TIndexDictionary::AddWordOnce(QStringView AWord, QStringView APOS)
 
 int TIndexDictionary::IndexByWord(QStringView AWord, QStringView APOS) const
 {
-    const int found = FindInHash(AWord, APOS);
-    return found == -2 ? BinarySearch(AWord, APOS) : found;
-}
-
-int TIndexDictionary::FindInHash(QStringView word, QStringView pos) const
-{
-    int found = -1;
-    auto [it, end] = FByHash.equal_range(hashOf(word, pos));
-    for (; it != end; ++it) {
-        if (CompareWith(word, pos, it.value()) != 0)
-            continue;
-        if (found >= 0)
-            return -2;
-        found = it.value();
-    }
-    return found;
+    // A pair that AddWord stored more than once is found as the sorted list decides.
+    const int found = FByKey.find(AWord, APOS);
+    return found == DictionaryKeyIndex::kSeveral ? BinarySearch(AWord, APOS) : found;
 }
 
 void TIndexDictionary::ClearItems()
@@ -60,7 +41,7 @@ void TIndexDictionary::ClearItems()
     FItems.clear();
     FSorted.clear();
     FPending.clear();
-    FByHash.clear();
+    FByKey.clear();
 }
 
 TDicItem &TIndexDictionary::ItemByIndex(int Index)
@@ -123,7 +104,7 @@ int TIndexDictionary::BinarySearch(QStringView word, QStringView pos) const
 void TIndexDictionary::InsertIntoSorted(int Item)
 {
     const TDicItem &item = FItems[static_cast<size_t>(Item)];
-    if (FindInHash(item.sWord, item.sPOS) != -2) {
+    if (FByKey.find(item.sWord, item.sPOS) != DictionaryKeyIndex::kSeveral) {
         FPending.push_back(Item);
         return;
     }

@@ -11,7 +11,8 @@
 //
 // Single-threaded: only the thread that indexes and searches touches it.
 
-#include <QHash>
+#include "core/indexing/dictionary_key_index.h"
+
 #include <QString>
 #include <QStringView>
 #include <deque>
@@ -58,9 +59,6 @@ private:
     int BinarySearch(QStringView word, QStringView pos) const;
     void InsertIntoSorted(int Item);
     void MergePending() const;
-    // -1 none, the word number when exactly one entry is equal, -2 when AddWord
-    // stored the pair more than once (the sorted list then decides).
-    int FindInHash(QStringView word, QStringView pos) const;
 
     std::deque<TDicItem> FItems;
     // Word numbers in entry order. Numbers of new distinct entries wait in FPending
@@ -68,8 +66,7 @@ private:
     // costs no quadratic shifting.
     mutable std::vector<int> FSorted;
     mutable std::vector<int> FPending;
-    // Hash of (word, part of speech) -> word numbers with that hash.
-    QMultiHash<size_t, int> FByHash;
+    DictionaryKeyIndex FByKey;
 };
 
 // The program's word dictionary: created at first use, lives until the program ends.

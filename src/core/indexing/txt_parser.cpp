@@ -46,6 +46,7 @@ TxtParser::TxtParser(TIndexedFile &file, TAppSettings &settings)
     prepareMarkers();
     prepareWordDelimiters();
     prepareExpressions();
+    preparePlainCharacters();
 }
 
 QString TxtParser::scannerForm(const QString &text) const
@@ -127,6 +128,41 @@ void TxtParser::assignText(QString &target, QStringView text)
     std::copy(text.begin(), text.end(), target.begin());
 }
 
+void TxtParser::preparePlainCharacters()
+{
+    FPlain.set();
+    FPlain &= ~WordDelims;
+    // A marker can only match where a character that folds to its first one stands.
+    const auto excludeFirstOf = [this](const MarkerMatcher &marker) {
+        if (marker.isEmpty())
+            return;
+        const char16_t first = marker.marker()[0].unicode();
+        for (char16_t c = 0; c < 256; ++c)
+            if (c == first || (c >= 'a' && c <= 'z' && c - ('a' - 'A') == first))
+                FPlain.reset(c);
+    };
+    excludeFirstOf(FBodyStop);
+    if (FOutside)
+        for (const MarkerMatcher &tag : FPosTagStarts)
+            excludeFirstOf(tag);
+    for (const MarkerMatcher *marker : {&FSentenceStart, &FSentenceStop, &FParagraphStart, &FParagraphStop,
+                                        &FSectionStart, &FSectionStop})
+        excludeFirstOf(*marker);
+    if (!FTagStart.isEmpty() && FTagStart[0].unicode() < 256)
+        FPlain.reset(FTagStart[0].unicode());
+    for (char16_t c = 0; c < 256; ++c)
+        if (FSentenceRules.isDelimiter(QChar(c)))
+            FPlain.reset(c);
+    if (!FSectionPattern.isEmpty()) {
+        if (!FSectionPatternFirst)
+            FPlain.reset();  // the pattern may match anywhere
+        else
+            for (char16_t c = 0; c < 256; ++c)
+                if (QChar(c).toUpper().unicode() == *FSectionPatternFirst)
+                    FPlain.reset(c);
+    }
+}
+
 void TxtParser::run()
 {
     FirstSection = true;
@@ -147,6 +183,8 @@ void TxtParser::run()
     FSpanStartForTag = 1;
     FInMainPass = true;
     while (!FileEnded && !StopProcessing) {
+        if (canSkipWithinWord() && skipPlainCharacters())
+            continue;
         if (step())
             break;  // the body stop tag ends the text
     }
@@ -252,6 +290,28 @@ bool TxtParser::step()
     ++CurrChar;
     checkBuffer();
     return bodyStop;
+}
+
+// Inside a word that waits for nothing, a plain character changes no state but the
+// position (see step()), so a run of them is passed over at once.
+bool TxtParser::canSkipWithinWord() const
+{
+    if (!FWordMode || WordBegin == 0)
+        return false;
+    return !FOutside || (FBeforeWord ? cWord.isEmpty() : cPOS.isEmpty());
+}
+
+bool TxtParser::skipPlainCharacters()
+{
+    const int last = std::min(FReader.length(), ChunkReader::kSlideAfter);
+    const QChar *text = FReader.text().data();
+    const int start = CurrChar;
+    while (CurrChar <= last && CurrChar != SectionNextRegEx && inCharSet(FPlain, text[CurrChar - 1]))
+        ++CurrChar;
+    if (CurrChar == start)
+        return false;
+    checkBuffer();
+    return true;
 }
 
 bool TxtParser::detectBoundary()

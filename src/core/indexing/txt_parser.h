@@ -49,12 +49,15 @@ private:
     void prepareMarkers();
     void prepareWordDelimiters();
     void prepareExpressions();
+    void preparePlainCharacters();
     qint64 scanHeader();
 
     // ---- the main pass (txt_parser.cpp)
     void initBuffer(qint64 start);
     void checkBuffer();
     bool step();
+    bool canSkipWithinWord() const;
+    bool skipPlainCharacters();
     void wordModeStep(bool boundary);
     void characterModeStep(bool boundary);
     void finishText();
@@ -134,6 +137,9 @@ private:
     WildcardMatcher FSectionPattern;
     std::optional<char16_t> FSectionPatternFirst;  // upper-cased first literal, for a quick reject
     SentenceBoundaryRules FSentenceRules;
+    // Characters (codes 0..255) at which no detector can fire and which do not end a
+    // word: inside a word the main pass moves over them without a full step.
+    TCharSet FPlain;
 
     // Regular expressions: the next match at or after the scan position (buffer
     // position, -1 when none) and its length.

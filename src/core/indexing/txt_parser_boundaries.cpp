@@ -24,6 +24,14 @@ void nextMatch(QRegularExpressionMatchIterator &matches, int from, int &position
     length = 0;
 }
 
+char16_t upperCased(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u < 0x80)
+        return u >= 'a' && u <= 'z' ? char16_t(u - ('a' - 'A')) : u;
+    return c.toUpper().unicode();
+}
+
 } // namespace
 
 void TxtParser::addBoundary(TIndexItemType type, int indexId)
@@ -143,7 +151,7 @@ bool TxtParser::detectSectionByPattern()
 {
     if (FSectionPattern.isEmpty())
         return false;
-    if (FSectionPatternFirst && FReader.at(CurrChar).toUpper().unicode() != *FSectionPatternFirst)
+    if (FSectionPatternFirst && upperCased(FReader.at(CurrChar)) != *FSectionPatternFirst)
         return false;
     const int end = FSectionPattern.matchAt(FReader.text(), CurrChar);
     if (end <= CurrChar)

@@ -1,0 +1,213 @@
+// Plain-text indexing speed and memory.
+//
+//   Indexing/EmbeddedLayout   10 MB of word/TAG tokens, part of speech embedded in the word
+//   Indexing/Defaults         the same corpus with the default settings (tags outside the
+//                             word, the section pattern tested at every character)
+//   ...Cold                   the same with an empty word dictionary at each run
+//   Indexing/PeakMemory100MB  peak resident memory of a child process that indexes a
+//                             100 MB corpus, beside its peak after filling the dictionary
+//
+// The corpora are generated once per run in a temporary folder.
+
+#include "core/indexing/index_dictionary.h"
+#include "core/indexing/indexed_file.h"
+#include "core/settings/app_settings.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+// Sentences of word/TAG tokens drawn from a Zipf-like vocabulary of 40,000 words, each
+// with one usual tag and a quarter of them with a second one, with paragraph
+// indents and section headings now and then.
+class TaggedCorpus {
+public:
+    explicit TaggedCorpus(quint32 seed) : FRandom(seed)
+    {
+        for (int i = 0; i < 40000; ++i) {
+            QByteArray word;
+            const int length = 2 + FRandom.bounded(9);
+            for (int k = 0; k < length; ++k)
+                word += char('a' + FRandom.bounded(26));
+            FWords.push_back(word);
+        }
+        for (int i = 0; i < 60; ++i)
+            FTags.push_back("T" + QByteArray::number(i));
+        double total = 0;
+        for (size_t rank = 1; rank <= FWords.size(); ++rank)
+            FCumulative.push_back(total += 1.0 / double(rank));
+    }
+
+    QByteArray generate(qint64 bytes)
+    {
+        QByteArray text;
+        text.reserve(bytes + 512);
+        int sentence = 0;
+        while (text.size() < bytes) {
+            const int tokens = 5 + FRandom.bounded(20);
+            for (int t = 0; t < tokens; ++t) {
+                const size_t word = nextWord();
+                text += FWords[word];
+                text += '/';
+                text += FTags[tagOf(word)];
+                text += ' ';
+            }
+            text += ". ";
+            if (++sentence % 8 == 0)
+                text += "\n  ";
+            if (sentence % 400 == 0)
+                text += "<Sec>\n";
+        }
+        return text;
+    }
+
+private:
+    size_t nextWord()
+    {
+        const double target = FRandom.generateDouble() * FCumulative.back();
+        const auto at = std::lower_bound(FCumulative.begin(), FCumulative.end(), target);
+        return size_t(at - FCumulative.begin());
+    }
+
+    // Most words carry one tag, some a second one now and then.
+    size_t tagOf(size_t word)
+    {
+        const bool alternative = word % 4 == 0 && FRandom.bounded(5) == 0;
+        return (alternative ? word * 7 + 3 : word) % FTags.size();
+    }
+
+    QRandomGenerator FRandom;
+    std::vector<QByteArray> FWords;
+    std::vector<QByteArray> FTags;
+    std::vector<double> FCumulative;
+};
+
+QTemporaryDir &benchFolder()
+{
+    static QTemporaryDir folder;
+    return folder;
+}
+
+QString writeCorpus(const QString &name, qint64 bytes)
+{
+    const QString path = benchFolder().path() + QLatin1Char('/') + name;
+    if (QFile::exists(path))
+        return path;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return QString();
+    TaggedCorpus corpus(42);
+    file.write(corpus.generate(bytes));
+    return path;
+}
+
+void useEmbeddedLayout()
+{
+    TAppSettings &settings = appSettings();
+    settings.SetDefaults();
+    settings.psOutsideOfWord = false;
+    settings.psEmbeddedInWord = true;
+    settings.psDelimeter = QStringLiteral("/");
+}
+
+void useDefaults()
+{
+    appSettings().SetDefaults();
+}
+
+void indexCorpus(benchmark::State &state, void (*configure)(), bool coldDictionary)
+{
+    configure();
+    const QString path = writeCorpus(QStringLiteral("tagged10mb.txt"), 10 * 1000 * 1000);
+    const qint64 size = QFile(path).size();
+    qint64 items = 0;
+    for (auto _ : state) {
+        if (coldDictionary) {
+            state.PauseTiming();
+            indexDictionary().ClearItems();
+            state.ResumeTiming();
+        }
+        TIndexedFile file;
+        file.SetFileName(path);
+        items = file.IndexedItemsCount() + 1;
+    }
+    state.SetBytesProcessed(state.iterations() * size);
+    state.counters["items"] = double(items);
+    state.counters["dictionary"] = indexDictionary().ItemsCount();
+}
+
+void BM_IndexingEmbeddedLayout(benchmark::State &state) { indexCorpus(state, useEmbeddedLayout, false); }
+void BM_IndexingDefaults(benchmark::State &state) { indexCorpus(state, useDefaults, false); }
+void BM_IndexingEmbeddedLayoutCold(benchmark::State &state) { indexCorpus(state, useEmbeddedLayout, true); }
+void BM_IndexingDefaultsCold(benchmark::State &state) { indexCorpus(state, useDefaults, true); }
+
+double peakResidentMB()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) / 1024.0;
+}
+
+// In a child process, so that the peak belongs to this indexing alone: fill the
+// dictionary from a small corpus of the same vocabulary, note the peak, then index
+// the large one. The child reports both peaks through a pipe.
+void BM_IndexingPeakMemory100MB(benchmark::State &state)
+{
+    useDefaults();
+    const QString small = writeCorpus(QStringLiteral("tagged10mb.txt"), 10 * 1000 * 1000);
+    const QString large = writeCorpus(QStringLiteral("tagged100mb.txt"), 100 * 1000 * 1000);
+    for (auto _ : state) {
+        int channel[2];
+        if (pipe(channel) != 0) {
+            state.SkipWithError("pipe failed");
+            return;
+        }
+        const pid_t child = fork();
+        if (child == 0) {
+            close(channel[0]);
+            double peaks[2];
+            {
+                TIndexedFile warmUp;
+                warmUp.SetFileName(small);
+            }
+            peaks[0] = peakResidentMB();
+            TIndexedFile file;
+            file.SetFileName(large);
+            peaks[1] = peakResidentMB();
+            const bool written = write(channel[1], peaks, sizeof peaks) == ssize_t(sizeof peaks);
+            _exit(written ? 0 : 1);
+        }
+        close(channel[1]);
+        double peaks[2] = {0, 0};
+        const bool read_ok = read(channel[0], peaks, sizeof peaks) == ssize_t(sizeof peaks);
+        close(channel[0]);
+        int status = 0;
+        waitpid(child, &status, 0);
+        if (!read_ok || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            state.SkipWithError("the indexing child failed");
+            return;
+        }
+        state.counters["peak_after_dictionary_MB"] = peaks[0];
+        state.counters["peak_indexing_100MB_MB"] = peaks[1];
+        state.counters["growth_MB"] = peaks[1] - peaks[0];
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_IndexingEmbeddedLayout)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IndexingDefaults)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IndexingEmbeddedLayoutCold)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IndexingDefaultsCold)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IndexingPeakMemory100MB)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -1,0 +1,99 @@
+#include "core/indexing/dictionary_key_index.h"
+
+#include <algorithm>
+#include <cstring>
+
+// FNV-1a over the code units of both texts, then the finaliser of MurmurHash3 so
+// that the low bits the table uses depend on every character.
+quint32 DictionaryKeyIndex::hashOf(QStringView word, QStringView pos)
+{
+    quint64 hash = 0xcbf29ce484222325ULL;
+    const auto add = [&hash](QStringView text) {
+        for (QChar c : text)
+            hash = (hash ^ c.unicode()) * 0x100000001b3ULL;
+    };
+    add(word);
+    hash = (hash ^ 0x10000) * 0x100000001b3ULL;  // separates "ab"+"c" from "a"+"bc"
+    add(pos);
+    hash ^= hash >> 33;
+    hash *= 0xff51afd7ed558ccdULL;
+    hash ^= hash >> 33;
+    hash *= 0xc4ceb9fe1a85ec53ULL;
+    hash ^= hash >> 33;
+    return quint32(hash);
+}
+
+int DictionaryKeyIndex::find(QStringView word, QStringView pos) const
+{
+    return find(word, pos, hashOf(word, pos));
+}
+
+int DictionaryKeyIndex::find(QStringView word, QStringView pos, quint32 hash) const
+{
+    if (FSlots.empty())
+        return kNone;
+    const size_t mask = FSlots.size() - 1;
+    for (size_t at = hash & mask;; at = (at + 1) & mask) {
+        const Slot &slot = FSlots[at];
+        if (slot.number < 0)
+            return kNone;
+        if (slot.hash == hash && keyEquals(slot.offset, word, pos))
+            return FSeveral[size_t(slot.number)] ? kSeveral : slot.number;
+    }
+}
+
+bool DictionaryKeyIndex::keyEquals(quint64 offset, QStringView word, QStringView pos) const
+{
+    const char16_t *key = FKeys.data() + offset;
+    const size_t wordLength = key[0] | (size_t(key[1]) << 16);
+    const size_t posLength = key[2] | (size_t(key[3]) << 16);
+    return wordLength == size_t(word.size()) && posLength == size_t(pos.size())
+        && std::memcmp(key + 4, word.data(), wordLength * sizeof(char16_t)) == 0
+        && std::memcmp(key + 4 + wordLength, pos.data(), posLength * sizeof(char16_t)) == 0;
+}
+
+void DictionaryKeyIndex::insert(QStringView word, QStringView pos, int number)
+{
+    const quint32 hash = hashOf(word, pos);
+    const int existing = find(word, pos, hash);
+    FSeveral.resize(std::max(FSeveral.size(), size_t(number) + 1), false);
+    if (existing != kNone) {
+        FSeveral[size_t(number)] = true;
+        if (existing >= 0)
+            FSeveral[size_t(existing)] = true;
+    }
+    Slot slot{hash, number, FKeys.size()};
+    const auto length = [](QStringView text) { return quint32(text.size()); };
+    FKeys.insert(FKeys.end(), {char16_t(length(word) & 0xFFFF), char16_t(length(word) >> 16),
+                               char16_t(length(pos) & 0xFFFF), char16_t(length(pos) >> 16)});
+    FKeys.insert(FKeys.end(), word.utf16(), word.utf16() + word.size());
+    FKeys.insert(FKeys.end(), pos.utf16(), pos.utf16() + pos.size());
+
+    // At most half the slots are in use, so probes stay short.
+    if (2 * (FCount + 1) > FSlots.size()) {
+        std::vector<Slot> old(std::max<size_t>(64, 2 * FSlots.size()));
+        old.swap(FSlots);
+        for (const Slot &kept : old)
+            if (kept.number >= 0)
+                place(kept);
+    }
+    place(slot);
+    ++FCount;
+}
+
+void DictionaryKeyIndex::place(const Slot &slot)
+{
+    const size_t mask = FSlots.size() - 1;
+    size_t at = slot.hash & mask;
+    while (FSlots[at].number >= 0)
+        at = (at + 1) & mask;
+    FSlots[at] = slot;
+}
+
+void DictionaryKeyIndex::clear()
+{
+    FSlots.clear();
+    FKeys.clear();
+    FSeveral.clear();
+    FCount = 0;
+}

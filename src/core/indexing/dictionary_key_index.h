@@ -1,0 +1,40 @@
+#pragma once
+// DictionaryKeyIndex: the word dictionary's hash look-up from a (word, part of
+// speech) pair to its entry number. Keys are kept in one character arena beside an
+// open-addressing table, so a look-up touches one slot and one run of characters.
+// Allocates only when a key is added.
+
+#include <QStringView>
+#include <QtGlobal>
+#include <vector>
+
+class DictionaryKeyIndex {
+public:
+    static constexpr int kNone = -1;
+    static constexpr int kSeveral = -2;  // the pair was stored for more than one number
+
+    // The number stored for (word, pos), kNone, or kSeveral.
+    int find(QStringView word, QStringView pos) const;
+    // Stores (word, pos) for entry `number` (numbers come in ascending order, from 0).
+    void insert(QStringView word, QStringView pos, int number);
+    void clear();
+
+private:
+    struct Slot {
+        quint32 hash = 0;
+        qint32 number = -1;  // -1: free
+        quint64 offset = 0;  // of the key in FKeys
+    };
+
+    static quint32 hashOf(QStringView word, QStringView pos);
+    int find(QStringView word, QStringView pos, quint32 hash) const;
+    bool keyEquals(quint64 offset, QStringView word, QStringView pos) const;
+    void place(const Slot &slot);
+
+    std::vector<Slot> FSlots;
+    // Per key: word length and part-of-speech length (two 32-bit numbers, as four
+    // code units), then the characters of both.
+    std::vector<char16_t> FKeys;
+    std::vector<bool> FSeveral;  // by entry number
+    size_t FCount = 0;
+};
