@@ -1,0 +1,106 @@
+#include "core/jobs/batch_run.h"
+
+#include "core/common/progress.h"
+#include "core/common/text_lines_file.h"
+#include "core/jobs/distribution_tables.h"
+#include "core/jobs/job_document.h"
+#include "core/shell/search_command.h"
+#include "core/shell/search_options.h"
+#include "core/shell/session.h"
+#include "core/shell/workspace_file.h"
+
+#include <QFileInfo>
+#include <exception>
+
+namespace {
+
+void loadJobCorpus(TSession &session, TJobDocument &job, ProgressSink &progress)
+{
+    const QStringList files = job.corpusFiles();
+    progress.setAllVisible(true);
+    progress.setAllRange(0, files.size());
+    progress.setAllValue(0);
+    for (int i = 0; i < files.size(); ++i) {
+        session.AddFileToCorpus(files.at(i), &progress);
+        if (StopProcessing)
+            break;
+        progress.setAllValue(i + 1);
+        progress.processEvents();
+    }
+}
+
+void runJobSearches(TSession &session, TJobDocument &job, TDocumentFactory &factory, ProgressSink &progress,
+                    UserDialogue &dialogue)
+{
+    XmlElement &patterns = job.searchPatterns();
+    for (int i = 0; i < patterns.childCount() && !StopProcessing; ++i) {
+        session.Settings.SearchSettingsFromXML(patterns.child(i));
+        const int syntax = session.Settings.swSyntax;
+        if (syntax < 1 || syntax > 3)
+            continue;
+        // The search menu item of the pattern's syntax; its dialog is confirmed unseen.
+        const TSearchOptions options = SearchOptionsForCommand(session.Settings, syntax);
+        ConfirmSearchOptions(options, session.Settings);
+        DoSearch(session, options, nullptr, factory, progress, dialogue);
+    }
+}
+
+void writeJobResult(TSession &session, TJobDocument &job)
+{
+    const QString fileName = job.resultFileName();
+    switch (job.resultFileType()) {
+    case jrtWorkspace:
+        SaveWorkspaceToFile(session, fileName);
+        break;
+    case jrtTextFile:
+        writeTextLinesFile(fileName, DistributionTablesText(session.ChldForms));
+        break;
+    default:
+        break;
+    }
+}
+
+void runJob(TSession &session, const QString &FileName, TDocumentFactory &factory, ProgressSink &progress,
+            UserDialogue &dialogue)
+{
+    // The "Unload Corpus" command: the corpus and every open document go.
+    session.UnloadCorpus();
+    session.ChldForms.CloseAllForms();
+
+    TJobDocument job = TJobDocument::load(FileName);
+    session.Settings.FromXml(job.document());
+    loadJobCorpus(session, job, progress);
+    if (!StopProcessing)
+        runJobSearches(session, job, factory, progress, dialogue);
+    if (!StopProcessing)
+        writeJobResult(session, job);
+}
+
+} // namespace
+
+void RunBatchJob(TSession &session, const QString &FileName, TDocumentFactory &factory, ProgressSink &progress,
+                 UserDialogue &dialogue)
+{
+    if (!QFileInfo::exists(FileName))
+        return;
+    session.SaveSettings();
+    session.BatchRunning = true;
+    StopProcessing = false;
+
+    std::exception_ptr failure;
+    try {
+        runJob(session, FileName, factory, progress, dialogue);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    try {
+        session.LoadSettings();
+    } catch (...) {
+        if (!failure)
+            failure = std::current_exception();
+    }
+    StopProcessing = false;
+    session.BatchRunning = false;
+    if (failure)
+        std::rethrow_exception(failure);
+}

@@ -1,0 +1,27 @@
+#pragma once
+// RunBatchJob: runs a job file unattended. The corpus and every open document are
+// replaced by the job's corpus, its settings come into force, each stored pattern is
+// searched as the search command does with its dialog taken as confirmed, and the
+// result is written as the job says: a workspace (FileType 1) or a text file of
+// distribution tables (FileType 2; any other type writes nothing). Afterwards the
+// job's corpus and distributions stay open and the user's settings are back.
+//
+// The user's settings are given back through the session's settings file: they are
+// saved there at the start and read back at the end, also when the run fails.
+//
+// Cancel (StopProcessing) stops the run after the current corpus file or before the
+// next pattern; no result is written then. Failures (a job file that is not readable
+// XML, a corpus file that cannot be indexed, an invalid expression, a result file
+// that cannot be written) propagate after the settings are back; the result file is
+// written completely or not at all.
+
+#include <QString>
+
+class ProgressSink;
+class TDocumentFactory;
+class TSession;
+class UserDialogue;
+
+// Does nothing when `FileName` does not exist.
+void RunBatchJob(TSession &session, const QString &FileName, TDocumentFactory &factory, ProgressSink &progress,
+                 UserDialogue &dialogue);

@@ -1,0 +1,22 @@
+#pragma once
+// Where batch jobs live and how their files are named: the folder "Jobs" in the
+// per-user folder (<home>/Tarnvale/Jobs/), one file "<name>.tvj" per job. The job list
+// shows the file names without ".tvj".
+
+#include <QString>
+
+// <home>/Tarnvale/Jobs/
+QString JobFolder();
+// <home>/Tarnvale/Jobs/<name>.tvj, the name taken exactly as typed.
+QString JobFilePath(const QString &name);
+
+// The path of a new job file. A "Run once" job takes the first of TVJob_1.tvj,
+// TVJob_2.tvj, ... up to TVJob_100000.tvj that does not exist; a saved job takes the
+// path of its name (an existing job of that name is replaced). Throws FileError when
+// every numbered name is taken.
+QString GetJobName(bool runOnce, const QString &name);
+
+// The results file name with its extension replaced by ".twf" (workspace) or ".txt"
+// (text file). The extension is the part from the last "." after the last "/"; a name
+// without one is returned unchanged.
+QString WithResultExtension(const QString &fileName, bool asWorkspace);

@@ -1,0 +1,136 @@
+#include "core/shell/search_command.h"
+
+#include "core/common/progress.h"
+#include "core/common/user_dialogue.h"
+#include "core/indexing/indexed_file.h"
+#include "core/results/results_document.h"
+#include "core/search/search_engine.h"
+#include "core/shell/document_factory.h"
+#include "core/shell/progress_loan.h"
+#include "core/shell/search_options.h"
+#include "core/shell/session.h"
+
+const char *const NoFilesInCorpusMessage = "There is no files in current corpus.";
+
+namespace {
+
+const int RegularExpressionSyntax = 2;
+
+bool needsCharacterIndex(const TSession &session, const TSearchOptions &options)
+{
+    return !session.Settings.soWords && options.syntax == RegularExpressionSyntax;
+}
+
+// Brings one file's index to the kind the search needs. Returns whether it re-indexed.
+bool prepareIndex(TIndexedFile &file, bool characterIndex, const QString &pattern, ProgressSink &progress)
+{
+    if (!characterIndex && !file.ParcedForChracterRegEx())
+        return false;
+    if (characterIndex)
+        file.RegExPattern = pattern;
+    TProgressLoan loan(file, &progress);
+    file.ParceIt();
+    return true;
+}
+
+std::unique_ptr<TSearchEngine> createEngine(const TSearchOptions &options, ProgressSink &progress)
+{
+    auto engine = std::make_unique<TSearchEngine>();
+    engine->Pattern = EnginePattern(options);
+    engine->DistrOverSentence = options.sentences;
+    engine->DistrOverParagraph = options.paragraphs;
+    engine->DistrOverSection = options.sections;
+    engine->DistrOverText = options.texts;
+    engine->ProgressForm = &progress;
+    return engine;
+}
+
+// ReparceAllFiles clears StopProcessing as it starts, so a Cancel pressed during the
+// per-file re-indexing must be honoured here, before it is lost.
+void reparseIfSettingsChanged(TSession &session, ProgressSink &progress)
+{
+    if (session.NeedToReparceCorpus && !StopProcessing)
+        session.ReparceAllFiles(progress);
+}
+
+void runEngine(TSearchEngine &engine, ProgressSink &progress)
+{
+    if (!StopProcessing)
+        engine.Search();
+    progress.processEvents();
+}
+
+// One distribution per bin set with bins: per group sentences, paragraphs, sections, texts.
+void openResults(TSearchEngine &engine, TDocumentFactory &factory)
+{
+    for (const TBinSets &group : engine.BinSets) {
+        for (const TBinSet *binSet : {group.bsSentence.get(), group.bsParagraphs.get(), group.bsSections.get(),
+                                      group.bsText.get()}) {
+            if (!binSet)
+                continue;
+            if (auto document = TResultsDocument::CreateFromBinSet(*binSet))
+                factory.OpenResults(std::move(document));
+        }
+    }
+}
+
+void searchActiveFile(TSession &session, const TSearchOptions &options, TIndexedFile *activeFile,
+                      TDocumentFactory &factory, ProgressSink &progress)
+{
+    progress.setAllVisible(false);
+    // A viewer restored from a workspace, or one whose file was unloaded since, has no
+    // corpus file to search.
+    if (!activeFile || !session.CorpusContains(activeFile))
+        return;
+    std::unique_ptr<TSearchEngine> engine = createEngine(options, progress);
+    engine->Files = {activeFile};
+    const bool reindexed = prepareIndex(*activeFile, needsCharacterIndex(session, options), engine->Pattern,
+                                        progress);
+    if (!reindexed)
+        reparseIfSettingsChanged(session, progress);
+    runEngine(*engine, progress);
+    if (!StopProcessing)
+        openResults(*engine, factory);
+}
+
+void searchWholeCorpus(TSession &session, const TSearchOptions &options, TDocumentFactory &factory,
+                       ProgressSink &progress)
+{
+    progress.setAllVisible(true);
+    progress.setAllRange(0, session.corpusCount());
+    progress.setAllValue(0);
+    std::unique_ptr<TSearchEngine> engine = createEngine(options, progress);
+    const bool characterIndex = needsCharacterIndex(session, options);
+    for (int i = 0; i < session.corpusCount(); ++i)
+        engine->Files.push_back(&session.corpusFile(i));
+    int reindexed = 0;
+    for (int i = 0; i < session.corpusCount() && !StopProcessing; ++i) {
+        if (prepareIndex(session.corpusFile(i), characterIndex, engine->Pattern, progress))
+            ++reindexed;
+        progress.setAllValue(i + 1);
+    }
+    // Only a corpus re-indexed in full, and not cancelled, carries the current settings.
+    if (!StopProcessing && reindexed == session.corpusCount())
+        session.NeedToReparceCorpus = false;
+    reparseIfSettingsChanged(session, progress);
+    runEngine(*engine, progress);
+    if (!StopProcessing)
+        openResults(*engine, factory);
+}
+
+} // namespace
+
+void DoSearch(TSession &session, const TSearchOptions &options, TIndexedFile *activeFile,
+              TDocumentFactory &factory, ProgressSink &progress, UserDialogue &dialogue)
+{
+    StopProcessing = false;
+    if (!session.BatchRunning)
+        session.SaveSettings();
+    if (options.area == 2) {
+        searchActiveFile(session, options, activeFile, factory, progress);
+    } else if (session.corpusEmpty()) {
+        dialogue.warning(QString::fromLatin1(NoFilesInCorpusMessage));
+    } else {
+        searchWholeCorpus(session, options, factory, progress);
+    }
+}

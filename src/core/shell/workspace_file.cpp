@@ -1,0 +1,108 @@
+#include "core/shell/workspace_file.h"
+
+#include "core/common/progress.h"
+#include "core/common/user_dialogue.h"
+#include "core/indexing/indexed_file.h"
+#include "core/results/results_document.h"
+#include "core/search/file_name_cache.h"
+#include "core/settings/xml_document.h"
+#include "core/shell/document_access.h"
+#include "core/shell/document_factory.h"
+#include "core/shell/session.h"
+
+#include <QFileInfo>
+
+const QString OldWorkspaceMessage =
+    QStringLiteral("Selected file belongs to older version of Tarnvale - it can not be loaded.");
+
+namespace {
+
+const QString GeneralName = QStringLiteral("General");
+const QString FNCacheName = QStringLiteral("FNCache");
+const QString FormsName = QStringLiteral("Forms");
+const QString CorpusName = QStringLiteral("Corpus");
+const QString TextFormName = QStringLiteral("TextForm");
+const QString ResultsFormName = QStringLiteral("ResultsForm");
+
+void saveDocuments(const TSession &session, XmlElement &forms)
+{
+    for (int i = 0; i < session.ChldForms.MDIChildCount(); ++i) {
+        TChildDocument *child = session.ChldForms.child(i);
+        if (child->childKind() == TChildKind::Text) {
+            if (auto *text = dynamic_cast<TTextDocumentAccess *>(child))
+                text->textWindowState().SaveSettingsToXML(forms.appendChild(TextFormName));
+        } else if (child->childKind() == TChildKind::Results) {
+            if (auto *results = dynamic_cast<TResultsDocumentAccess *>(child))
+                results->resultsDocument().SaveSettingsToXML(forms.appendChild(ResultsFormName));
+        }
+    }
+}
+
+void restoreDocuments(XmlElement &forms, TDocumentFactory &factory)
+{
+    for (const auto &element : forms.children()) {
+        if (element->name().compare(TextFormName, Qt::CaseInsensitive) == 0) {
+            factory.OpenText(TTextWindowState::LoadSettingsFromXML(*element));
+        } else if (element->name().compare(ResultsFormName, Qt::CaseInsensitive) == 0) {
+            auto document = std::make_unique<TResultsDocument>();
+            document->LoadSettingsFromXML(*element);
+            factory.OpenResults(std::move(document));
+        }
+    }
+}
+
+void loadCorpus(TSession &session, XmlElement &corpus, ProgressSink &progress)
+{
+    progress.setAllVisible(true);
+    progress.setAllRange(0, corpus.childCount());
+    progress.setAllValue(0);
+    StopProcessing = false;
+    // Cancel does not end this loop: every entry is added, and the indexer stops
+    // indexing each one as soon as it sees the flag.
+    for (int i = 0; i < corpus.childCount(); ++i) {
+        session.AddFileToCorpus(corpus.child(i).readText(QStringLiteral("FileName")), &progress);
+        progress.setAllValue(i + 1);
+        progress.processEvents();
+    }
+}
+
+} // namespace
+
+void SaveWorkspaceToFile(TSession &session, const QString &FileName)
+{
+    XmlDocument document;
+    session.Settings.ToXml(document);
+    document.appendTop(GeneralName).setInt(QStringLiteral("Version"), WorkspaceVersion);
+    SaveFileNamesCacheToXml(document.appendTop(FNCacheName));
+    saveDocuments(session, document.appendTop(FormsName));
+    XmlElement &corpus = document.appendTop(CorpusName);
+    for (int i = 0; i < session.corpusCount(); ++i) {
+        corpus.appendChild(QStringLiteral("CorpusItem"))
+            .setAttribute(QStringLiteral("FileName"), session.corpusFile(i).FileName());
+    }
+    document.save(FileName);
+}
+
+void LoadWorkspaceFromFile(TSession &session, const QString &FileName, TDocumentFactory &factory,
+                           ProgressSink &progress, UserDialogue &dialogue)
+{
+    if (!QFileInfo::exists(FileName))
+        return;
+    // Read everything that can fail before changing anything, so that a damaged file
+    // never replaces the user's settings (they would be saved at the next SaveSettings).
+    XmlDocument document = XmlDocument::load(FileName);
+    TAppSettings settings = session.Settings;
+    settings.SetDefaults();
+    settings.FromXml(document);
+
+    session.UnloadCorpus();
+    session.Settings = settings;
+    if (document.ensureTop(GeneralName).readInt(QStringLiteral("Version")) < WorkspaceVersion) {
+        dialogue.warning(OldWorkspaceMessage);
+        return;
+    }
+    // Restored matches name their files through the stored cache.
+    LoadFileNamesCacheFromXml(document.ensureTop(FNCacheName));
+    restoreDocuments(document.ensureTop(FormsName), factory);
+    loadCorpus(session, document.ensureTop(CorpusName), progress);
+}

@@ -1,0 +1,47 @@
+#pragma once
+// Workspace files (.twf): the whole state of a session in one XML document of the
+// program's own layout, with five top-level elements written in this order:
+//
+//   Settings   the settings object, in the layout of the settings file
+//   General    attribute Version = 2
+//   FNCache    the file-name cache (one CI per entry); matches refer to it by index
+//   Forms      one child per saved document in registry order, oldest first:
+//              TextForm (a text viewer's state) or ResultsForm (a distribution);
+//              concordances are not saved
+//   Corpus     one CorpusItem per corpus file, attribute FileName = the full path
+//
+// Reading finds the top-level elements by name in any order (a missing one reads as
+// empty, so a file without General is version 0) and the children of Forms by name
+// without regard to letter case; other children are skipped.
+
+#include <QString>
+
+class ProgressSink;
+class TDocumentFactory;
+class TSession;
+class UserDialogue;
+
+// The top-level General element's Version; older workspaces cannot be loaded.
+constexpr int WorkspaceVersion = 2;
+
+// Writes the settings, the file-name cache, the text and distribution documents of the
+// registry and the corpus list to `FileName`, replacing the file completely or not at
+// all. Throws FileError.
+void SaveWorkspaceToFile(TSession &session, const QString &FileName);
+
+// Replaces the session's settings and corpus by those of the workspace and opens its
+// documents through `factory`; the documents already open stay open. Does nothing when
+// the file does not exist.
+//
+// The whole file is read and its settings converted before anything changes: a file
+// that is not readable XML, or whose settings cannot be converted, throws (FileError,
+// XmlError, ConversionError) and leaves the settings and the corpus as they were.
+// A workspace older than version 2 shows the warning of OldWorkspaceMessage and stops
+// with its settings in force and an empty corpus. Errors while restoring documents or
+// indexing the corpus propagate and end the load where it stands. WorkSpaceFile is not
+// changed here (the File menu command does that).
+void LoadWorkspaceFromFile(TSession &session, const QString &FileName, TDocumentFactory &factory,
+                           ProgressSink &progress, UserDialogue &dialogue);
+
+// "Selected file belongs to older version of Tarnvale - it can not be loaded."
+extern const QString OldWorkspaceMessage;

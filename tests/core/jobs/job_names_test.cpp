@@ -1,0 +1,70 @@
+#include "core/jobs/job_names.h"
+
+#include "support/qt_print.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Points the home folder at a temporary one for one test.
+class TemporaryHome {
+public:
+    TemporaryHome()
+        : FOld(qgetenv("HOME"))
+    {
+        qputenv("HOME", FHome.path().toUtf8());
+        QDir().mkpath(FHome.path() + QStringLiteral("/Tarnvale/Jobs"));
+    }
+    ~TemporaryHome() { qputenv("HOME", FOld); }
+
+    void touch(const QString &name)
+    {
+        QFile file(JobFilePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+
+private:
+    QTemporaryDir FHome;
+    QByteArray FOld;
+};
+
+} // namespace
+
+TEST(JobNames, RunOnceJobsTakeTheFirstFreeNumber)
+{
+    TemporaryHome home;
+    EXPECT_EQ(QFileInfo(GetJobName(true, QString())).fileName(), QStringLiteral("TVJob_1.tvj"));
+    home.touch(QStringLiteral("TVJob_1"));
+    home.touch(QStringLiteral("TVJob_2"));
+    EXPECT_EQ(QFileInfo(GetJobName(true, QString())).fileName(), QStringLiteral("TVJob_3.tvj"));
+    QFile::remove(JobFilePath(QStringLiteral("TVJob_1")));
+    EXPECT_EQ(QFileInfo(GetJobName(true, QString())).fileName(), QStringLiteral("TVJob_1.tvj"));
+}
+
+TEST(JobNames, SavedJobsAreNamedAsTyped)
+{
+    TemporaryHome home;
+    EXPECT_EQ(GetJobName(false, QStringLiteral(" Weekly ")),
+              QDir::homePath() + QStringLiteral("/Tarnvale/Jobs/ Weekly .tvj"));
+}
+
+TEST(JobNames, ResultExtensionIsReplacedOnlyWhenThereIsOne)
+{
+    const struct {
+        const char *name;
+        bool asWorkspace;
+        const char *expected;
+    } cases[] = {
+        {"report.txt", true, "report.twf"},
+        {"report.twf", false, "report.txt"},
+        {"report", true, "report"},
+        {"/data.v2/report", false, "/data.v2/report"},
+        {"/out/a.b.c", true, "/out/a.b.twf"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(WithResultExtension(QString::fromUtf8(c.name), c.asWorkspace), QString::fromUtf8(c.expected))
+            << c.name;
+}
