@@ -82,14 +82,17 @@ bool isValidUtf8(QByteArrayView bytes)
     return !decoder.hasError();
 }
 
+QChar windows1252Char(uchar byte)
+{
+    return QChar(byte >= 0x80 && byte < 0xA0 ? kWindows1252High[byte - 0x80] : char16_t(byte));
+}
+
 QString decodeWindows1252(QByteArrayView bytes)
 {
     QString text(bytes.size(), Qt::Uninitialized);
     QChar *out = text.data();
-    for (const char byte : bytes) {
-        const auto b = static_cast<unsigned char>(byte);
-        *out++ = QChar(b >= 0x80 && b < 0xA0 ? kWindows1252High[b - 0x80] : char16_t(b));
-    }
+    for (const char byte : bytes)
+        *out++ = windows1252Char(static_cast<uchar>(byte));
     return text;
 }
 

@@ -8,7 +8,10 @@
 #include <QString>
 #include <QStringList>
 
+// Strict UTF-8: overlong forms, surrogates and code points above U+10FFFF are invalid.
 bool isValidUtf8(QByteArrayView bytes);
+// The Windows-1252 character of one byte.
+QChar windows1252Char(uchar byte);
 QString decodeWindows1252(QByteArrayView bytes);
 // UTF-8 when valid, else Windows-1252.
 QString decodeEightBitText(QByteArrayView bytes);

@@ -11,6 +11,20 @@ TEST(EightBitText, ValidUtf8IsReadAsUtf8)
     EXPECT_EQ(decodeEightBitText("\xC3\x84pfel"), QStringLiteral("Äpfel"));
 }
 
+TEST(EightBitText, OnlyStrictUtf8IsValid)
+{
+    const std::pair<const char *, QByteArray> invalid[] = {
+        {"overlong", "\xC0\x80"},
+        {"surrogate", "\xED\xA0\x80"},
+        {"above U+10FFFF", "\xF4\x90\x80\x80"},
+        {"truncated", "\xE2\x82"},
+        {"lone continuation", "\x93"},
+    };
+    for (const auto &[name, bytes] : invalid)
+        EXPECT_FALSE(isValidUtf8(bytes)) << name;
+    EXPECT_TRUE(isValidUtf8("\xF0\x9F\x98\x80 \xE2\x82\xAC"));
+}
+
 TEST(EightBitText, OtherBytesAreWindows1252)
 {
     // 0x93/0x94 are curly quotes, 0x80 the euro sign, 0xC4 A with diaeresis.
