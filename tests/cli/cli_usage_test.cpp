@@ -7,5 +7,44 @@ TEST(CliUsage, HelpPrintsUsageAndSucceeds)
     cli.start(QStringLiteral(TARNVALE_CLI), {QStringLiteral("--help")});
     ASSERT_TRUE(cli.waitForFinished(30000));
     EXPECT_EQ(cli.exitCode(), 0);
-    EXPECT_TRUE(cli.readAllStandardOutput().startsWith("Usage: tarnvale-cli"));
+    const QByteArray help = cli.readAllStandardOutput();
+    EXPECT_TRUE(help.startsWith("Usage: tarnvale-cli"));
+    for (const char *option : {"run JOB.tvj", "--pattern P", "--syntax SYNTAX", "--settings FILE",
+                               "--distributions LIST", "--separate LIST", "--workspace OUT.twf", "--concordance",
+                               "--stats", "--help"})
+        EXPECT_TRUE(help.contains(option)) << option;
+}
+
+TEST(CliUsage, BadWordsGiveOneLineAndStatusOne)
+{
+    const struct {
+        QStringList arguments;
+        const char *message;
+    } cases[] = {
+        {{}, "tarnvale-cli: no command given (see tarnvale-cli --help)\n"},
+        {{"fly"}, "tarnvale-cli: unknown command \"fly\" (see tarnvale-cli --help)\n"},
+        {{"run"}, "tarnvale-cli: run takes exactly one job file (see tarnvale-cli --help)\n"},
+        {{"run", "a.tvj", "--stats"}, "tarnvale-cli: --stats does not go with run (see tarnvale-cli --help)\n"},
+        {{"search", "a.txt"}, "tarnvale-cli: search needs --pattern (see tarnvale-cli --help)\n"},
+        {{"search", "--pattern", "x"}, "tarnvale-cli: search needs at least one corpus file (see tarnvale-cli --help)\n"},
+        {{"search", "--syntax", "glob", "--pattern", "x", "a.txt"},
+         "tarnvale-cli: unknown syntax \"glob\": use word, regex or tag (see tarnvale-cli --help)\n"},
+        {{"search", "--distributions", "sent,word", "--pattern", "x", "a.txt"},
+         "tarnvale-cli: unknown distribution \"word\": use sent, para, sect or text (see tarnvale-cli --help)\n"},
+        {{"search", "--separate", "files", "--pattern", "x", "a.txt"},
+         "tarnvale-cli: unknown --separate value \"files\": use texts or sections (see tarnvale-cli --help)\n"},
+        {{"search", "--pattern", "x", "--pattern", "y", "a.txt"},
+         "tarnvale-cli: --pattern given more than once (see tarnvale-cli --help)\n"},
+        {{"search", "--frobnicate", "--pattern", "x", "a.txt"},
+         "tarnvale-cli: Unknown option 'frobnicate' (see tarnvale-cli --help)\n"},
+    };
+    for (const auto &c : cases) {
+        QProcess cli;
+        cli.start(QStringLiteral(TARNVALE_CLI), c.arguments);
+        ASSERT_TRUE(cli.waitForFinished(30000));
+        const QString row = c.arguments.join(QLatin1Char(' '));
+        EXPECT_EQ(cli.exitCode(), 1) << row.toStdString();
+        EXPECT_EQ(cli.readAllStandardError(), QByteArray(c.message)) << row.toStdString();
+        EXPECT_TRUE(cli.readAllStandardOutput().isEmpty()) << row.toStdString();
+    }
 }

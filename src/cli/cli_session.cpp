@@ -1,0 +1,31 @@
+#include "cli_session.h"
+
+#include "core/common/errors.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+CliSession::CliSession()
+{
+    if (!FFolder.isValid())
+        throw FileError::cannot(QStringLiteral("create a temporary folder in"), QDir::tempPath(),
+                                FFolder.errorString());
+    FSession = std::make_unique<TSession>(appSettings(), FFolder.filePath(QStringLiteral("settings3.xml")));
+}
+
+void CliSession::loadSettingsFrom(const QString &settingsFile)
+{
+    const QString copy = FSession->settingsFile();
+    QFile::remove(copy);
+    QFile original(settingsFile);
+    if (original.exists() && !original.copy(copy))
+        throw FileError::cannot(QStringLiteral("read"), settingsFile, original.errorString());
+    FSession->LoadSettings();
+}
+
+void requireExistingFile(const QString &path)
+{
+    if (!QFileInfo(path).isFile())
+        throw FileError::cannot(QStringLiteral("open"), path, QStringLiteral("No such file or directory"));
+}

@@ -1,0 +1,35 @@
+#pragma once
+// The session of one command-line run. Its settings file is a private copy in a
+// temporary folder: the run reads the user's settings (or the file given) through it,
+// and whatever the run writes back (a batch run saves and restores the settings, a
+// search saves them) goes to the copy, so the user's own file is left as it was.
+
+#include "core/shell/headless_documents.h"
+#include "core/shell/session.h"
+
+#include <QTemporaryDir>
+
+#include <memory>
+
+class CliSession {
+public:
+    // Makes the temporary folder. Throws FileError when it cannot.
+    CliSession();
+
+    // Resets the settings and reads them from `settingsFile` when it exists (the
+    // user's settings file: DefaultSettingsFile()). Throws FileError, XmlError or
+    // ConversionError; the defaults are in force then.
+    void loadSettingsFrom(const QString &settingsFile);
+
+    TSession &session() { return *FSession; }
+    THeadlessDocumentFactory &factory() { return FFactory; }
+
+private:
+    QTemporaryDir FFolder;
+    std::unique_ptr<TSession> FSession;
+    THeadlessDocumentFactory FFactory;
+};
+
+// Throws FileError "cannot open <path>: No such file or directory" when `path` is not
+// an existing file.
+void requireExistingFile(const QString &path);

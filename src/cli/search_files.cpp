@@ -1,0 +1,94 @@
+#include "search_files.h"
+
+#include "cli_arguments.h"
+#include "cli_dialogue.h"
+#include "cli_session.h"
+#include "concordance_lines.h"
+#include "peak_memory.h"
+#include "terminal_progress.h"
+
+#include "core/jobs/distribution_tables.h"
+#include "core/shell/search_command.h"
+#include "core/shell/search_options.h"
+#include "core/shell/user_profile.h"
+#include "core/shell/workspace_file.h"
+
+#include <QElapsedTimer>
+
+#include <cstdio>
+
+namespace {
+
+TSearchOptions searchOptions(const CliSearchArguments &arguments, const TAppSettings &settings)
+{
+    TSearchOptions options = SearchOptionsForCommand(settings, arguments.syntax);
+    options.pattern = arguments.pattern;
+    options.area = 1;
+    options.sentences = arguments.sentences.value_or(options.sentences);
+    options.paragraphs = arguments.paragraphs.value_or(options.paragraphs);
+    options.sections = arguments.sections.value_or(options.sections);
+    options.texts = arguments.texts.value_or(options.texts);
+    options.separateTexts = arguments.separateTexts.value_or(options.separateTexts);
+    options.separateSections = arguments.separateSections.value_or(options.separateSections);
+    return options;
+}
+
+void indexFiles(TSession &session, const QStringList &files, ProgressSink &progress)
+{
+    progress.setAllVisible(true);
+    progress.setAllRange(0, files.size());
+    for (int i = 0; i < files.size(); ++i) {
+        session.AddFileToCorpus(files.at(i), &progress);
+        progress.setAllValue(i + 1);
+    }
+}
+
+void printLines(const QStringList &lines)
+{
+    QByteArray bytes;
+    for (const QString &line : lines)
+        bytes += line.toUtf8() + '\n';
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
+    std::fflush(stdout);
+}
+
+void printStats(double indexingSeconds, double searchingSeconds)
+{
+    std::fprintf(stderr, "indexing: %.3f s\nsearching: %.3f s\npeak memory: %.1f MiB\n", indexingSeconds,
+                 searchingSeconds, double(peakMemoryBytes()) / (1024.0 * 1024.0));
+}
+
+} // namespace
+
+void searchFilesCommand(const CliSearchArguments &arguments, TerminalProgress &progress, CliDialogue &dialogue)
+{
+    for (const QString &file : arguments.files)
+        requireExistingFile(file);
+    if (!arguments.settingsFile.isEmpty())
+        requireExistingFile(arguments.settingsFile);
+    CliSession cli;
+    cli.loadSettingsFrom(arguments.settingsFile.isEmpty() ? DefaultSettingsFile() : arguments.settingsFile);
+    TSession &session = cli.session();
+    // The options go into the settings as the dialog's OK button puts them there; the
+    // engine reads the separate-count choices from the settings. (The search saves the
+    // settings to the session's private copy only.)
+    const TSearchOptions options = searchOptions(arguments, session.Settings);
+    ConfirmSearchOptions(options, session.Settings);
+
+    QElapsedTimer clock;
+    clock.start();
+    indexFiles(session, arguments.files, progress);
+    const double indexingSeconds = double(clock.nsecsElapsed()) / 1e9;
+    clock.restart();
+    DoSearch(session, options, nullptr, cli.factory(), progress, dialogue);
+    const double searchingSeconds = double(clock.nsecsElapsed()) / 1e9;
+    progress.finish();
+
+    if (!arguments.workspaceFile.isEmpty())
+        SaveWorkspaceToFile(session, arguments.workspaceFile);
+    const TDistributionLinesHook concordance = arguments.concordance ? AppendConcordanceLines
+                                                                     : TDistributionLinesHook();
+    printLines(DistributionTablesText(session.ChldForms, concordance));
+    if (arguments.stats)
+        printStats(indexingSeconds, searchingSeconds);
+}

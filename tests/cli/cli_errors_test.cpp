@@ -1,0 +1,90 @@
+#include "cli_runner.h"
+
+#include "core/common/errors.h"
+#include "core/common/text_lines_file.h"
+#include "core/jobs/test_job.h"
+#include "core/settings/xml_document.h"
+#include "support/qt_print.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <functional>
+
+namespace {
+
+// The message of the error `action` throws, as the program itself would word it.
+QString messageOf(const std::function<void()> &action)
+{
+    try {
+        action();
+    } catch (const Error &error) {
+        return error.message();
+    }
+    ADD_FAILURE() << "no error";
+    return QString();
+}
+
+QString writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    return path;
+}
+
+} // namespace
+
+TEST(CliErrors, BadInputGivesOneLineStatusOneAndNoResultFile)
+{
+    CliRunner cli;
+    const QString missingJob = cli.file(QStringLiteral("missing.tvj"));
+    const QString notXml = writeBytes(cli.file(QStringLiteral("broken.tvj")), "<SearchPatterns><Item");
+    const QString missingCorpusFile = cli.file(QStringLiteral("gone.txt"));
+    const QString textResult = cli.file(QStringLiteral("result.txt"));
+    const QString missingCorpusJob = cli.file(QStringLiteral("missing-corpus.tvj"));
+    writeTestJob(missingCorpusJob, {{1, QStringLiteral("cat")}}, {fixtureJobCorpusFile("a.txt"), missingCorpusFile},
+                 textResult, jrtTextFile);
+    const QString regexJob = cli.file(QStringLiteral("regex.tvj"));
+    writeTestJob(regexJob, {{2, QStringLiteral("ca(t")}}, twoTestCorpusFiles(), textResult, jrtTextFile);
+    const QString unwritable = cli.file(QStringLiteral("no-folder/result.txt"));
+    const QString unwritableJob = cli.file(QStringLiteral("unwritable.tvj"));
+    writeTestJob(unwritableJob, {{1, QStringLiteral("cat")}}, twoTestCorpusFiles(), unwritable, jrtTextFile);
+    const QString unwritableWorkspace = cli.file(QStringLiteral("no-folder/result.twf"));
+
+    const QString invalidRegex =
+        RegexError::invalid(QStringLiteral("ca(t"), QRegularExpression(QStringLiteral("ca(t")).errorString())
+            .message();
+    const struct {
+        const char *row;
+        QStringList arguments;
+        QString message;
+        QString result;
+    } cases[] = {
+        {"missing job", {"run", missingJob}, "cannot open " + missingJob + ": No such file or directory", QString()},
+        {"job that is not XML", {"run", notXml}, messageOf([&] { XmlDocument::load(notXml); }), QString()},
+        {"missing corpus file in a job", {"run", missingCorpusJob},
+         "cannot open " + missingCorpusFile + ": No such file or directory", textResult},
+        {"invalid expression in a job", {"run", regexJob}, invalidRegex, textResult},
+        {"unwritable result of a job", {"run", unwritableJob},
+         messageOf([&] { writeTextLinesFile(unwritable, {}); }), unwritable},
+        {"missing corpus file to search", {"search", "--pattern", "cat", fixtureJobCorpusFile("a.txt"), missingCorpusFile},
+         "cannot open " + missingCorpusFile + ": No such file or directory", QString()},
+        {"missing settings file", {"search", "--settings", missingJob, "--pattern", "cat", fixtureJobCorpusFile("a.txt")},
+         "cannot open " + missingJob + ": No such file or directory", QString()},
+        {"invalid expression to search", {"search", "--syntax", "regex", "--pattern", "ca(t", fixtureJobCorpusFile("a.txt")},
+         invalidRegex, QString()},
+        {"unwritable workspace", {"search", "--workspace", unwritableWorkspace, "--pattern", "cat", fixtureJobCorpusFile("a.txt")},
+         messageOf([&] { XmlDocument().save(unwritableWorkspace); }), unwritableWorkspace},
+    };
+    for (const auto &c : cases) {
+        const CliResult result = cli.run(c.arguments);
+        EXPECT_EQ(result.exitCode, 1) << c.row;
+        EXPECT_EQ(QString::fromUtf8(result.err), "tarnvale-cli: " + c.message + "\n") << c.row;
+        EXPECT_TRUE(result.out.isEmpty()) << c.row;
+        if (!c.result.isEmpty()) {
+            EXPECT_FALSE(QFileInfo::exists(c.result)) << c.row;
+        }
+    }
+}

@@ -1,0 +1,48 @@
+#pragma once
+// Runs the real tarnvale-cli with a home folder of the test's own, so that "the user's
+// settings file" is one the test controls, and collects what it printed.
+
+#include <QByteArray>
+#include <QDir>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+struct CliResult {
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+class CliRunner {
+public:
+    CliRunner() { EXPECT_TRUE(FHome.isValid()); }
+
+    const QString homePath() const { return FHome.path(); }
+    QString userSettingsFile() const { return FHome.path() + QStringLiteral("/Tarnvale/settings3.xml"); }
+    QString file(const QString &name) const { return FHome.filePath(name); }
+
+    CliResult run(const QStringList &arguments) const
+    {
+        QProcess cli;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("HOME"), FHome.path());
+        cli.setProcessEnvironment(environment);
+        cli.start(QStringLiteral(TARNVALE_CLI), arguments);
+        CliResult result;
+        if (!cli.waitForFinished(120000)) {
+            ADD_FAILURE() << "tarnvale-cli did not finish";
+            return result;
+        }
+        result.exitCode = cli.exitStatus() == QProcess::NormalExit ? cli.exitCode() : -1;
+        result.out = cli.readAllStandardOutput();
+        result.err = cli.readAllStandardError();
+        return result;
+    }
+
+private:
+    QTemporaryDir FHome;
+};

@@ -1,0 +1,121 @@
+#include "cli_runner.h"
+
+#include "core/jobs/test_job.h"
+#include "core/settings/xml_document.h"
+#include "support/qt_print.h"
+
+#include <QFile>
+#include <QRegularExpression>
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+const QByteArray Utf8Mark("\xEF\xBB\xBF");
+
+} // namespace
+
+TEST(CliSearch, PrintsTheTablesOfTheBatchTextResult)
+{
+    CliRunner cli;
+    const QString job = cli.file(QStringLiteral("job.tvj"));
+    const QString result = cli.file(QStringLiteral("result.txt"));
+    TestPattern pattern{1, QStringLiteral("cat"), true, true, false, false, true};
+    writeTestJob(job, {pattern}, twoTestCorpusFiles(), result, jrtTextFile);
+    ASSERT_EQ(cli.run({QStringLiteral("run"), job}).exitCode, 0);
+
+    const CliResult search = cli.run({"search", "--distributions", "sent,para", "--separate", "texts", "--pattern",
+                                      "cat", fixtureJobCorpusFile("a.txt"), fixtureJobCorpusFile("b.txt")});
+
+    ASSERT_EQ(search.exitCode, 0) << search.err.toStdString();
+    EXPECT_TRUE(search.err.isEmpty());
+    EXPECT_EQ(Utf8Mark + search.out, readAll(result));
+    EXPECT_TRUE(search.out.contains("\"cat\" distribution in paragraphs of \"b.txt\" text\n"));
+}
+
+TEST(CliSearch, SettingsComeFromTheGivenFileAndOptionsOverrideThem)
+{
+    CliRunner cli;
+    XmlDocument settingsDocument;
+    TAppSettings settings;
+    settings.SetDefaults();
+    settings.srSent = settings.srPara = settings.srSect = false;   // only texts
+    settings.TextType = 2;                                           // positions, "1 2 Other 1# #"
+    settings.ToXml(settingsDocument);
+    const QString settingsFile = cli.file(QStringLiteral("mine.xml"));
+    settingsDocument.save(settingsFile);
+    const QString corpus = fixtureJobCorpusFile("a.txt");
+
+    const CliResult fromSettings = cli.run({"search", "--settings", settingsFile, "--pattern", "cat", corpus});
+    EXPECT_EQ(fromSettings.out,
+              QByteArray(80, '-') + "\n\"cat\" distribution in text(s)\n1,1\n2,0\nP,0\n1#,1\n#,0\n");
+
+    const CliResult overridden =
+        cli.run({"search", "--settings", settingsFile, "--distributions", "sent", "--pattern", "cat", corpus});
+    EXPECT_TRUE(overridden.out.contains("\n\"cat\" distribution in sentences\n"));
+    EXPECT_FALSE(overridden.out.contains("text(s)"));
+}
+
+TEST(CliSearch, StatsGoToStandardErrorOnly)
+{
+    CliRunner cli;
+    const QStringList arguments{"search", "--pattern", "cat", fixtureJobCorpusFile("a.txt")};
+    const CliResult plain = cli.run(arguments);
+    const CliResult withStats = cli.run(QStringList(arguments) << "--stats");
+
+    EXPECT_EQ(withStats.exitCode, 0);
+    EXPECT_EQ(withStats.out, plain.out);
+    const QRegularExpression stats(QStringLiteral(
+        "^indexing: \\d+\\.\\d{3} s\nsearching: \\d+\\.\\d{3} s\npeak memory: \\d+\\.\\d MiB\n$"));
+    EXPECT_TRUE(stats.match(QString::fromUtf8(withStats.err)).hasMatch()) << withStats.err.toStdString();
+}
+
+TEST(CliSearch, WorkspaceHoldsTheCorpusAndTheDistributions)
+{
+    CliRunner cli;
+    const QString workspace = cli.file(QStringLiteral("out.twf"));
+    const CliResult search = cli.run({"search", "--workspace", workspace, "--distributions", "sent,text", "--pattern",
+                                      "cat", fixtureJobCorpusFile("a.txt"), fixtureJobCorpusFile("b.txt")});
+    ASSERT_EQ(search.exitCode, 0) << search.err.toStdString();
+
+    XmlDocument document = XmlDocument::load(workspace);
+    QStringList corpus;
+    for (const auto &item : document.needTop(QStringLiteral("Corpus")).children())
+        corpus.append(item->readText(QStringLiteral("FileName")));
+    EXPECT_EQ(corpus, twoTestCorpusFiles());
+    QStringList titles;
+    for (const auto &form : document.needTop(QStringLiteral("Forms")).children())
+        titles.append(form->readText(QStringLiteral("Title")));
+    EXPECT_EQ(titles, (QStringList{"\"cat\" distribution in sentences", "\"cat\" distribution in text(s)"}));
+}
+
+TEST(CliSearch, ConcordanceAddsEachBinsExportLinesAfterItsTable)
+{
+    CliRunner cli;
+    const CliResult search = cli.run({"search", "--distributions", "sent", "--concordance", "--pattern", "cat",
+                                      fixtureJobCorpusFile("a.txt"), fixtureJobCorpusFile("b.txt")});
+    ASSERT_EQ(search.exitCode, 0) << search.err.toStdString();
+
+    const QStringList lines = QString::fromUtf8(search.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_GE(lines.size(), 5);
+    EXPECT_EQ(lines.at(1), QStringLiteral("\"cat\" distribution in sentences"));
+    // The table ("label,count" rows), then per bin with matches its caption and lines.
+    int row = 2;
+    while (row < lines.size() && !lines.at(row).contains(QStringLiteral(", position: ")))
+        ++row;
+    ASSERT_LT(row, lines.size());
+    EXPECT_TRUE(lines.at(row).startsWith(QStringLiteral("\"cat\" distribution in sentences, position: ")));
+    int matchLines = 0;
+    for (; row < lines.size(); ++row) {
+        if (lines.at(row).contains(QStringLiteral("[[")))
+            ++matchLines;
+        else
+            EXPECT_TRUE(lines.at(row).contains(QStringLiteral(", position: "))) << lines.at(row).toStdString();
+    }
+    EXPECT_EQ(matchLines, 3) << "three cats, one line each";
+    EXPECT_TRUE(search.out.contains("The [[cat"));
+}
