@@ -70,8 +70,10 @@ struct TCorpusContextReader::OpenFile {
     {
         if (end <= begin)
             return QByteArray();
-        QByteArray bytes;
-        if (!file.seek(begin) || (bytes = file.read(end - begin)).size() != end - begin)
+        if (!file.seek(begin))
+            throw FileError::cannot(QStringLiteral("read"), path, file.errorString());
+        QByteArray bytes = file.read(end - begin);
+        if (bytes.size() != end - begin)
             throw FileError::cannot(QStringLiteral("read"), path, file.errorString());
         return bytes;
     }

@@ -106,6 +106,18 @@ TEST(CorpusContextReader, Utf8CharacterCutByTheContextEdgeIsLeftOut)
     EXPECT_EQ(pieces.Match, QStringLiteral("hit"));
 }
 
+TEST(CorpusContextReader, KeepsOneOpenStreamPerFile)
+{
+    CorpusFiles files;
+    const int file = files.add("one two three");
+    TCorpusContextReader reader(files.lookup());
+    EXPECT_EQ(reader.Read(eightBitMatch(file, 1, 3), kConcordanceContext).Match, QStringLiteral("one"));
+    // The stream opened for the first match serves the next ones: removing the file's
+    // name does not stop them (a reader that reopened per match would fail here).
+    ASSERT_TRUE(QFile::remove(files.path(file)));
+    EXPECT_EQ(reader.Read(eightBitMatch(file, 9, 13), kConcordanceContext).Match, QStringLiteral("three"));
+}
+
 TEST(CorpusContextReader, FileThatCannotBeOpenedThrows)
 {
     CorpusFiles files;
