@@ -1,15 +1,18 @@
 #include "gui/shell/application.h"
 
-#include <QApplication>
-#include <QMainWindow>
+#include "core/indexing/index_dictionary.h"
+#include "core/settings/app_settings.h"
+#include "gui/shell/frm_main.h"
+#include "gui/shell/tarnvale_application.h"
 
 int runTarnVale(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("TarnVale"));
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("TarnVale"));
-    window.resize(716, 527);
-    window.show();
+    TTarnValeApplication app(argc, argv);
+    // The settings object and the word dictionary exist before any window; the main
+    // window reads the settings file when it is first shown.
+    appSettings();
+    indexDictionary();
+    TfrmMain main;
+    main.show();
     return app.exec();
 }

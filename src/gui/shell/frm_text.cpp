@@ -1,0 +1,103 @@
+#include "gui/shell/frm_text.h"
+
+#include "core/shell/shell_texts.h"
+#include "core/shell/text_file_reader.h"
+#include "core/shell/text_window_state.h"
+#include "gui/shell/frm_main.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+TfrmText::TfrmText(QWidget *owner) : TChildWindow(owner)
+{
+    setWindowTitle(QStringLiteral("Corpus"));
+    createControls();
+    resize(507, 350);
+    show();
+}
+
+void TfrmText::createControls()
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    memText = new QPlainTextEdit(this);
+    memText->setReadOnly(true);
+    memText->setFont(QFont(QStringLiteral("Tahoma")));
+    memText->setContextMenuPolicy(Qt::CustomContextMenu);
+    layout->addWidget(memText);
+
+    pmText = new QMenu(this);
+    miCopy = pmText->addAction(QStringLiteral("Copy"));
+    miCopy->setEnabled(false);
+    connect(memText, &QPlainTextEdit::copyAvailable, miCopy, &QAction::setEnabled);
+    connect(miCopy, &QAction::triggered, memText, &QPlainTextEdit::copy);
+    connect(memText, &QPlainTextEdit::customContextMenuRequested, this, &TfrmText::memTextContextMenu);
+}
+
+void TfrmText::memTextContextMenu(const QPoint &at)
+{
+    pmText->popup(memText->viewport()->mapToGlobal(at));
+}
+
+void TfrmText::LoadFromFile(const QString &AFileName)
+{
+    const QString text = ReadTextFileForDisplay(AFileName);
+    FFileName = AFileName;
+    memText->setPlainText(text);
+    setWindowTitle(TextViewerCaption(AFileName));
+}
+
+QString TfrmText::windowMenuCaption() const
+{
+    return QFileInfo(FFileName).fileName();
+}
+
+void TfrmText::corpusFileRemoved(const TIndexedFile *file)
+{
+    if (IndexedFile == file)
+        IndexedFile = nullptr;
+}
+
+void TfrmText::childActivated()
+{
+    if (TfrmMain *main = TfrmMain::instance())
+        main->TextWindowActivated(this);
+}
+
+void TfrmText::childClosing()
+{
+    if (TfrmMain *main = TfrmMain::instance())
+        main->SetRightStatus(QString());
+}
+
+void TfrmText::SaveSettingsToXML(XmlElement &node) const
+{
+    TTextWindowState state;
+    state.FileName = FFileName;
+    state.X = x();
+    state.Y = y();
+    state.Width = width();
+    state.Height = height();
+    state.WindowState = isMaximized()   ? TTextWindowState::Maximised
+                        : isMinimized() ? TTextWindowState::Minimised
+                                        : TTextWindowState::Normal;
+    state.SaveSettingsToXML(node);
+}
+
+void TfrmText::LoadSettingsFromXML(const XmlElement &node)
+{
+    const TTextWindowState state = TTextWindowState::LoadSettingsFromXML(node);
+    if (state.WindowState == TTextWindowState::Maximised) {
+        showMaximized();
+    } else {
+        move(state.X, state.Y);
+        resize(state.Width, state.Height);
+        if (state.WindowState == TTextWindowState::Minimised)
+            showMinimized();
+    }
+    if (!state.FileName.isEmpty())
+        LoadFromFile(state.FileName);
+}

@@ -1,0 +1,80 @@
+#include "gui/shell/message_box_dialogue.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace {
+QWidget *dialogOwner()
+{
+    return QApplication::activeWindow();
+}
+
+QString boxTitle()
+{
+    return QApplication::applicationName();
+}
+} // namespace
+
+QString QtFileFilter(const QString &filter)
+{
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList entries;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        // Qt takes the patterns from the parentheses, so a name's own "(*.txt)" goes and
+        // the real patterns take its place; "*.*" would hide files without an extension.
+        QString name = parts[i];
+        const qsizetype open = name.lastIndexOf(QStringLiteral(" ("));
+        if (open > 0 && name.endsWith(QLatin1Char(')')))
+            name.truncate(open);
+        QStringList patterns = parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        for (QString &pattern : patterns)
+            if (pattern == QStringLiteral("*.*"))
+                pattern = QStringLiteral("*");
+        entries.append(name + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')'));
+    }
+    return entries.join(QStringLiteral(";;"));
+}
+
+void MessageBoxDialogue::warning(const QString &text)
+{
+    QMessageBox::warning(dialogOwner(), boxTitle(), text);
+}
+
+void MessageBoxDialogue::information(const QString &text)
+{
+    QMessageBox::information(dialogOwner(), boxTitle(), text);
+}
+
+bool MessageBoxDialogue::confirmation(const QString &text)
+{
+    return QMessageBox::question(dialogOwner(), boxTitle(), text, QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::No)
+           == QMessageBox::Yes;
+}
+
+void MessageBoxDialogue::error(const QString &text)
+{
+    QMessageBox::critical(dialogOwner(), boxTitle(), text);
+}
+
+QString MessageBoxDialogue::chooseOpenFile(const QString &title, const QString &filter)
+{
+    return QFileDialog::getOpenFileName(dialogOwner(), title, QString(), QtFileFilter(filter));
+}
+
+QStringList MessageBoxDialogue::chooseOpenFiles(const QString &title, const QString &filter)
+{
+    return QFileDialog::getOpenFileNames(dialogOwner(), title, QString(), QtFileFilter(filter));
+}
+
+QString MessageBoxDialogue::chooseSaveFile(const QString &title, const QString &filter,
+                                           const QString &defaultSuffix)
+{
+    QFileDialog dialog(dialogOwner(), title, QString(), QtFileFilter(filter));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(defaultSuffix);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().front();
+}
