@@ -73,7 +73,7 @@ void TfrmText::childClosing()
         main->SetRightStatus(QString());
 }
 
-void TfrmText::SaveSettingsToXML(XmlElement &node) const
+TTextWindowState TfrmText::textWindowState() const
 {
     TTextWindowState state;
     state.FileName = FFileName;
@@ -84,12 +84,11 @@ void TfrmText::SaveSettingsToXML(XmlElement &node) const
     state.WindowState = isMaximized()   ? TTextWindowState::Maximised
                         : isMinimized() ? TTextWindowState::Minimised
                                         : TTextWindowState::Normal;
-    state.SaveSettingsToXML(node);
+    return state;
 }
 
-void TfrmText::LoadSettingsFromXML(const XmlElement &node)
+void TfrmText::applyTextWindowState(const TTextWindowState &state)
 {
-    const TTextWindowState state = TTextWindowState::LoadSettingsFromXML(node);
     if (state.WindowState == TTextWindowState::Maximised) {
         showMaximized();
     } else {
@@ -100,4 +99,14 @@ void TfrmText::LoadSettingsFromXML(const XmlElement &node)
     }
     if (!state.FileName.isEmpty())
         LoadFromFile(state.FileName);
+}
+
+void TfrmText::SaveSettingsToXML(XmlElement &node) const
+{
+    textWindowState().SaveSettingsToXML(node);
+}
+
+void TfrmText::LoadSettingsFromXML(const XmlElement &node)
+{
+    applyTextWindowState(TTextWindowState::LoadSettingsFromXML(node));
 }

@@ -4,6 +4,7 @@
 // workspace (IndexedFile null). IndexedFile is not owned; the session clears it when it
 // frees that file, so a viewer never refers to a file that is gone.
 
+#include "core/shell/document_access.h"
 #include "gui/shell/child_window.h"
 
 class QAction;
@@ -11,7 +12,7 @@ class QMenu;
 class QPlainTextEdit;
 class XmlElement;
 
-class TfrmText : public TChildWindow {
+class TfrmText : public TChildWindow, public TTextDocumentAccess {
     Q_OBJECT
 public:
     // Visible at once, caption "Corpus", empty until a file is loaded.
@@ -21,10 +22,14 @@ public:
     // caption "Text file - [<path>]". Throws FileError; then nothing changes.
     void LoadFromFile(const QString &AFileName);
 
-    // Workspace element TextForm: file name, place, size and window state.
+    // What a workspace keeps of the viewer: file name, place, size and window state.
+    TTextWindowState textWindowState() const override;
+    // Restores a kept state: maximised, or place and size; then loads the file when one
+    // is named (FileError propagates, the window stays open).
+    void applyTextWindowState(const TTextWindowState &state);
+    // The same as the workspace element TextForm. Loading throws ConversionError or
+    // FileError.
     void SaveSettingsToXML(XmlElement &node) const;
-    // Restores the state (maximised, or place and size), then loads the file when one
-    // is named. Throws ConversionError or FileError.
     void LoadSettingsFromXML(const XmlElement &node);
 
     const QString &FileName() const { return FFileName; }

@@ -1,4 +1,6 @@
 #include "core/indexing/indexed_file.h"
+#include "core/settings/xml_document.h"
+#include "core/shell/text_window_state.h"
 #include "gui/shell/child_window.h"
 #include "gui/shell/frm_files.h"
 #include "gui/shell/frm_text.h"
@@ -197,6 +199,26 @@ TEST_F(ChildWindowsTest, ViewerOfAFileThatCannotBeReadStaysOpenAndTheErrorIsShow
     ASSERT_EQ(registered().size(), 1);
     EXPECT_EQ(dynamic_cast<TfrmText *>(main->session().ChldForms.child(0))->windowTitle(),
               QStringLiteral("Corpus"));
+}
+
+TEST_F(ChildWindowsTest, ViewerRestoredFromAWorkspaceElement)
+{
+    const QString a = writeText(QStringLiteral("a.txt"), "restored text");
+    XmlElement node(QStringLiteral("TextForm"));
+    TTextWindowState{a, 40, 50, 300, 200, TTextWindowState::Normal}.SaveSettingsToXML(node);
+    auto *normal = new TfrmText(main.get());
+    normal->LoadSettingsFromXML(node);
+    EXPECT_EQ(normal->memText->toPlainText(), QStringLiteral("restored text"));
+    EXPECT_EQ(normal->IndexedFile, nullptr);
+    const TTextWindowState kept = normal->textWindowState();
+    EXPECT_EQ(QRect(kept.X, kept.Y, kept.Width, kept.Height), QRect(40, 50, 300, 200));
+    EXPECT_EQ(kept.FileName, a);
+
+    TTextWindowState{a, 40, 50, 300, 200, TTextWindowState::Maximised}.SaveSettingsToXML(node);
+    auto *maximised = new TfrmText(main.get());
+    maximised->LoadSettingsFromXML(node);
+    EXPECT_TRUE(maximised->isMaximized());
+    EXPECT_EQ(maximised->textWindowState().WindowState, TTextWindowState::Maximised);
 }
 
 TEST_F(ChildWindowsTest, UnloadedCorpusFileIsLetGoByItsViewer)
