@@ -74,6 +74,11 @@ void XmlElement::setAttribute(const QString &name, const QString &value)
     FAttributes.emplace_back(name, value);
 }
 
+void XmlElement::assignAttributes(std::vector<std::pair<QString, QString>> attributes)
+{
+    FAttributes = std::move(attributes);
+}
+
 void XmlElement::setBool(const QString &name, bool value)
 {
     setAttribute(name, value ? QStringLiteral("1") : QStringLiteral("0"));

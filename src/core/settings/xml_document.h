@@ -44,6 +44,9 @@ public:
 
     // Attributes. A new name goes to the end; setting an existing one keeps its place.
     void setAttribute(const QString &name, const QString &value);
+    // Replaces all attributes at once, in the given order. The names must be distinct:
+    // a parser that has checked them uses this to avoid a look-up per attribute.
+    void assignAttributes(std::vector<std::pair<QString, QString>> attributes);
     void setBool(const QString &name, bool value);
     void setInt(const QString &name, qint64 value);
     bool hasAttribute(const QString &name) const;

@@ -17,6 +17,8 @@
 #include "core/results/eight_bit_text.h"
 
 #include <QFile>
+#include <QHash>
+#include <cstring>
 #include <expat.h>
 
 namespace {
@@ -87,7 +89,12 @@ std::pair<qint64, qint64> lineAndColumn(const ParserInput &input, qsizetype offs
 // stops the parser.
 class TreeBuilder {
 public:
-    TreeBuilder(XML_Parser parser, XmlElement &root) : FParser(parser), FOpen{&root} {}
+    using NameCache = QHash<QByteArray, QString>;
+
+    TreeBuilder(XML_Parser parser, XmlElement &root, NameCache &names)
+        : FParser(parser), FOpen{&root}, FNames(names)
+    {
+    }
 
     const QString &refusal() const { return FRefusal; }
     // Where the refused construct stands, relative to where this parser started.
@@ -121,9 +128,12 @@ private:
             return;
         }
         try {
-            XmlElement &element = FOpen.back()->appendChild(QString::fromUtf8(name));
+            XmlElement &element = FOpen.back()->appendChild(sharedName(name));
+            std::vector<std::pair<QString, QString>> values;
             for (const XML_Char **pair = attributes; *pair; pair += 2)
-                element.setAttribute(QString::fromUtf8(pair[0]), QString::fromUtf8(pair[1]));
+                values.emplace_back(sharedName(pair[0]), QString::fromUtf8(pair[1]));
+            // expat has refused duplicate attribute names already.
+            element.assignAttributes(std::move(values));
             FOpen.push_back(&element);
         } catch (const std::bad_alloc &) {
             refuse(QStringLiteral("out of memory"));
@@ -141,6 +151,17 @@ private:
         }
     }
 
+    // Element and attribute names repeat throughout a file: one shared string per
+    // distinct name saves an allocation for each of them.
+    QString sharedName(const XML_Char *name)
+    {
+        const QByteArray key = QByteArray::fromRawData(name, qsizetype(std::strlen(name)));
+        auto found = FNames.constFind(key);
+        if (found == FNames.constEnd())
+            found = FNames.insert(QByteArray(key.constData(), key.size()), QString::fromUtf8(key));
+        return found.value();
+    }
+
     void refuse(const QString &why)
     {
         FRefusal = why;
@@ -150,6 +171,7 @@ private:
 
     XML_Parser FParser;
     std::vector<XmlElement *> FOpen;   // the root, then the elements not yet closed
+    NameCache &FNames;
     QString FRefusal;
     qsizetype FRefusalOffset = 0;
     bool FStarted = false;
@@ -197,7 +219,7 @@ private:
         if (!parser)
             throw XmlError::at(FSourceName, 0, 0, QStringLiteral("out of memory"));
         XML_SetParamEntityParsing(parser.get(), XML_PARAM_ENTITY_PARSING_NEVER);
-        TreeBuilder builder(parser.get(), FRoot);
+        TreeBuilder builder(parser.get(), FRoot, FNames);
         XML_SetUserData(parser.get(), &builder);
         XML_SetElementHandler(parser.get(), TreeBuilder::onStart, TreeBuilder::onEnd);
         XML_SetEntityDeclHandler(parser.get(), TreeBuilder::onEntityDeclaration);
@@ -235,6 +257,7 @@ private:
     const ParserInput &FInput;
     const QString &FSourceName;
     XmlElement &FRoot;
+    TreeBuilder::NameCache FNames;
 };
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "support/qt_print.h"
 
+#include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
 #include <span>
@@ -162,6 +163,19 @@ TEST(AppSettingsXml, ReadingAndWritingAgainReproducesEveryField)
         read.FromXml(document);
         EXPECT_EQ(settingsBytes(read), file) << (column == Column::Defaults ? "defaults" : "changed");
     }
+}
+
+TEST(AppSettingsXml, SavedSettingsFileLoadsBack)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("settings3.xml");
+    XmlDocument saved = XmlDocument::fromBytes(ExpectedSettingsFile(Column::Changed).bytes(), "s.xml");
+    saved.save(path);
+
+    XmlDocument loaded = XmlDocument::load(path);
+    TAppSettings settings;
+    settings.FromXml(loaded);
+    EXPECT_EQ(settingsBytes(settings), ExpectedSettingsFile(Column::Changed).bytes());
 }
 
 TEST(AppSettingsXml, ReadsTheChangedValuesIntoTheirFields)
