@@ -1,0 +1,240 @@
+#include "core/indexing/xml_text_scanner.h"
+
+#include "core/common/progress.h"
+#include "core/indexing/xml_index_target.h"
+#include "core/settings/app_settings.h"
+
+QStringView trimmedXmlWord(QStringView text)
+{
+    while (!text.isEmpty() && text.front().unicode() <= ' ')
+        text = text.sliced(1);
+    while (!text.isEmpty() && text.back().unicode() <= ' ')
+        text.chop(1);
+    return text;
+}
+
+void assignXmlText(QString &target, QStringView text)
+{
+    target.resize(0);
+    target.append(text);
+}
+
+namespace {
+
+MarkerMatcher sentenceMarker(const QString &setting)
+{
+    // The marker is kept lower-cased and tested against the upper-cased text.
+    return MarkerMatcher(setting.toLower().toUpper(), MarkerMatcher::Folding::FoldToUpper);
+}
+
+} // namespace
+
+XmlTextScanner::XmlTextScanner(const TAppSettings &settings, XmlIndexTarget &target)
+    : FTarget(target),
+      FSentenceRules(settings, false),
+      FSentenceStart(sentenceMarker(settings.tsSentencesStart)),
+      FSentenceStop(sentenceMarker(settings.tsSentencesStop)),
+      FPOSStart(settings.xmlPOSStartTAG, MarkerMatcher::Folding::Exact),
+      FPOSStop(settings.xmlPOSStopTag),
+      FPOSDelimiter(settings.xmlPOSDelimiter),
+      FPOSInsideWord(settings.xmlPOSInsideWord),
+      FPOSBeforeWord(settings.xmlPOSBeforeWord),
+      FOwnTagSentence(settings.xmlOwnTagSentence),
+      FOwnTagWord(settings.xmlOwnTagWord),
+      FSentencesType(settings.tsSentencesType)
+{
+    prepareWordDelims(settings);
+}
+
+void XmlTextScanner::prepareWordDelims(const TAppSettings &settings)
+{
+    WordDelims.reset();
+    for (char c : {'\t', '>', '<', '\r', '\n'})
+        WordDelims.set(static_cast<unsigned char>(c));
+    WordDelims |= ExcludeWildcards(StringToCharSet(settings.xmlWordDelims));
+    if (FPOSDelimiter.unicode() <= 255)
+        WordDelims.reset(FPOSDelimiter.unicode());
+    WordDelims |= StringToCharSet(settings.tsSentencesDelimiters);
+}
+
+
+int XmlTextScanner::scan(const XmlTextBuffer &text, bool complete)
+{
+    Buf = &text;
+    if (!FInNode)
+        startNode();
+    const int n = text.size();
+    const int last = complete ? n : n - kLookAhead;
+    while (CurrChar <= last && !StopProcessing)
+        step();
+    if (complete || StopProcessing) {
+        // A cancelled scan still takes out the word in progress.
+        finishNode();
+        return n;
+    }
+    const int passed = std::max(0, CurrChar - 1 - kLookBehind);
+    slide(passed);
+    return passed;
+}
+
+void XmlTextScanner::startNode()
+{
+    FInNode = true;
+    BeginOfElement = EndOfElement = -1;
+    CurrChar = 1;
+    cPOS.resize(0);
+    cWord.resize(0);
+    WordBegin = -1;
+}
+
+void XmlTextScanner::slide(int count)
+{
+    CurrChar -= count;
+    if (WordBegin > 0)
+        WordBegin = std::max(1, WordBegin - count);
+}
+
+// One character of ProcessXMLString.
+void XmlTextScanner::step()
+{
+    NewCurrChar = -1;
+    SentTagLastChar = SentTagFirstChar = 0;
+    bool boundary = XMLDetectOutsidePOS();
+    if (!boundary) {
+        XMLDetectSentence();
+        boundary = inCharSet(WordDelims, charAt(CurrChar));
+    }
+    if (boundary) {
+        XMLDetectWord();
+        if (!cWord.isEmpty() && (FPOSBeforeWord || !cPOS.isEmpty() || FPOSInsideWord))
+            indexPendingWord();
+        WordBegin = -1;
+    } else if (WordBegin <= 0) {
+        // A word starts; one still waiting for a tag that did not come is complete.
+        if (!cWord.isEmpty())
+            indexPendingWord();
+        WordBegin = CurrChar;
+        WordInSentence = true;
+    }
+    if (NewCurrChar != -1)
+        CurrChar = NewCurrChar;
+    if (SentTagLastChar > 0) {
+        if (WordInSentence)
+            FTarget.addBoundary(iitSentDelimiter, 0, firstOf(SentTagFirstChar));
+        CurrChar = SentTagLastChar;
+        WordInSentence = false;
+    }
+    ++CurrChar;
+}
+
+void XmlTextScanner::finishNode()
+{
+    FInNode = false;
+    CurrChar = Buf->size() + 1;
+    XMLDetectWord();
+    WordBegin = -1;
+    if (!cWord.isEmpty())
+        indexPendingWord();
+}
+
+int XmlTextScanner::findStopTag(int from) const
+{
+    if (FPOSStop.isEmpty() || from > Buf->size())
+        return 0;
+    const qsizetype at = Buf->text().indexOf(FPOSStop, from - 1);
+    return at < 0 ? 0 : int(at) + 1;
+}
+
+// A part-of-speech tag outside the word starts at CurrChar: it is read into cPOS and
+// the scan goes on after it.
+bool XmlTextScanner::XMLDetectOutsidePOS()
+{
+    if (FPOSInsideWord || !FPOSStart.matchAt(Buf->text(), CurrChar))
+        return false;
+    const int stop = findStopTag(CurrChar + 1);
+    if (stop == 0)
+        return false;
+    if (FPOSBeforeWord && WordBegin > 0) {
+        // The tag belongs to the next word: the one in progress is complete, with the
+        // tag that came before it or with none.
+        XMLDetectWord();
+        EndOfElement = xmlCWordEnd;
+        if (!cWord.isEmpty())
+            XMLAddIndexWord();
+        WordBegin = -1;
+    }
+    const int contentStart = CurrChar + FPOSStart.length();
+    assignXmlText(cPOS, Buf->text().sliced(contentStart - 1, std::max(0, stop - contentStart)));
+    NewCurrChar = stop + int(FPOSStop.size()) - 1;
+    if (FPOSBeforeWord)
+        BeginOfElement = firstOf(CurrChar);
+    else
+        EndOfElement = lastOf(NewCurrChar);
+    return true;
+}
+
+// Marks a sentence boundary at CurrChar in SentTagFirstChar / SentTagLastChar; the
+// character itself is then judged by the delimiter test.
+void XmlTextScanner::XMLDetectSentence()
+{
+    if (FOwnTagSentence)
+        return;
+    if (FSentencesType == 0) {
+        const MarkerMatcher *marker = FSentenceStart.matchAt(Buf->text(), CurrChar) ? &FSentenceStart
+            : FSentenceStop.matchAt(Buf->text(), CurrChar)                        ? &FSentenceStop
+                                                                                  : nullptr;
+        if (marker) {
+            SentTagFirstChar = CurrChar;
+            SentTagLastChar = CurrChar + marker->length() - 1;
+        }
+    } else if (FSentencesType == 1 && FSentenceRules.isDelimiter(charAt(CurrChar))) {
+        SentTagFirstChar = SentTagLastChar = CurrChar;
+        if (!FSentenceRules.boundaryStands(Buf->text(), CurrChar, WordDelims))
+            SentTagLastChar = 0;
+    }
+}
+
+// Takes the word in progress (WordBegin .. CurrChar - 1) into cWord.
+void XmlTextScanner::XMLDetectWord()
+{
+    if (WordBegin <= 0)
+        return;
+    assignXmlText(cWord, Buf->text().sliced(WordBegin - 1, CurrChar - WordBegin));
+    if (!FPOSInsideWord) {
+        if (!FPOSBeforeWord || cPOS.isEmpty())
+            BeginOfElement = firstOf(WordBegin);
+        xmlCWordEnd = lastOf(CurrChar - 1);
+        return;
+    }
+    BeginOfElement = firstOf(WordBegin);
+    EndOfElement = lastOf(CurrChar - 1);
+    const qsizetype delimiter = cWord.indexOf(FPOSDelimiter);
+    if (delimiter < 0) {
+        cPOS.resize(0);
+        return;
+    }
+    assignXmlText(cPOS, QStringView(cWord).sliced(delimiter + 1));
+    cWord.truncate(delimiter);
+}
+
+void XmlTextScanner::indexPendingWord()
+{
+    if (EndOfElement < 0)
+        EndOfElement = xmlCWordEnd;
+    XMLAddIndexWord();
+}
+
+void XmlTextScanner::XMLAddIndexWord()
+{
+    const QStringView word = trimmedXmlWord(cWord);
+    // A "word" of nothing but control characters is no word.
+    if (!word.isEmpty()) {
+        // A word completed after the sentence boundary that follows it goes before that
+        // boundary, also when the boundary is the first item of the index.
+        const bool append = WordInSentence || FTarget.windowItemsCount() < 1 || FOwnTagSentence || FOwnTagWord;
+        FTarget.addWord(word, trimmedXmlWord(cPOS), BeginOfElement, EndOfElement, !append);
+    }
+    cWord.resize(0);
+    cPOS.resize(0);
+    BeginOfElement = EndOfElement = -1;
+}
