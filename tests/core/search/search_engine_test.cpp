@@ -227,6 +227,22 @@ TEST_F(SearchEngineTest, GroupPerSectionNamedByNumber)
     EXPECT_EQ(describeMatches(*engine.BinSets[1].bsSections), QStringList({"1/2:51", "2/1:100"}));
 }
 
+// A heading before the first word names the first section and stays part of its text;
+// a later heading ends the section before it and names the next.
+TEST_F(SearchEngineTest, GroupPerSectionNamedByHeadings)
+{
+    appSettings().SeparateBinSetsForEachSection = true;
+    appSettings().tsSectionsType = 1;
+    appSettings().tsSectionsStart = QStringLiteral("Chapter ?");
+    FCorpus.add(QStringLiteral("h.txt"), "Chapter 1 a b. Chapter 2 c a.");
+    TSearchEngine &engine = search(QStringLiteral("a"));
+    ASSERT_EQ(engine.BinSets.size(), 2u);
+    EXPECT_EQ(engine.BinSets[0].bsSentence->SectionName, QStringLiteral("Chapter 1"));
+    EXPECT_EQ(engine.BinSets[1].bsSentence->SectionName, QStringLiteral("Chapter 2"));
+    EXPECT_EQ(describeTotals(*engine.BinSets[0].bsSentence), QStringLiteral("4 1 1 1 1 1"));
+    EXPECT_EQ(describeTotals(*engine.BinSets[1].bsSentence), QStringLiteral("2 1 1 1 1 1"));
+}
+
 TEST_F(SearchEngineTest, GroupPerTextAndOneGroupForThreeTexts)
 {
     FCorpus.add(QStringLiteral("1.txt"), "a b.");
