@@ -44,7 +44,17 @@ public:
     }
 
     bool stopped() const { return FStopped; }
-    const QString &refusal() const { return FRefusal; }
+
+    // The reading failed: the error names where the parser stands, or where a handler
+    // refused the document.
+    XmlError error(const QString &path) const
+    {
+        if (FRefusal.isEmpty())
+            return XmlError::at(path, qint64(XML_GetCurrentLineNumber(FParser)),
+                                qint64(XML_GetCurrentColumnNumber(FParser)) + 1,
+                                QString::fromUtf8(XML_ErrorString(XML_GetErrorCode(FParser))));
+        return XmlError::at(path, FRefusalLine, FRefusalColumn, FRefusal);
+    }
     void rethrowHandlerError() const
     {
         if (FHandlerError)
@@ -77,16 +87,16 @@ private:
     static int XMLCALL onExternalEntity(XML_Parser parser, const XML_Char *, const XML_Char *,
                                         const XML_Char *systemId, const XML_Char *)
     {
-        auto &s = self(XML_GetUserData(parser));
-        s.FRefusal = QStringLiteral("the external entity \"%1\" is not read")
-                         .arg(QString::fromUtf8(systemId ? systemId : ""));
+        self(XML_GetUserData(parser))
+            .refuse(QStringLiteral("the external entity \"%1\" is not read")
+                        .arg(QString::fromUtf8(systemId ? systemId : "")));
         return XML_STATUS_ERROR;
     }
 
     template <typename Step>
     void guarded(Step step)
     {
-        if (FStopped || FHandlerError)
+        if (FStopped || FHandlerError || !FRefusal.isEmpty())
             return;
         try {
             step(*this);
@@ -94,6 +104,14 @@ private:
             FHandlerError = std::current_exception();
             XML_StopParser(FParser, XML_FALSE);
         }
+    }
+
+    void refuse(const QString &why)
+    {
+        FRefusal = why;
+        FRefusalLine = qint64(XML_GetCurrentLineNumber(FParser));
+        FRefusalColumn = qint64(XML_GetCurrentColumnNumber(FParser)) + 1;
+        XML_StopParser(FParser, XML_FALSE);
     }
 
     // Polled before every node: a set StopProcessing ends the reading here.
@@ -119,6 +137,10 @@ private:
         flushText();
         if (stopRequested())
             return;
+        if (++FDepth > XmlStreamReader::kMaxDepth) {
+            refuse(QStringLiteral("elements are nested more than %1 deep").arg(XmlStreamReader::kMaxDepth));
+            return;
+        }
         XmlStartTag tag;
         tag.name = name;
         tag.attributes = attributes;
@@ -132,6 +154,7 @@ private:
         flushText();
         if (FStopped)
             return;
+        --FDepth;
         FHandler.endElement(lastPositionOfEvent());
     }
 
@@ -165,19 +188,12 @@ private:
     const XmlPositionMap &FMap;
     XmlTextBuffer FText;
     bool FStopped = false;
+    int FDepth = 0;
     std::exception_ptr FHandlerError;
     QString FRefusal;
+    qint64 FRefusalLine = 0;
+    qint64 FRefusalColumn = 0;
 };
-
-XmlError parseError(XML_Parser parser, const QString &path, const QString &refusal)
-{
-    const XML_Error code = XML_GetErrorCode(parser);
-    const QString what = code == XML_ERROR_EXTERNAL_ENTITY_HANDLING && !refusal.isEmpty()
-        ? refusal
-        : QString::fromUtf8(XML_ErrorString(code));
-    return XmlError::at(path, qint64(XML_GetCurrentLineNumber(parser)),
-                        qint64(XML_GetCurrentColumnNumber(parser)) + 1, what);
-}
 
 } // namespace
 
@@ -220,7 +236,7 @@ bool XmlStreamReader::read(const QString &path)
         if (session.stopped())
             return false;
         if (!parsed)
-            throw parseError(parser.get(), path, session.refusal());
+            throw session.error(path);
         bytesRead += n;
         if (FProgress) {
             FProgress->setTextValue(double(bytesRead));

@@ -15,6 +15,7 @@
 // an XmlError. Internal entities are expanded, but expat refuses a document whose
 // entities expand it more than kMaxEntityAmplification times once the expansion passes
 // kEntityAmplificationThreshold bytes, so an expansion bomb ends with an XmlError too.
+// Elements nested more than kMaxDepth deep end the reading with an XmlError.
 //
 // Text nodes. Character data between two pieces of markup (tags, comments, processing
 // instructions) forms one text node; CDATA sections are part of the text around them.
@@ -58,6 +59,8 @@ public:
     // Characters a text node piece holds before the handler is asked to make room.
     static constexpr int kTextCapacity = 65536;
     static constexpr int kBlockBytes = 256 * 1024;
+    // Deeper nesting is refused: open elements are the one thing the reader keeps.
+    static constexpr int kMaxDepth = 10000;
     static constexpr float kMaxEntityAmplification = 100.0f;
     static constexpr unsigned long long kEntityAmplificationThreshold = 8ull << 20;
 

@@ -179,6 +179,7 @@ TEST_F(XmlStreamReaderTest, BadInputRaisesAnErrorNamingFileLineAndColumn)
     for (int i = 1; i < 12; ++i)
         bomb += QStringLiteral("<!ENTITY a%1 \"&a%2;&a%2;&a%2;&a%2;&a%2;&a%2;&a%2;&a%2;\">").arg(i).arg(i - 1).toUtf8();
     bomb += "]>\n<b>&a11;</b>";
+    const QByteArray deep = QByteArray("<a>").repeated(XmlStreamReader::kMaxDepth + 1);
     const struct {
         const char *name;
         QByteArray bytes;
@@ -192,6 +193,7 @@ TEST_F(XmlStreamReaderTest, BadInputRaisesAnErrorNamingFileLineAndColumn)
         {"expansion bomb", bomb,
          "2:4: limit on input amplification factor (from DTD and entities) breached"},
         {"binary data", QByteArray("\x7F" "ELF\x02\x01\x01\0\0\0", 10), "1:1: not well-formed (invalid token)"},
+        {"nesting too deep", deep, "1:30001: elements are nested more than 10000 deep"},
         {"UTF-16 text cut in a tag", utf16LeFile(QStringLiteral("<a><b")), "1:5: unclosed token"},
     };
     for (const auto &row : rows)
