@@ -26,7 +26,8 @@ QStringView DictionaryWordFolder::upperCased(QStringView text, QString &scratch)
     const int needed = foldingNeeded(text);
     if (needed == 0)
         return text;
-    scratch.resize(text.size());
+    if (scratch.size() != text.size())
+        scratch.resize(text.size());
     QChar *target = scratch.data();
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t u = text[i].unicode();

@@ -124,8 +124,9 @@ void TxtParser::prepareExpressions()
 void TxtParser::assignText(QString &target, QStringView text)
 {
     // resize() keeps the storage, so a buffer that has grown once never allocates again.
-    target.resize(text.size());
-    std::copy(text.begin(), text.end(), target.begin());
+    if (target.size() != text.size())
+        target.resize(text.size());
+    std::copy(text.begin(), text.end(), target.data());
 }
 
 void TxtParser::preparePlainCharacters()
@@ -161,6 +162,8 @@ void TxtParser::preparePlainCharacters()
                 if (QChar(c).toUpper().unicode() == *FSectionPatternFirst)
                     FPlain.reset(c);
     }
+    for (size_t c = 0; c < FPlainTable.size(); ++c)
+        FPlainTable[c] = FPlain.test(c);
 }
 
 void TxtParser::run()
@@ -267,8 +270,9 @@ bool TxtParser::step()
     if (tagBeforeWord)
         assignText(FPosBeforeStep, cPOS);
 
-    const bool bodyStop = FBodyStop.matchAt(FReader.text(), CurrChar);
-    const bool boundary = bodyStop || detectBoundary();
+    const bool plain = isPlainAt(CurrChar);
+    const bool bodyStop = !plain && FBodyStop.matchAt(FReader.text(), CurrChar);
+    const bool boundary = bodyStop || (!plain && detectBoundary());
 
     if (tagBeforeWord) {
         // The pending word keeps its own tag and span for the rest of the step; a
@@ -304,9 +308,8 @@ bool TxtParser::canSkipWithinWord() const
 bool TxtParser::skipPlainCharacters()
 {
     const int last = std::min(FReader.length(), ChunkReader::kSlideAfter);
-    const QChar *text = FReader.text().data();
     const int start = CurrChar;
-    while (CurrChar <= last && CurrChar != SectionNextRegEx && inCharSet(FPlain, text[CurrChar - 1]))
+    while (CurrChar <= last && isPlainAt(CurrChar))
         ++CurrChar;
     if (CurrChar == start)
         return false;

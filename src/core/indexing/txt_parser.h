@@ -138,8 +138,15 @@ private:
     std::optional<char16_t> FSectionPatternFirst;  // upper-cased first literal, for a quick reject
     SentenceBoundaryRules FSentenceRules;
     // Characters (codes 0..255) at which no detector can fire and which do not end a
-    // word: inside a word the main pass moves over them without a full step.
+    // word: inside a word the main pass moves over them without a full step, and a
+    // step at one tries no detector.
     TCharSet FPlain;
+    std::array<bool, 256> FPlainTable{};
+    bool isPlainAt(int pos) const
+    {
+        const char16_t c = FReader.at(pos).unicode();
+        return c < 256 && FPlainTable[c] && pos != SectionNextRegEx;
+    }
 
     // Regular expressions: the next match at or after the scan position (buffer
     // position, -1 when none) and its length.

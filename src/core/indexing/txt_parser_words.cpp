@@ -99,7 +99,7 @@ void TxtParser::AddIndexWord(bool atSavedPosition)
                        FReader.filePosition(BeginOfElement), FReader.filePosition(EndOfElement),
                        CurrentLineNo);
     cWord.resize(0);
-    if (cPosS1 == cPOS)
+    if (FOutside && FBeforeWord && cPosS1 == cPOS)
         cPosS1.resize(0);
     cPOS.resize(0);
 }
