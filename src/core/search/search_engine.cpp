@@ -196,7 +196,7 @@ void TSearchEngine::handleWord(const TIndexItem &item)
     ++WordsFromBeginOfParagraph;
     ++WordsFromBeginOfSection;
     ++WordsCount;
-    if (FPattern.CanMatch() && !FPattern.MatchesComeFromIndex() && FPattern.Fills(item.IndexID, 0))
+    if (FPattern.CanMatch() && !FPattern.MatchesComeFromIndex() && FPattern.FillsFirst(item.IndexID))
         tryCandidate(item);
 }
 

@@ -55,6 +55,7 @@ public:
     const Gap &GapBefore(int slot) const { return FGaps[size_t(slot)]; }
     // The entry numbered `entry` can fill slot `slot`. Constant time.
     bool Fills(int entry, int slot) const { return FSlots.fills(entry, slot); }
+    bool FillsFirst(int entry) const { return FSlots.fillsFirst(entry); }
     // Character mode with the regular-expression syntax: the index marks the matches,
     // so the dictionary plays no part.
     bool MatchesComeFromIndex() const { return !FWords && FSyntax == 2; }

@@ -6,8 +6,8 @@
 
 #include "core/common/errors.h"
 #include "core/indexing/index_dictionary.h"
+#include "core/search/term_text_matcher.h"
 #include "core/settings/app_settings.h"
-#include "core/settings/text_match.h"
 
 #include <QRegularExpression>
 #include <vector>
@@ -47,21 +47,16 @@ void SearchPattern::PrepareDictionaryCharacter(const TIndexDictionary &dictionar
     }
 }
 
-// MatchPattern folds the case of both texts on every call unless the search is case
-// sensitive; folding the terms once here spares an allocation per entry and gives the
-// same result, since folding a folded text changes nothing.
 void SearchPattern::markByWildcards(const TIndexDictionary &dictionary, bool withPartOfSpeech)
 {
-    const bool caseSensitive = appSettings().soCaseSensitive;
-    auto folded = [caseSensitive](const QString &text) { return caseSensitive ? text : text.toUpper(); };
     const int entries = dictionary.ItemsCount();
     for (int slot = 0; slot < SlotCount(); ++slot) {
-        const QString term = folded(FSlotTerms.at(slot));
-        const QString partOfSpeech = folded(FSlotTermsPos.at(slot));
-        const bool checkPartOfSpeech = withPartOfSpeech && !partOfSpeech.isEmpty();
+        const TermTextMatcher word(FSlotTerms.at(slot));
+        const TermTextMatcher partOfSpeech(FSlotTermsPos.at(slot));
+        const bool checkPartOfSpeech = withPartOfSpeech && !FSlotTermsPos.at(slot).isEmpty();
         for (int entry = 0; entry < entries; ++entry) {
             const TDicItem &item = dictionary.ItemByIndex(entry);
-            if (MatchPattern(item.sWord, term) && (!checkPartOfSpeech || MatchPattern(item.sPOS, partOfSpeech)))
+            if (word.matches(item.sWord) && (!checkPartOfSpeech || partOfSpeech.matches(item.sPOS)))
                 FSlots.add(entry, slot);
         }
     }

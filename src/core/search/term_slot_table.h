@@ -17,10 +17,21 @@ public:
     // Frees the rows.
     void release();
 
-    void add(int entry, int slot) { FBits[index(entry, slot)] |= bit(slot); }
+    void add(int entry, int slot)
+    {
+        FBits[index(entry, slot)] |= bit(slot);
+        if (slot == 0)
+            FFirstSlot[size_t(entry) / 64] |= bit(entry);
+    }
     bool fills(int entry, int slot) const
     {
         return entry >= 0 && entry < FEntries && (FBits[index(entry, slot)] & bit(slot)) != 0;
+    }
+    // fills(entry, 0), from a table of one bit per entry: the walk asks it for every
+    // word, and the small table stays in the processor's cache.
+    bool fillsFirst(int entry) const
+    {
+        return entry >= 0 && entry < FEntries && (FFirstSlot[size_t(entry) / 64] & bit(entry)) != 0;
     }
 
 private:
@@ -33,4 +44,5 @@ private:
     int FEntries = 0;
     int FWordsPerEntry = 0;
     std::vector<std::uint64_t> FBits;
+    std::vector<std::uint64_t> FFirstSlot;
 };
