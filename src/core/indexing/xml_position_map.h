@@ -26,9 +26,7 @@ public:
     {
     }
 
-    bool utf16Positions() const { return FUtf16Positions; }
     XmlInputEncoding encoding() const { return FEncoding; }
-    void setEncoding(XmlInputEncoding encoding) { FEncoding = encoding; }
 
     // Position of the character that begins at `byteOffset`.
     qint64 position(qint64 byteOffset) const { return FUtf16Positions ? byteOffset / 2 : byteOffset + 1; }
@@ -36,10 +34,8 @@ public:
     // `byteCount` bytes.
     qint64 lastPosition(qint64 byteOffset, qint64 byteCount) const
     {
-        return position(byteOffset + byteCount - unitBytes());
+        return position(byteOffset + byteCount - (FUtf16Positions ? 2 : 1));
     }
-    // Bytes of one position.
-    int unitBytes() const { return FUtf16Positions ? 2 : 1; }
     // Bytes that an ASCII character such as "<" takes in the input.
     int asciiBytes() const { return FEncoding == XmlInputEncoding::Utf16 ? 2 : 1; }
 

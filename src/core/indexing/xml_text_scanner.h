@@ -50,9 +50,6 @@ public:
     // Returns how many leading characters of `text` are no longer needed.
     int scan(const XmlTextBuffer &text, bool complete);
 
-    // The word delimiters of this parse.
-    const TCharSet &wordDelims() const { return WordDelims; }
-
 private:
     void startNode();
     void step();

@@ -49,9 +49,8 @@ TEST_F(XmlIndexedFileTest, Utf16AndEightBitCopiesGiveTheSameIndex)
     const std::vector<TIndexItem> items = itemsOf(eightBit);
     EXPECT_TRUE(items == itemsOf(utf16));
     ASSERT_EQ(items.size(), 9u);
-    // "<word word="The"" begins at position 51 (the 51st character of the text).
-    EXPECT_EQ(items[0].LocationStart, Corpus.indexOf(QStringLiteral("<word")) + 1);
-    EXPECT_EQ(items[0].LocationEnd, Corpus.indexOf(QStringLiteral("/> ")) + 2);
+    EXPECT_EQ(qint64(items[0].LocationStart), Corpus.indexOf(QStringLiteral("<word")) + 1);
+    EXPECT_EQ(qint64(items[0].LocationEnd), Corpus.indexOf(QStringLiteral("/> ")) + 2);
 
     eightBit.PrepareIndexBuffer();
     EXPECT_EQ(eightBit.IndexedDataToString(),
@@ -97,8 +96,8 @@ TEST_F(XmlIndexedFileTest, LargeCorpusKeepsEveryItemInOrder)
     const std::vector<TIndexItem> items = itemsOf(file);
     ASSERT_EQ(items.size(), size_t(Words) + 1);
     const qint64 lastWordStart = text.lastIndexOf("<word") + 1;
-    EXPECT_EQ(items[Words - 1].LocationStart, lastWordStart);
-    EXPECT_EQ(items[Words - 1].LocationEnd, text.size() - qint64(strlen("</Sentence>")));
+    EXPECT_EQ(qint64(items[Words - 1].LocationStart), lastWordStart);
+    EXPECT_EQ(qint64(items[Words - 1].LocationEnd), text.size() - qint64(strlen("</Sentence>")));
     EXPECT_EQ(items[Words].ItemType, iitSentDelimiter);
 }
 
