@@ -5,9 +5,9 @@
 //                                 elements (the default XML settings); bytes_per_second
 //   XmlIndexing/RunningText       10 MB of running text in paragraph elements, parts of
 //                                 speech inside the words ("dog_NN1")
-//   XmlIndexing/PeakMemoryGrowth  peak resident memory added by indexing a 100 MB corpus
-//                                 after a 10 MB one of the same vocabulary (the reader
-//                                 streams, so this stays near zero)
+//   XmlIndexing/PeakMemoryGrowth  peak resident memory of a child process indexing a
+//                                 10 MB and one indexing a 100 MB corpus of the same
+//                                 vocabulary (the reader streams, so they stay alike)
 //
 // The corpora are generated once per run in a temporary folder.
 
@@ -20,6 +20,8 @@
 #include <QTemporaryDir>
 
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <vector>
 
@@ -162,10 +164,19 @@ void BM_XmlIndexingRunningText(benchmark::State &state)
     appSettings().SetDefaults();
 }
 
-double peakResidentMegabytes()
+// Peak resident memory of a child process that indexes `path`, in megabytes.
+double peakMegabytesIndexing(const QString &path)
 {
+    const pid_t child = fork();
+    if (child == 0) {
+        TIndexedFile file;
+        file.SetFileName(path);
+        _exit(file.Parced() ? 0 : 1);
+    }
+    int status = 0;
     rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
+    if (child < 0 || wait4(child, &status, 0, &usage) != child || status != 0)
+        return -1;
     return double(usage.ru_maxrss) / 1024.0;
 }
 
@@ -189,16 +200,16 @@ void BM_XmlIndexingPeakMemoryGrowth(benchmark::State &state)
             out.write(sections.data(), sections.size());
         out.write("</Text>\n");
     }
-    double growth = 0;
+    double smallPeak = 0;
+    double largePeak = 0;
     for (auto _ : state) {
-        TIndexedFile file;
-        file.SetFileName(small);
-        const double afterSmall = peakResidentMegabytes();
-        file.SetFileName(large);
-        growth = peakResidentMegabytes() - afterSmall;
+        smallPeak = peakMegabytesIndexing(small);
+        largePeak = peakMegabytesIndexing(large);
     }
     QFile::remove(large);
-    state.counters["peak_growth_MB"] = growth;
+    state.counters["peak_10MB_MB"] = smallPeak;
+    state.counters["peak_100MB_MB"] = largePeak;
+    state.counters["peak_growth_MB"] = largePeak - smallPeak;
 }
 
 } // namespace
