@@ -21,7 +21,7 @@
 // "<" to the last ">" of its end tag. It is written when the element ends, or, when the
 // element holds elements of its own, just before the first of them (its span then ends
 // there), so that it still precedes what they add. An element without a word (no such
-// attribute, an empty value, no text) gives no item.
+// attribute, an empty value or one of spaces only, no text) gives no item.
 //
 // Boundaries. When a section, paragraph or sentence element ends (in that order), a
 // boundary item is written, whether or not the element held a word; its locations are
