@@ -32,6 +32,8 @@ public:
     ChunkReader(const QString &fileName, ProgressSink *progress);
 
     bool isUnicode() const { return FUnicode; }
+    // Characters in the file (after a UTF-16 byte-order mark).
+    qint64 fileLength() const { return FUnicode ? (FFile.size() - 2) / 2 : FFile.size(); }
     bool isBigEndian() const { return FBigEndian; }
 
     // Starts reading at character position `start` (counted from 0), or at the

@@ -5,7 +5,7 @@
 
 // FNV-1a over the code units of both texts, then the finaliser of MurmurHash3 so
 // that the low bits the table uses depend on every character.
-quint32 DictionaryKeyIndex::hashOf(QStringView word, QStringView pos)
+quint32 hashWordPair(QStringView word, QStringView pos)
 {
     quint64 hash = 0xcbf29ce484222325ULL;
     const auto add = [&hash](QStringView text) {
@@ -25,7 +25,7 @@ quint32 DictionaryKeyIndex::hashOf(QStringView word, QStringView pos)
 
 int DictionaryKeyIndex::find(QStringView word, QStringView pos) const
 {
-    return find(word, pos, hashOf(word, pos));
+    return find(word, pos, hashWordPair(word, pos));
 }
 
 int DictionaryKeyIndex::find(QStringView word, QStringView pos, quint32 hash) const
@@ -54,7 +54,7 @@ bool DictionaryKeyIndex::keyEquals(quint64 offset, QStringView word, QStringView
 
 void DictionaryKeyIndex::insert(QStringView word, QStringView pos, int number)
 {
-    const quint32 hash = hashOf(word, pos);
+    const quint32 hash = hashWordPair(word, pos);
     const int existing = find(word, pos, hash);
     FSeveral.resize(std::max(FSeveral.size(), size_t(number) + 1), false);
     if (existing != kNone) {

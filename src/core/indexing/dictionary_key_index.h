@@ -8,6 +8,9 @@
 #include <QtGlobal>
 #include <vector>
 
+// The hash of a (word, part of speech) pair.
+quint32 hashWordPair(QStringView word, QStringView pos);
+
 class DictionaryKeyIndex {
 public:
     static constexpr int kNone = -1;
@@ -26,7 +29,6 @@ private:
         quint64 offset = 0;  // of the key in FKeys
     };
 
-    static quint32 hashOf(QStringView word, QStringView pos);
     int find(QStringView word, QStringView pos, quint32 hash) const;
     bool keyEquals(quint64 offset, QStringView word, QStringView pos) const;
     void place(const Slot &slot);

@@ -20,6 +20,7 @@
 #include "core/indexing/chunk_reader.h"
 #include "core/indexing/index_item.h"
 #include "core/indexing/marker_matcher.h"
+#include "core/indexing/recent_word_cache.h"
 #include "core/indexing/sentence_boundary_rules.h"
 #include "core/settings/text_match.h"
 #include "core/settings/wildcard_matcher.h"
@@ -164,4 +165,5 @@ private:
     // Scratch buffers for decoding, reused from word to word.
     QString FWordScratch;
     QString FPosScratch;
+    RecentWordCache FRecentWords{FReader.fileLength()};
 };

@@ -88,13 +88,18 @@ void TxtParser::ProcessLastWord()
 // before the boundaries found in that step; appended after it.
 void TxtParser::AddIndexWord(bool atSavedPosition)
 {
-    QStringView word = cWord;
-    QStringView pos = cPOS;
-    if (FEightBit) {
-        word = decodeEightBit(word, FWordScratch);
-        pos = decodeEightBit(pos, FPosScratch);
+    quint32 hash = 0;
+    int number = FRecentWords.find(cWord, cPOS, hash);
+    if (number < 0) {
+        QStringView word = cWord;
+        QStringView pos = cPOS;
+        if (FEightBit) {
+            word = decodeEightBit(word, FWordScratch);
+            pos = decodeEightBit(pos, FPosScratch);
+        }
+        number = FFile.AddWordToDictionary(word, pos);
+        FRecentWords.store(cWord, cPOS, hash, number);
     }
-    const int number = FFile.AddWordToDictionary(word, pos);
     FFile.AddIndexItem(iitWord, number, atSavedPosition ? SavedIndexPosition : -1,
                        FReader.filePosition(BeginOfElement), FReader.filePosition(EndOfElement),
                        CurrentLineNo);
