@@ -3,18 +3,32 @@
 #include <algorithm>
 #include <cstring>
 
-// FNV-1a over the code units of both texts, then the finaliser of MurmurHash3 so
-// that the low bits the table uses depend on every character.
+namespace {
+
+// Mixes the text four code units (one 64-bit load) at a time.
+quint64 mixText(quint64 hash, QStringView text)
+{
+    const char16_t *chars = text.utf16();
+    qsizetype left = text.size();
+    for (; left >= 4; left -= 4, chars += 4) {
+        quint64 block;
+        std::memcpy(&block, chars, sizeof block);
+        hash = (hash ^ block) * 0x9E3779B97F4A7C15ULL;
+        hash ^= hash >> 29;
+    }
+    quint64 tail = 0;
+    std::memcpy(&tail, chars, size_t(left) * sizeof(char16_t));
+    hash = (hash ^ tail ^ (quint64(text.size()) << 56)) * 0x9E3779B97F4A7C15ULL;
+    return hash ^ (hash >> 29);
+}
+
+} // namespace
+
+// The lengths take part, so "ab"+"c" and "a"+"bc" differ; the finaliser of
+// MurmurHash3 makes the low bits, which the tables use, depend on every character.
 quint32 hashWordPair(QStringView word, QStringView pos)
 {
-    quint64 hash = 0xcbf29ce484222325ULL;
-    const auto add = [&hash](QStringView text) {
-        for (QChar c : text)
-            hash = (hash ^ c.unicode()) * 0x100000001b3ULL;
-    };
-    add(word);
-    hash = (hash ^ 0x10000) * 0x100000001b3ULL;  // separates "ab"+"c" from "a"+"bc"
-    add(pos);
+    quint64 hash = mixText(mixText(0x243F6A8885A308D3ULL, word), pos);
     hash ^= hash >> 33;
     hash *= 0xff51afd7ed558ccdULL;
     hash ^= hash >> 33;

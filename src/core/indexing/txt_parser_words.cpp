@@ -65,7 +65,9 @@ void TxtParser::ProcessLastWord()
     if (FEmbedded) {
         BeginOfElement = WordBegin;
         EndOfElement = WordEnd - 1;
-        const qsizetype at = FPosDelimiter.isEmpty() ? -1 : cWord.indexOf(FPosDelimiter);
+        const qsizetype at = FPosDelimiter.isEmpty()   ? -1
+            : FPosDelimiter.size() == 1                 ? cWord.indexOf(FPosDelimiter[0])
+                                                        : cWord.indexOf(FPosDelimiter);
         if (at >= 0) {
             assignText(cPOS, QStringView(cWord).sliced(at + FPosDelimiter.size()));
             cWord.truncate(at);
