@@ -44,7 +44,7 @@ public:
     bool parsedForCharacterRegex() const { return FCharacterRegex; }
 
 private:
-    // ---- one-time preparation (txt_parser.cpp)
+    // ---- one-time preparation (txt_parser_setup.cpp)
     QString scannerForm(const QString &text) const;
     MarkerMatcher upperMarker(const QString &text) const;
     void prepareMarkers();
@@ -53,7 +53,7 @@ private:
     void preparePlainCharacters();
     qint64 scanHeader();
 
-    // ---- the main pass (txt_parser.cpp)
+    // ---- the header scan and the main pass (txt_parser.cpp)
     void initBuffer(qint64 start);
     void checkBuffer();
     bool step();
