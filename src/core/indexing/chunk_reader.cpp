@@ -9,8 +9,11 @@
 ChunkReader::ChunkReader(const QString &fileName, ProgressSink *progress)
     : FFileName(fileName), FFile(fileName), FProgress(progress)
 {
-    if (QFileInfo(fileName).isDir())
-        throw FileError::cannot(QStringLiteral("open"), fileName, QStringLiteral("Is a directory"));
+    // Only regular files: a pipe would block the open, a device might never end.
+    const QFileInfo info(fileName);
+    if (info.exists() && !info.isFile())
+        throw FileError::cannot(QStringLiteral("open"), fileName,
+                                info.isDir() ? QStringLiteral("Is a directory") : QStringLiteral("not a regular file"));
     if (!FFile.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         throw FileError::cannot(QStringLiteral("open"), fileName, FFile.errorString());
     char head[3] = {0, 0, 0};

@@ -6,8 +6,9 @@
 #include "support/qt_print.h"
 
 #include <QDir>
-#include <QRandomGenerator>
 #include <memory>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -72,22 +73,28 @@ TEST_F(IndexedFileTest, MissingFileNameChangesNothing)
     EXPECT_EQ(file.IndexedItemsCount(), 1);
 }
 
-// The file was indexed once; then it went away, or a folder took its name.
+// The file was indexed once; then it went away, or a folder or a pipe took its name
+// (a pipe must not block the open).
 TEST_F(IndexedFileTest, UnopenableFilesRaiseAClearErrorAndLeaveNoIndex)
 {
+    enum Replacement { Nothing, Folder, Pipe };
     struct Case {
         const char *name;
-        bool folder;
+        Replacement replacement;
         const char *reason;
     };
-    for (const Case &row : {Case{"missing", false, "No such file or directory"}, Case{"folder", true, "Is a directory"}}) {
+    for (const Case &row : {Case{"missing", Nothing, "No such file or directory"},
+                            Case{"folder", Folder, "Is a directory"}, Case{"pipe", Pipe, "not a regular file"}}) {
         const QString path = writeFile(QString::fromLatin1(row.name) + QStringLiteral(".txt"), "some words");
         TIndexedFile file;
         file.SetFileName(path);
         ASSERT_TRUE(file.Parced()) << row.name;
         QFile::remove(path);
-        if (row.folder)
+        if (row.replacement == Folder)
             QDir().mkpath(path);
+        if (row.replacement == Pipe) {
+            ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        }
         try {
             file.ParceIt();
             ADD_FAILURE() << row.name << ": no exception";
