@@ -5,7 +5,8 @@
 //                             word, the section pattern tested at every character)
 //   ...Cold                   the same with an empty word dictionary at each run
 //   Indexing/PeakMemory100MB  peak resident memory of a child process that indexes a
-//                             100 MB corpus, beside its peak after filling the dictionary
+//                             100 MB corpus, beside its peak at the start and after
+//                             filling the dictionary from a 10 MB corpus
 //
 // The corpora are generated once per run in a temporary folder.
 
@@ -159,9 +160,16 @@ double peakResidentMB()
     return double(usage.ru_maxrss) / 1024.0;
 }
 
-// In a child process, so that the peak belongs to this indexing alone: fill the
-// dictionary from a small corpus of the same vocabulary, note the peak, then index
-// the large one. The child reports both peaks through a pipe.
+// Peak resident memory of one process, at three moments.
+struct MemoryPeaks {
+    double atStart = 0;
+    double afterDictionary = 0;
+    double afterLargeFile = 0;
+};
+
+// In a child process, so that the peaks belong to this indexing alone: note the peak
+// at the start, fill the dictionary from a small corpus of the same vocabulary, note
+// the peak, index the large corpus, note the peak. The child reports through a pipe.
 void BM_IndexingPeakMemory100MB(benchmark::State &state)
 {
     useDefaults();
@@ -176,31 +184,33 @@ void BM_IndexingPeakMemory100MB(benchmark::State &state)
         const pid_t child = fork();
         if (child == 0) {
             close(channel[0]);
-            double peaks[2];
+            MemoryPeaks peaks;
+            peaks.atStart = peakResidentMB();
             {
                 TIndexedFile warmUp;
                 warmUp.SetFileName(small);
             }
-            peaks[0] = peakResidentMB();
+            peaks.afterDictionary = peakResidentMB();
             TIndexedFile file;
             file.SetFileName(large);
-            peaks[1] = peakResidentMB();
-            const bool written = write(channel[1], peaks, sizeof peaks) == ssize_t(sizeof peaks);
+            peaks.afterLargeFile = peakResidentMB();
+            const bool written = write(channel[1], &peaks, sizeof peaks) == ssize_t(sizeof peaks);
             _exit(written ? 0 : 1);
         }
         close(channel[1]);
-        double peaks[2] = {0, 0};
-        const bool read_ok = read(channel[0], peaks, sizeof peaks) == ssize_t(sizeof peaks);
+        MemoryPeaks peaks;
+        const bool received = read(channel[0], &peaks, sizeof peaks) == ssize_t(sizeof peaks);
         close(channel[0]);
         int status = 0;
         waitpid(child, &status, 0);
-        if (!read_ok || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        if (!received || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
             state.SkipWithError("the indexing child failed");
             return;
         }
-        state.counters["peak_after_dictionary_MB"] = peaks[0];
-        state.counters["peak_indexing_100MB_MB"] = peaks[1];
-        state.counters["growth_MB"] = peaks[1] - peaks[0];
+        state.counters["peak_at_start_MB"] = peaks.atStart;
+        state.counters["peak_after_dictionary_MB"] = peaks.afterDictionary;
+        state.counters["peak_indexing_100MB_MB"] = peaks.afterLargeFile;
+        state.counters["growth_MB"] = peaks.afterLargeFile - peaks.afterDictionary;
     }
 }
 
