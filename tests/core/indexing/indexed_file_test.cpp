@@ -224,7 +224,7 @@ TEST_F(IndexedFileTest, CancelKeepsWhatWasFoundAndCountsAsIndexed)
     TIndexedFile file;
     file.ProgressForm = &progress;
     file.SetFileName(writeFile(QStringLiteral("big.txt"), wordsText(20000)));
-    StopProcessing = false;
+    EXPECT_TRUE(StopProcessing) << "indexing leaves the flag to the one who starts the command";
     EXPECT_TRUE(file.Parced());
     EXPECT_GT(file.IndexedItemsCount(), 0);
     EXPECT_LT(file.IndexedItemsCount(), 19999);

@@ -3,6 +3,7 @@
 // temporary folder (which also serves as TMPDIR, so each test sees only its own
 // temporary index files), and a compact text form of an index.
 
+#include "core/common/progress.h"
 #include "core/indexing/index_dictionary.h"
 #include "core/indexing/indexed_file.h"
 #include "core/settings/app_settings.h"
@@ -18,6 +19,7 @@ class IndexingTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        StopProcessing = false;
         appSettings().SetDefaults();
         FSavedTmpDir = qgetenv("TMPDIR");
         ASSERT_TRUE(FTmp.isValid());
@@ -28,6 +30,7 @@ protected:
     {
         qputenv("TMPDIR", FSavedTmpDir);
         appSettings().SetDefaults();
+        StopProcessing = false;
     }
 
     QString writeFile(const QString &name, const QByteArray &bytes)
