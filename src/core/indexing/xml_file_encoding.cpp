@@ -1,7 +1,7 @@
 #include "core/indexing/xml_file_encoding.h"
 
 #include "core/common/errors.h"
-#include "core/results/eight_bit_text.h"
+#include "core/common/eight_bit_text.h"
 
 #include <QFile>
 #include <QStringDecoder>

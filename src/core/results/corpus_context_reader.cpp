@@ -1,7 +1,7 @@
 #include "core/results/corpus_context_reader.h"
 
 #include "core/common/errors.h"
-#include "core/results/eight_bit_text.h"
+#include "core/common/eight_bit_text.h"
 #include "core/search/match.h"
 
 #include <QFile>

@@ -14,7 +14,7 @@
 #include "core/settings/xml_document.h"
 
 #include "core/common/errors.h"
-#include "core/results/eight_bit_text.h"
+#include "core/common/eight_bit_text.h"
 
 #include <QFile>
 #include <QHash>

@@ -1,7 +1,7 @@
 #include "core/shell/text_file_reader.h"
 
 #include "core/common/errors.h"
-#include "core/results/eight_bit_text.h"
+#include "core/common/eight_bit_text.h"
 
 #include <QFile>
 

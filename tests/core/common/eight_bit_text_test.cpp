@@ -1,4 +1,4 @@
-#include "core/results/eight_bit_text.h"
+#include "core/common/eight_bit_text.h"
 
 #include "support/qt_print.h"
 
