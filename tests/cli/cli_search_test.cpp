@@ -119,3 +119,18 @@ TEST(CliSearch, ConcordanceAddsEachBinsExportLinesAfterItsTable)
     EXPECT_EQ(matchLines, 3) << "three cats, one line each";
     EXPECT_TRUE(search.out.contains("The [[cat"));
 }
+
+// Regression: the concordance lines of a corpus file whose path has capitals were empty,
+// as the file was looked for under its lower-cased path.
+TEST(CliSearch, ConcordanceReadsAFileWhosePathHasCapitals)
+{
+    CliRunner cli;
+    ASSERT_TRUE(QDir(cli.homePath()).mkpath(QStringLiteral("Corpus Mixed")));
+    const QString corpus = cli.file(QStringLiteral("Corpus Mixed/Cats.TXT"));
+    ASSERT_TRUE(QFile::copy(fixtureJobCorpusFile("a.txt"), corpus));
+
+    const CliResult search = cli.run({"search", "--distributions", "sent", "--concordance", "--pattern", "cat", corpus});
+    ASSERT_EQ(search.exitCode, 0) << search.err.toStdString();
+    EXPECT_TRUE(search.out.contains("\nThe [[cat")) << search.out.toStdString();
+    EXPECT_TRUE(search.out.contains("sat on the mat.")) << search.out.toStdString();
+}

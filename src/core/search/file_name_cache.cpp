@@ -31,13 +31,12 @@ QStringList &loadedNames()
 int CacheFileName(const QString &name)
 {
     FileNamesCache &c = cache();
-    const QString key = name.toLower();
-    const auto found = c.indexOf.constFind(key);
+    const auto found = c.indexOf.constFind(name);
     if (found != c.indexOf.cend())
         return found.value();
     const int index = int(c.names.size());
-    c.names.append(key);
-    c.indexOf.insert(key, index);
+    c.names.append(name);
+    c.indexOf.insert(name, index);
     return index;
 }
 

@@ -1,7 +1,11 @@
 #pragma once
 // The file-name cache: matches name their corpus file by an index into one program-wide
-// list of lower-cased file names, each held once, in order of first use. The list only
-// grows while the program runs, so an index held by any match in any window stays valid.
+// list of file names, each held once, in order of first use. The list only grows while
+// the program runs, so an index held by any match in any window stays valid.
+//
+// Names are kept and handed out exactly as they were given: they are opened again to
+// read concordance contexts, and this platform's file names are case-sensitive, so two
+// names that differ only in letter case are two files and get two entries.
 //
 // The loaded file-name list holds the names of the file-name cache element of the last
 // workspace read (LoadFileNamesCacheFromXml); TMatch::FromXml turns the indexes stored
@@ -13,9 +17,10 @@
 
 class XmlElement;
 
-// The index of the lower-cased `name` in the cache, appending it when it is new.
+// The index of `name` in the cache, appending it when it is new.
 int CacheFileName(const QString &name);
-// The lower-cased name at `index`; an index outside the cache gives an empty text.
+// The name at `index`, spelt as it was cached; an index outside the cache gives an
+// empty text.
 QString cachedFileName(int index);
 int cachedFileNamesCount();
 

@@ -87,7 +87,7 @@ TEST(BinSetXml, ReadBackThroughTheFileNameListOfTheDocument)
     XmlElement &names = document.appendTop(QStringLiteral("FNCache"));
     names.appendChild(QStringLiteral("CI")).setAttribute(QStringLiteral("FileName"), QStringLiteral("/other.txt"));
     names.appendChild(QStringLiteral("CI"))
-        .setAttribute(QStringLiteral("FileName"), QStringLiteral("/corpus/read-back.txt"));
+        .setAttribute(QStringLiteral("FileName"), QStringLiteral("/Corpus/Read-Back.TXT"));
     XmlElement &element = document.appendTop(QStringLiteral("BinSet"));
     sampleSet(1).ToXml(element);
 
@@ -125,21 +125,6 @@ TEST(BinSetXml, FileNameIndexOutsideTheDocumentListIsAnError)
     LoadFileNamesCacheFromXml(names);
     TBinSet read;
     EXPECT_THROW(read.FromXml(element), XmlError);
-}
-
-TEST(FileNameCache, NamesDifferingInCaseShareOneEntry)
-{
-    const int first = CacheFileName(QStringLiteral("/Data/Cache-Case.txt"));
-    EXPECT_EQ(CacheFileName(QStringLiteral("/data/CACHE-CASE.TXT")), first);
-    EXPECT_EQ(cachedFileName(first), QStringLiteral("/data/cache-case.txt"));
-    EXPECT_NE(CacheFileName(QStringLiteral("/data/cache-case-2.txt")), first);
-
-    XmlDocument document;
-    XmlElement &element = document.appendTop(QStringLiteral("FNCache"));
-    SaveFileNamesCacheToXml(element);
-    ASSERT_EQ(element.childCount(), cachedFileNamesCount());
-    EXPECT_EQ(element.child(first).name(), QStringLiteral("CI"));
-    EXPECT_EQ(element.child(first).readText(QStringLiteral("FileName")), QStringLiteral("/data/cache-case.txt"));
 }
 
 } // namespace

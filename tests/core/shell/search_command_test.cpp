@@ -2,9 +2,11 @@
 
 #include "core/indexing/indexed_file.h"
 #include "core/jobs/session_fixture.h"
+#include "core/results/concordance_document.h"
 #include "core/shell/search_options.h"
 #include "support/qt_print.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -165,4 +167,27 @@ TEST_F(SearchCommand, SavesTheSettingsUnlessABatchRuns)
     Session->BatchRunning = false;
     search(options(1, QStringLiteral("cat")));
     EXPECT_TRUE(QFileInfo::exists(Session->settingsFile()));
+}
+
+// Regression: the file-name cache lower-cased paths, so the concordance of a corpus file
+// whose path has capitals could not open it and showed empty lines.
+TEST_F(SearchCommand, ConcordanceReadsAFileWhosePathHasCapitals)
+{
+    ASSERT_TRUE(QDir(Folder.path()).mkpath(QStringLiteral("Corpus Mixed")));
+    Session->AddFileToCorpus(writeFile(QStringLiteral("Corpus Mixed/Cats.TXT"), "One cat here.\n"), &Progress);
+    search(options(1, QStringLiteral("cat")));
+    ASSERT_EQ(distributions().size(), 1u);
+
+    const TBinSet &found = distributions().front()->SavedBinSet();
+    int bin = 0;
+    while (bin < found.Count() && found.GetBin(bin).Count() == 0)
+        ++bin;
+    ASSERT_LT(bin, found.Count());
+    TConcordanceDocument concordance;
+    concordance.GetInfoFromBin(found.GetBin(bin));
+    ASSERT_EQ(concordance.LineCount(), 1);
+    EXPECT_EQ(concordance.FileName(concordance.Bin().GetMatch(0)), path(QStringLiteral("Corpus Mixed/Cats.TXT")));
+    const QString line = concordance.LineText(0);
+    EXPECT_TRUE(line.startsWith(QStringLiteral("One [cat")) && line.endsWith(QStringLiteral("here.")))
+        << qPrintable(line);
 }

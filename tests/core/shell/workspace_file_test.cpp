@@ -84,7 +84,7 @@ TEST_F(WorkspaceFile, SavedWorkspaceLoadsBackWithCorpusDocumentsAndSettings)
     const TBinSet &restored = distributions().back()->SavedBinSet();
     ASSERT_EQ(restored.Count(), 2);
     ASSERT_EQ(restored.GetBin(0).Count(), 1);
-    EXPECT_EQ(cachedFileName(restored.GetBin(0).GetMatch(0).FileNameIndex), b.toLower());
+    EXPECT_EQ(cachedFileName(restored.GetBin(0).GetMatch(0).FileNameIndex), b);
     EXPECT_TRUE(Dialogue.shown().isEmpty());
 }
 
