@@ -1,8 +1,8 @@
 #include "core/shell/corpus_loading.h"
 
 #include "core/common/progress.h"
+#include "core/settings/xml_settings_file.h"
 #include "core/shell/session.h"
-#include "core/shell/xml_settings_file.h"
 
 #include <QFileInfo>
 
@@ -21,7 +21,7 @@ QString LoadCorpusFiles(TSession &session, const QStringList &files, ProgressSin
     for (qsizetype handled = 0; handled < files.size() && !StopProcessing; ++handled) {
         const QString &file = files[handled];
         if (IsXmlSettingsFileName(file)) {
-            LoadXmlSettingsFile(session.Settings, file);
+            loadXmlSettingsFile(session.Settings, file);
             lastXmlSettingsFile = QFileInfo(file).fileName();
         } else {
             session.AddFileToCorpus(file, &progress);

@@ -1,9 +1,9 @@
 #include "core/common/progress.h"
 #include "core/indexing/indexed_file.h"
 #include "core/settings/app_settings.h"
+#include "core/settings/xml_settings_file.h"
 #include "core/shell/corpus_loading.h"
 #include "core/shell/session.h"
-#include "core/shell/xml_settings_file.h"
 #include "support/qt_print.h"
 
 #include <QFile>
@@ -88,9 +88,9 @@ TEST_F(SessionCorpusTest, XmlSettingsFilesChangeSettingsAndAddNoCorpusFile)
     TAppSettings first;
     first.SetDefaults();
     first.xmlWordTagPOSAttribName = QStringLiteral("first");
-    SaveXmlSettingsFile(first, folder.filePath(QStringLiteral("one.xxs")));
+    saveXmlSettingsFile(first, folder.filePath(QStringLiteral("one.xxs")));
     first.xmlWordTagPOSAttribName = QStringLiteral("second");
-    SaveXmlSettingsFile(first, folder.filePath(QStringLiteral("two.XXS")));
+    saveXmlSettingsFile(first, folder.filePath(QStringLiteral("two.XXS")));
     CancellingProgress progress;
 
     const QString name = LoadCorpusFiles(
