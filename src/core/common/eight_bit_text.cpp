@@ -1,6 +1,5 @@
 #include "core/common/eight_bit_text.h"
 
-#include <QStringDecoder>
 
 namespace {
 
@@ -73,13 +72,89 @@ Utf8Edges findUtf8Edges(QByteArrayView text, qsizetype begin, qsizetype end)
     return edges;
 }
 
+// The length of the sequence that `lead` begins and the smallest code point it may
+// encode (shorter forms are overlong); 0 when `lead` cannot begin a sequence.
+int multiByteLength(uchar lead, char32_t &minimum)
+{
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        minimum = 0x80;
+        return 2;
+    }
+    if (lead >= 0xE0 && lead <= 0xEF) {
+        minimum = 0x800;
+        return 3;
+    }
+    if (lead >= 0xF0 && lead <= 0xF4) {
+        minimum = 0x10000;
+        return 4;
+    }
+    return 0;
+}
+
+// False when the bytes are not valid UTF-8; `out` is then unspecified.
+bool decodeUtf8(QByteArrayView bytes, QString &out)
+{
+    out.resize(0);
+    while (!bytes.isEmpty()) {
+        char32_t code = 0;
+        const int length = decodeUtf8Sequence(bytes, code);
+        if (length == 0)
+            return false;
+        if (QChar::requiresSurrogates(code)) {
+            out.append(QChar(QChar::highSurrogate(code)));
+            out.append(QChar(QChar::lowSurrogate(code)));
+        } else {
+            out.append(QChar(char16_t(code)));
+        }
+        bytes = bytes.sliced(length);
+    }
+    return true;
+}
+
+void decodeWindows1252(QByteArrayView bytes, QString &out)
+{
+    out.resize(bytes.size());
+    QChar *target = out.data();
+    for (const char byte : bytes)
+        *target++ = windows1252Char(static_cast<uchar>(byte));
+}
+
 }  // namespace
+
+int decodeUtf8Sequence(QByteArrayView bytes, char32_t &code)
+{
+    if (bytes.isEmpty())
+        return 0;
+    const auto lead = static_cast<uchar>(bytes[0]);
+    if (lead < 0x80) {
+        code = lead;
+        return 1;
+    }
+    char32_t minimum = 0;
+    const int length = multiByteLength(lead, minimum);
+    if (length == 0 || length > bytes.size())
+        return 0;
+    code = lead & (0xFF >> (length + 1));
+    for (int k = 1; k < length; ++k) {
+        if (!isContinuationByte(bytes[k]))
+            return 0;
+        code = (code << 6) | (static_cast<uchar>(bytes[k]) & 0x3F);
+    }
+    if (code < minimum || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+        return 0;
+    return length;
+}
 
 bool isValidUtf8(QByteArrayView bytes)
 {
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString ignored = decoder.decode(bytes);
-    return !decoder.hasError();
+    while (!bytes.isEmpty()) {
+        char32_t code = 0;
+        const int length = decodeUtf8Sequence(bytes, code);
+        if (length == 0)
+            return false;
+        bytes = bytes.sliced(length);
+    }
+    return true;
 }
 
 QChar windows1252Char(uchar byte)
@@ -89,16 +164,30 @@ QChar windows1252Char(uchar byte)
 
 QString decodeWindows1252(QByteArrayView bytes)
 {
-    QString text(bytes.size(), Qt::Uninitialized);
-    QChar *out = text.data();
-    for (const char byte : bytes)
-        *out++ = windows1252Char(static_cast<uchar>(byte));
+    QString text;
+    decodeWindows1252(bytes, text);
     return text;
 }
 
 QString decodeEightBitText(QByteArrayView bytes)
 {
-    return isValidUtf8(bytes) ? QString::fromUtf8(bytes) : decodeWindows1252(bytes);
+    QString text;
+    decodeEightBitText(bytes, text);
+    return text;
+}
+
+void decodeEightBitText(QByteArrayView bytes, QString &out)
+{
+    if (!decodeUtf8(bytes, out))
+        decodeWindows1252(bytes, out);
+}
+
+char32_t eightBitCodePointAt(QByteArrayView bytes, qsizetype index)
+{
+    char32_t code = 0;
+    if (decodeUtf8Sequence(bytes.sliced(index), code) > 0)
+        return code;
+    return windows1252Char(static_cast<uchar>(bytes[index])).unicode();
 }
 
 QStringList decodeEightBitPieces(QByteArrayView text, const QList<qsizetype> &bounds)

@@ -10,11 +10,19 @@
 
 // Strict UTF-8: overlong forms, surrogates and code points above U+10FFFF are invalid.
 bool isValidUtf8(QByteArrayView bytes);
+// The strict UTF-8 sequence at the start of `bytes`: its length (1 to 4) with its
+// code point in `code`, or 0 when `bytes` do not begin with one.
+int decodeUtf8Sequence(QByteArrayView bytes, char32_t &code);
 // The Windows-1252 character of one byte.
 QChar windows1252Char(uchar byte);
 QString decodeWindows1252(QByteArrayView bytes);
 // UTF-8 when valid, else Windows-1252.
 QString decodeEightBitText(QByteArrayView bytes);
+// The same into `out`, whose storage is reused from call to call.
+void decodeEightBitText(QByteArrayView bytes, QString &out);
+// The character at `index`: the code point of a valid UTF-8 sequence beginning there,
+// else the Windows-1252 character of that byte.
+char32_t eightBitCodePointAt(QByteArrayView bytes, qsizetype index);
 
 // Decodes adjacent pieces cut out of an 8-bit file at byte positions (the context
 // before a match, the match, the context after it). Piece i is text[bounds[i],

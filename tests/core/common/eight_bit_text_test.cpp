@@ -33,6 +33,38 @@ TEST(EightBitText, OtherBytesAreWindows1252)
     EXPECT_EQ(decodeWindows1252("\x81\x9D"), QStringLiteral("\u0081\u009D"));
 }
 
+TEST(EightBitText, CodePointAtAPosition)
+{
+    const struct {
+        const char *name;
+        QByteArray bytes;
+        qsizetype index;
+        char32_t expected;
+    } cases[] = {
+        {"ascii", "a\xE2\x82\xAC", 0, U'a'},
+        {"utf-8 sequence", "a\xE2\x82\xAC", 1, U'\u20AC'},
+        {"four-byte sequence", "\xF0\x9F\x98\x80", 0, U'\U0001F600'},
+        {"continuation byte alone is Windows-1252", "a\xE2\x82\xAC", 2, U'\u201A'},
+        {"sequence cut by the end", "\xE2\x82", 0, U'\u00E2'},
+        {"overlong form", "\xC0\x80", 0, U'\u00C0'},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(eightBitCodePointAt(c.bytes, c.index), c.expected) << c.name;
+}
+
+// The scratch string is reused: a shorter text after a longer one leaves nothing
+// of the longer one behind, whichever way either is decoded.
+TEST(EightBitText, DecodingIntoAReusedString)
+{
+    QString out;
+    decodeEightBitText("\xC3\x84pfel und Birnen", out);
+    EXPECT_EQ(out, QStringLiteral("Äpfel und Birnen"));
+    decodeEightBitText("\x93x\x94", out);
+    EXPECT_EQ(out, QStringLiteral("“x”"));
+    decodeEightBitText("\xF0\x9F\x98\x80", out);
+    EXPECT_EQ(out, QString::fromUtf16(u"\U0001F600"));
+}
+
 // Pieces are text[bounds[i], bounds[i+1]); the bytes outside the outer bounds are the
 // file around them.
 struct PiecesCase {
