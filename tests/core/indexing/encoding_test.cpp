@@ -4,6 +4,8 @@
 #include "indexing_test_support.h"
 #include "support/qt_print.h"
 
+#include <ostream>
+
 namespace {
 
 struct EncodingCase {
@@ -22,6 +24,12 @@ const EncodingCase kCases[] = {
     {"utf16_odd.txt", "AB@1-2", true, false},
     {"utf16_greek.txt", QString::fromUtf16(u"\u039a\u0391\u039b\u0389@1-4 \u039c\u0388\u03a1\u0391@6-9 SENT@10"), true, false},
 };
+
+// Rows print as their fixture in test names and failures.
+void PrintTo(const EncodingCase &row, std::ostream *out)
+{
+    *out << row.fixture;
+}
 
 class EncodingTable : public IndexingTest, public ::testing::WithParamInterface<EncodingCase> {};
 

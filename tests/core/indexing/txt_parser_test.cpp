@@ -4,6 +4,7 @@
 #include "support/qt_print.h"
 
 #include <functional>
+#include <ostream>
 
 namespace {
 
@@ -111,6 +112,12 @@ const TxtCase kCases[] = {
     {"case-sensitive indexing", "Dog dog", plainAnd([](TAppSettings &s) { s.soCaseSensitive = true; }),
      "Dog@1-3 dog@5-7"},
 };
+
+// Rows print as their name in test names and failures.
+void PrintTo(const TxtCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
 
 class TxtParserTable : public IndexingTest, public ::testing::WithParamInterface<TxtCase> {};
 
