@@ -3,20 +3,13 @@
 
 #include "core/common/progress.h"
 #include "core/indexing/indexed_file.h"
+#include "core/indexing/word_text.h"
 
 namespace {
 
 constexpr int kHeaderScanChars = 4096;
 
 } // namespace
-
-void TxtParser::assignText(QString &target, QStringView text)
-{
-    // resize() keeps the storage, so a buffer that has grown once never allocates again.
-    if (target.size() != text.size())
-        target.resize(text.size());
-    std::copy(text.begin(), text.end(), target.data());
-}
 
 void TxtParser::run()
 {
@@ -120,7 +113,7 @@ bool TxtParser::step()
     const bool tagBeforeWord = FOutside && FBeforeWord;
     const qint64 spanBeforeStep = BeginOfElement;
     if (tagBeforeWord)
-        assignText(FPosBeforeStep, cPOS);
+        assignKeepingStorage(FPosBeforeStep, cPOS);
 
     const bool plain = isPlainAt(CurrChar);
     const bool bodyStop = !plain && FBodyStop.matchAt(FReader.text(), CurrChar);
@@ -129,8 +122,8 @@ bool TxtParser::step()
     if (tagBeforeWord) {
         // The pending word keeps its own tag and span for the rest of the step; a
         // tag just read takes effect when the step ends.
-        assignText(cPosS1, cPOS);
-        assignText(cPOS, FPosBeforeStep);
+        assignKeepingStorage(cPosS1, cPOS);
+        assignKeepingStorage(cPOS, FPosBeforeStep);
         FSpanStartForTag = BeginOfElement;
         BeginOfElement = spanBeforeStep;
     }
@@ -139,7 +132,7 @@ bool TxtParser::step()
     else
         characterModeStep(boundary);
     if (tagBeforeWord) {
-        assignText(cPOS, cPosS1);
+        assignKeepingStorage(cPOS, cPosS1);
         BeginOfElement = FSpanStartForTag;
     }
     countLineFeeds(stepStart + 1, CurrChar);
@@ -209,7 +202,7 @@ void TxtParser::wordModeStep(bool boundary)
 void TxtParser::characterModeStep(bool boundary)
 {
     if (!boundary) {
-        assignText(cWord, FReader.text().sliced(CurrChar - 1, 1));
+        assignKeepingStorage(cWord, FReader.text().sliced(CurrChar - 1, 1));
         cPOS.resize(0);
         BeginOfElement = EndOfElement = CurrChar;
         AddIndexWordAtSavedPosition();

@@ -20,7 +20,7 @@
 #include "core/indexing/chunk_reader.h"
 #include "core/indexing/index_item.h"
 #include "core/indexing/marker_matcher.h"
-#include "core/indexing/recent_word_cache.h"
+#include "core/indexing/scanned_word_table.h"
 #include "core/indexing/sentence_boundary_rules.h"
 #include "core/settings/text_match.h"
 #include "core/settings/wildcard_matcher.h"
@@ -64,12 +64,12 @@ private:
     void finishText();
     bool detectBoundary();
     void countLineFeeds(int from, int to);
-    static void assignText(QString &target, QStringView text);
 
     // ---- words (txt_parser_words.cpp)
     bool DetectOutsidePOS();
     void ProcessLastWord();
     void AddIndexWord(bool atSavedPosition);
+    void indexWord(QStringView word, QStringView pos, bool atSavedPosition);
     void AddIndexWordAtSavedPosition();
     int findText(const QString &text, int from) const;
 
@@ -165,5 +165,5 @@ private:
     // Scratch buffers for decoding, reused from word to word.
     QString FWordScratch;
     QString FPosScratch;
-    RecentWordCache FRecentWords{FReader.fileLength()};
+    ScannedWordTable FScannedWords;
 };

@@ -3,20 +3,7 @@
 
 #include "core/indexing/indexed_file.h"
 #include "core/indexing/text_decoding.h"
-
-namespace {
-
-// Leading and trailing spaces and control characters go.
-QStringView trimmed(QStringView text)
-{
-    while (!text.isEmpty() && text.front().unicode() <= ' ')
-        text = text.sliced(1);
-    while (!text.isEmpty() && text.back().unicode() <= ' ')
-        text.chop(1);
-    return text;
-}
-
-} // namespace
+#include "core/indexing/word_text.h"
 
 int TxtParser::findText(const QString &text, int from) const
 {
@@ -50,7 +37,7 @@ bool TxtParser::DetectOutsidePOS()
     }
     const int contentStart = CurrChar + start->length();
     const int contentLength = std::max(0, stop - contentStart);
-    assignText(cPOS, trimmed(FReader.text().sliced(contentStart - 1, contentLength)));
+    assignKeepingStorage(cPOS, trimmedWordText(FReader.text().sliced(contentStart - 1, contentLength)));
     CurrChar = stop + static_cast<int>(FPosTagStop.size()) - 1;
     if (!FBeforeWord)
         EndOfElement = CurrChar;
@@ -58,57 +45,69 @@ bool TxtParser::DetectOutsidePOS()
 }
 
 // Takes the word that ends before WordEnd out of the buffer and indexes it, or keeps
-// it for the tag that follows it.
+// it for the tag that follows it. A word indexed at once is read straight from the
+// buffer, which stays put until the step ends.
 void TxtParser::ProcessLastWord()
 {
-    assignText(cWord, FReader.text().sliced(WordBegin - 1, WordEnd - WordBegin));
-    if (FEmbedded) {
-        BeginOfElement = WordBegin;
-        EndOfElement = WordEnd - 1;
-        const qsizetype at = FPosDelimiter.isEmpty()   ? -1
-            : FPosDelimiter.size() == 1                 ? cWord.indexOf(FPosDelimiter[0])
-                                                        : cWord.indexOf(FPosDelimiter);
-        if (at >= 0) {
-            assignText(cPOS, QStringView(cWord).sliced(at + FPosDelimiter.size()));
-            cWord.truncate(at);
-        } else {
-            cPOS.resize(0);
-        }
-        AddIndexWord(FInMainPass);
-    } else if (FOutside) {
-        // The word waits in cWord for its tag.
-    } else {
-        cPOS.resize(0);
-        BeginOfElement = WordBegin;
-        EndOfElement = WordEnd - 1;
-        AddIndexWord(FInMainPass);
+    const QStringView scanned = FReader.text().sliced(WordBegin - 1, WordEnd - WordBegin);
+    if (FOutside) {
+        assignKeepingStorage(cWord, scanned);
+        if (!FEmbedded)
+            return;  // the word waits in cWord for its tag
     }
+    BeginOfElement = WordBegin;
+    EndOfElement = WordEnd - 1;
+    QStringView word = scanned;
+    QStringView pos = scanned.sliced(scanned.size());  // empty, but never a null pointer
+    if (FEmbedded) {
+        const qsizetype at = FPosDelimiter.isEmpty()   ? -1
+            : FPosDelimiter.size() == 1                 ? word.indexOf(FPosDelimiter[0])
+                                                        : word.indexOf(FPosDelimiter);
+        if (at >= 0) {
+            pos = word.sliced(at + FPosDelimiter.size());
+            word.truncate(at);
+        }
+    }
+    if (FOutside) {
+        // Tags inside and outside the word: the outside tag's bookkeeping needs cPOS.
+        assignKeepingStorage(cPOS, pos);
+        cWord.truncate(word.size());
+        AddIndexWord(FInMainPass);
+        return;
+    }
+    indexWord(word, pos, FInMainPass);
 }
 
-// Indexes cWord / cPOS with the span BeginOfElement .. EndOfElement: inserted at
-// SavedIndexPosition during the main pass, so that a word completed in a step goes
-// before the boundaries found in that step; appended after it.
+// Indexes cWord / cPOS with the span BeginOfElement .. EndOfElement (see indexWord).
 void TxtParser::AddIndexWord(bool atSavedPosition)
 {
-    quint32 hash = 0;
-    int number = FRecentWords.find(cWord, cPOS, hash);
-    if (number < 0) {
-        QStringView word = cWord;
-        QStringView pos = cPOS;
-        if (FEightBit) {
-            word = decodeEightBit(word, FWordScratch);
-            pos = decodeEightBit(pos, FPosScratch);
-        }
-        number = FFile.AddWordToDictionary(word, pos);
-        FRecentWords.store(cWord, cPOS, hash, number);
-    }
-    FFile.AddIndexItem(iitWord, number, atSavedPosition ? SavedIndexPosition : -1,
-                       FReader.filePosition(BeginOfElement), FReader.filePosition(EndOfElement),
-                       CurrentLineNo);
+    indexWord(cWord, cPOS, atSavedPosition);
     cWord.resize(0);
     if (FOutside && FBeforeWord && cPosS1 == cPOS)
         cPosS1.resize(0);
     cPOS.resize(0);
+}
+
+// Indexes (word, pos) with the span BeginOfElement .. EndOfElement: inserted at
+// SavedIndexPosition during the main pass, so that a word completed in a step goes
+// before the boundaries found in that step; appended after it.
+void TxtParser::indexWord(QStringView word, QStringView pos, bool atSavedPosition)
+{
+    quint32 hash = 0;
+    int number = FScannedWords.find(word, pos, hash);
+    if (number < 0) {
+        QStringView decodedWord = word;
+        QStringView decodedPos = pos;
+        if (FEightBit) {
+            decodedWord = decodeEightBit(word, FWordScratch);
+            decodedPos = decodeEightBit(pos, FPosScratch);
+        }
+        number = FFile.AddWordToDictionary(decodedWord, decodedPos);
+        FScannedWords.store(word, pos, hash, number);
+    }
+    FFile.AddIndexItem(iitWord, number, atSavedPosition ? SavedIndexPosition : -1,
+                       FReader.filePosition(BeginOfElement), FReader.filePosition(EndOfElement),
+                       CurrentLineNo);
 }
 
 void TxtParser::AddIndexWordAtSavedPosition()

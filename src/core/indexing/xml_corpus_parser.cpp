@@ -1,5 +1,6 @@
 #include "core/indexing/xml_corpus_parser.h"
 
+#include "core/indexing/word_text.h"
 #include "core/indexing/xml_index_target.h"
 #include "core/indexing/xml_utf8.h"
 #include "core/settings/app_settings.h"
@@ -78,7 +79,7 @@ int XmlCorpusParser::textNode(const XmlTextBuffer &text, bool complete)
 {
     OpenElement &parent = FOpen.back();
     if (FPending.waitsForText && !parent.hadChild) {
-        assignXmlText(FPending.word, text.text());
+        assignKeepingStorage(FPending.word, text.text());
         FPending.waitsForText = false;
     }
     parent.hadChild = true;
@@ -117,9 +118,9 @@ void XmlCorpusParser::writePendingWord(qint64 end)
 {
     FPending.active = false;
     FPending.waitsForText = false;
-    const QStringView word = trimmedXmlWord(FPending.word);
+    const QStringView word = trimmedWordText(FPending.word);
     if (!word.isEmpty())
-        FTarget.addWord(word, trimmedXmlWord(FPending.pos), FPending.start, end, false);
+        FTarget.addWord(word, trimmedWordText(FPending.pos), FPending.start, end, false);
 }
 
 void XmlCorpusParser::closeElement(OpenElement &element)

@@ -1,23 +1,9 @@
 #include "core/indexing/xml_text_scanner.h"
 
 #include "core/common/progress.h"
+#include "core/indexing/word_text.h"
 #include "core/indexing/xml_index_target.h"
 #include "core/settings/app_settings.h"
-
-QStringView trimmedXmlWord(QStringView text)
-{
-    while (!text.isEmpty() && text.front().unicode() <= ' ')
-        text = text.sliced(1);
-    while (!text.isEmpty() && text.back().unicode() <= ' ')
-        text.chop(1);
-    return text;
-}
-
-void assignXmlText(QString &target, QStringView text)
-{
-    target.resize(0);
-    target.append(text);
-}
 
 namespace {
 
@@ -164,7 +150,7 @@ bool XmlTextScanner::XMLDetectOutsidePOS()
         WordBegin = -1;
     }
     const int contentStart = CurrChar + FPOSStart.length();
-    assignXmlText(cPOS, Buf->text().sliced(contentStart - 1, std::max(0, stop - contentStart)));
+    assignKeepingStorage(cPOS, Buf->text().sliced(contentStart - 1, std::max(0, stop - contentStart)));
     NewCurrChar = stop + int(FPOSStop.size()) - 1;
     if (FPOSBeforeWord)
         BeginOfElement = firstOf(CurrChar);
@@ -199,7 +185,7 @@ void XmlTextScanner::XMLDetectWord()
 {
     if (WordBegin <= 0)
         return;
-    assignXmlText(cWord, Buf->text().sliced(WordBegin - 1, CurrChar - WordBegin));
+    assignKeepingStorage(cWord, Buf->text().sliced(WordBegin - 1, CurrChar - WordBegin));
     if (!FPOSInsideWord) {
         if (!FPOSBeforeWord || cPOS.isEmpty())
             BeginOfElement = firstOf(WordBegin);
@@ -213,7 +199,7 @@ void XmlTextScanner::XMLDetectWord()
         cPOS.resize(0);
         return;
     }
-    assignXmlText(cPOS, QStringView(cWord).sliced(delimiter + 1));
+    assignKeepingStorage(cPOS, QStringView(cWord).sliced(delimiter + 1));
     cWord.truncate(delimiter);
 }
 
@@ -226,13 +212,13 @@ void XmlTextScanner::indexPendingWord()
 
 void XmlTextScanner::XMLAddIndexWord()
 {
-    const QStringView word = trimmedXmlWord(cWord);
+    const QStringView word = trimmedWordText(cWord);
     // A "word" of nothing but control characters is no word.
     if (!word.isEmpty()) {
         // A word completed after the sentence boundary that follows it goes before that
         // boundary, also when the boundary is the first item of the index.
         const bool append = WordInSentence || FTarget.windowItemsCount() < 1 || FOwnTagSentence || FOwnTagWord;
-        FTarget.addWord(word, trimmedXmlWord(cPOS), BeginOfElement, EndOfElement, !append);
+        FTarget.addWord(word, trimmedWordText(cPOS), BeginOfElement, EndOfElement, !append);
     }
     cWord.resize(0);
     cPOS.resize(0);

@@ -33,12 +33,6 @@
 class TAppSettings;
 class XmlIndexTarget;
 
-// A word or part of speech as indexed: without leading and trailing spaces and control
-// characters.
-QStringView trimmedXmlWord(QStringView text);
-// `target` becomes `text`, keeping its storage.
-void assignXmlText(QString &target, QStringView text);
-
 class XmlTextScanner {
 public:
     static constexpr int kLookAhead = 4096;

@@ -1,0 +1,79 @@
+#include "core/indexing/scanned_word_table.h"
+
+#include "core/indexing/dictionary_key_index.h"
+
+#include <cstring>
+
+namespace {
+
+constexpr size_t kFirstSlots = 1024;
+
+// Words are short: a plain loop beats a call to memcmp.
+bool sameChars(const char16_t *a, const char16_t *b, qsizetype count)
+{
+    for (qsizetype i = 0; i < count; ++i)
+        if (a[i] != b[i])
+            return false;
+    return true;
+}
+
+} // namespace
+
+ScannedWordTable::ScannedWordTable() : FSlots(kFirstSlots), FMask(kFirstSlots - 1) {}
+
+bool ScannedWordTable::holds(const Slot &slot, QStringView word, QStringView pos, quint32 hash) const
+{
+    return slot.hash == hash && slot.wordLength == word.size() && slot.posLength == pos.size()
+        && sameChars(slot.text, word.utf16(), word.size())
+        && sameChars(slot.text + word.size(), pos.utf16(), pos.size());
+}
+
+int ScannedWordTable::find(QStringView word, QStringView pos, quint32 &hash) const
+{
+    hash = hashWordPair(word, pos);
+    // At most half the slots are used, so the probe meets a free slot soon.
+    for (size_t at = hash & FMask;; at = (at + 1) & FMask) {
+        const Slot &slot = FSlots[at];
+        if (slot.number < 0)
+            return -1;
+        if (holds(slot, word, pos, hash))
+            return slot.number;
+    }
+}
+
+void ScannedWordTable::store(QStringView word, QStringView pos, quint32 hash, int number)
+{
+    if (word.size() + pos.size() > kMaxChars)
+        return;
+    if (2 * (FUsed + 1) > FSlots.size()) {
+        if (FSlots.size() >= kMaxSlots)
+            return;
+        grow();
+    }
+    Slot &slot = freeSlotFor(hash);
+    slot.hash = hash;
+    slot.number = number;
+    slot.wordLength = quint8(word.size());
+    slot.posLength = quint8(pos.size());
+    std::memcpy(slot.text, word.utf16(), size_t(word.size()) * sizeof(char16_t));
+    std::memcpy(slot.text + word.size(), pos.utf16(), size_t(pos.size()) * sizeof(char16_t));
+    ++FUsed;
+}
+
+ScannedWordTable::Slot &ScannedWordTable::freeSlotFor(quint32 hash)
+{
+    size_t at = hash & FMask;
+    while (FSlots[at].number >= 0)
+        at = (at + 1) & FMask;
+    return FSlots[at];
+}
+
+void ScannedWordTable::grow()
+{
+    std::vector<Slot> old(2 * FSlots.size());
+    old.swap(FSlots);
+    FMask = FSlots.size() - 1;
+    for (const Slot &kept : old)
+        if (kept.number >= 0)
+            freeSlotFor(kept.hash) = kept;
+}

@@ -1,0 +1,51 @@
+#pragma once
+// ScannedWordTable: for one parse, the word number of every (word, part of speech)
+// pair met so far, keyed by the pair's text as it stands in the scanned buffer (before
+// decoding and case folding). Most words of a text repeat, so a repeated word costs
+// one hash and one probe here, without decoding, folding or a dictionary look-up.
+//
+// The mapping from scanned text to word number holds for the whole parse: the
+// encoding and the case setting do not change during it, and dictionary entries are
+// never changed or removed.
+//
+// Keys live inline in 64-byte slots (one cache line each), so only short pairs are
+// kept (at most kMaxChars characters together); longer ones are simply not stored.
+// The table grows with the vocabulary of the file up to kMaxSlots slots (8 MB); past
+// that, new pairs are not stored and take the dictionary path each time. Allocation
+// happens only when the table grows.
+
+#include <QStringView>
+#include <QtGlobal>
+#include <vector>
+
+class ScannedWordTable {
+public:
+    static constexpr int kMaxChars = 26;
+    static constexpr size_t kMaxSlots = size_t(1) << 17;
+
+    ScannedWordTable();
+
+    // The word number stored for (word, pos), or -1. `hash` receives the pair's hash
+    // for a following store().
+    int find(QStringView word, QStringView pos, quint32 &hash) const;
+    // Stores the number of a pair that find() did not know, with the hash it gave.
+    void store(QStringView word, QStringView pos, quint32 hash, int number);
+
+private:
+    struct Slot {
+        quint32 hash = 0;
+        qint32 number = -1;  // -1: free
+        quint8 wordLength = 0;
+        quint8 posLength = 0;
+        char16_t text[kMaxChars] = {};
+    };
+    static_assert(sizeof(Slot) == 64, "one cache line per slot");
+
+    bool holds(const Slot &slot, QStringView word, QStringView pos, quint32 hash) const;
+    void grow();
+    Slot &freeSlotFor(quint32 hash);
+
+    std::vector<Slot> FSlots;
+    size_t FMask = 0;
+    size_t FUsed = 0;
+};
