@@ -9,6 +9,7 @@
 // LoadSettingsFromXML from a workspace; it never changes its bin set afterwards.
 
 #include "core/search/bin_set.h"
+#include "core/settings/window_placement.h"
 
 #include <QLocale>
 #include <QString>
@@ -17,15 +18,8 @@
 
 class XmlElement;
 
-// The window's place and size as workspace files store them. WindowState: 0 normal,
-// 1 minimised, 2 maximised.
-struct TResultsGeometry {
-    int Left = 0;
-    int Top = 0;
-    int Width = 652;
-    int Height = 376;
-    int WindowState = 0;
-};
+// The window's place and size as workspace files store them.
+using TResultsGeometry = TWindowPlacement;
 
 class TResultsDocument {
 public:
@@ -42,7 +36,7 @@ public:
 
     QString Title;          // also the window caption and the title line
     QString XAxisTitle;
-    TResultsGeometry Geometry;
+    TResultsGeometry Geometry{0, 0, 652, 376, TWindowPlacement::Normal};
 
     // Copies `binSet` into SavedBinSet (its bins, matches and totals, not its names),
     // builds the table rows and the information lines. With no bins the information

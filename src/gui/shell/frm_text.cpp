@@ -4,6 +4,7 @@
 #include "core/shell/text_file_reader.h"
 #include "core/shell/text_window_state.h"
 #include "gui/shell/frm_main.h"
+#include "gui/shell/window_placement_widget.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -75,28 +76,12 @@ void TfrmText::childClosing()
 
 TTextWindowState TfrmText::textWindowState() const
 {
-    TTextWindowState state;
-    state.FileName = FFileName;
-    state.X = x();
-    state.Y = y();
-    state.Width = width();
-    state.Height = height();
-    state.WindowState = isMaximized()   ? TTextWindowState::Maximised
-                        : isMinimized() ? TTextWindowState::Minimised
-                                        : TTextWindowState::Normal;
-    return state;
+    return TTextWindowState{FFileName, placementOfWindow(*this)};
 }
 
 void TfrmText::applyTextWindowState(const TTextWindowState &state)
 {
-    if (state.WindowState == TTextWindowState::Maximised) {
-        showMaximized();
-    } else {
-        move(state.X, state.Y);
-        resize(state.Width, state.Height);
-        if (state.WindowState == TTextWindowState::Minimised)
-            showMinimized();
-    }
+    applyPlacementToWindow(*this, state.Placement);
     if (!state.FileName.isEmpty())
         LoadFromFile(state.FileName);
 }

@@ -53,7 +53,7 @@ TEST_F(WorkspaceFile, SavedWorkspaceLoadsBackWithCorpusDocumentsAndSettings)
     const QString b = writeFile(QStringLiteral("b.txt"), "Six seven eight.\n");
     Session->AddFileToCorpus(a, &Progress);
     Session->AddFileToCorpus(b, &Progress);
-    Factory.OpenText({a, 10, 20, 300, 200, TTextWindowState::Normal});
+    Factory.OpenText({a, {10, 20, 300, 200, TWindowPlacement::Normal}});
     Factory.OpenResults(distribution(QStringLiteral("two"), a));
     Session->ChldForms.Add(new FakeConcordance);
     Factory.OpenResults(distribution(QStringLiteral("seven"), b));

@@ -205,20 +205,21 @@ TEST_F(ChildWindowsTest, ViewerRestoredFromAWorkspaceElement)
 {
     const QString a = writeText(QStringLiteral("a.txt"), "restored text");
     XmlElement node(QStringLiteral("TextForm"));
-    TTextWindowState{a, 40, 50, 300, 200, TTextWindowState::Normal}.SaveSettingsToXML(node);
+    TTextWindowState{a, {40, 50, 300, 200, TWindowPlacement::Normal}}.SaveSettingsToXML(node);
     auto *normal = new TfrmText(main.get());
     normal->LoadSettingsFromXML(node);
     EXPECT_EQ(normal->memText->toPlainText(), QStringLiteral("restored text"));
     EXPECT_EQ(normal->IndexedFile, nullptr);
     const TTextWindowState kept = normal->textWindowState();
-    EXPECT_EQ(QRect(kept.X, kept.Y, kept.Width, kept.Height), QRect(40, 50, 300, 200));
+    EXPECT_EQ(QRect(kept.Placement.Left, kept.Placement.Top, kept.Placement.Width, kept.Placement.Height),
+              QRect(40, 50, 300, 200));
     EXPECT_EQ(kept.FileName, a);
 
-    TTextWindowState{a, 40, 50, 300, 200, TTextWindowState::Maximised}.SaveSettingsToXML(node);
+    TTextWindowState{a, {40, 50, 300, 200, TWindowPlacement::Maximised}}.SaveSettingsToXML(node);
     auto *maximised = new TfrmText(main.get());
     maximised->LoadSettingsFromXML(node);
     EXPECT_TRUE(maximised->isMaximized());
-    EXPECT_EQ(maximised->textWindowState().WindowState, TTextWindowState::Maximised);
+    EXPECT_EQ(maximised->textWindowState().Placement.WindowState, TWindowPlacement::Maximised);
 }
 
 TEST_F(ChildWindowsTest, UnloadedCorpusFileIsLetGoByItsViewer)
