@@ -137,15 +137,45 @@ void IndexStore::load(qint64 recNo)
     FItemsCount = static_cast<int>(available);
 }
 
-void IndexStore::seek(qint64 pos)
+namespace {
+// Items kept behind the cursor when the window moves: more than any look-ahead of a
+// candidate goes past its first word, so putting the cursor back finds them in memory.
+constexpr qint64 kItemsKeptBehind = 4096;
+}  // namespace
+
+void IndexStore::moveWindowTo(qint64 pos)
 {
-    // A window that already reaches the end of the index holds every item up to
-    // there, so reaching its last item needs no reload.
-    const bool holdsTheEnd = FIDFirst + FItemsCount >= FRecords && FIDFirst + FItemsCount > 0;
-    const qint64 lastUsable = holdsTheEnd ? FIDFirst + FItemsCount : FIDFirst + FItemsCount - 2;
-    if (pos > lastUsable || pos < FIDFirst)
-        load(std::max<qint64>(0, pos - kIndexFlushItems));
-    FCurrPos = pos;
+    const qint64 windowEnd = FIDFirst + FItemsCount;
+    // At or past the end of the index the cursor is at its end: nothing to load.
+    if (pos >= FRecords && windowEnd >= FRecords && FWindow)
+        return;
+    const qint64 first = std::max<qint64>(0, pos - kItemsKeptBehind);
+    if (FWindow && pos >= windowEnd && first >= FIDFirst && first <= windowEnd)
+        slideForwardTo(first);
+    else
+        load(first);
+}
+
+// Moves the items from `firstKept` to the window's end to the front and reads the
+// records that follow them into the rest of the window.
+void IndexStore::slideForwardTo(qint64 firstKept)
+{
+    const qint64 windowEnd = FIDFirst + FItemsCount;
+    const int kept = static_cast<int>(windowEnd - firstKept);
+    std::memmove(&FWindow[0], &FWindow[firstKept - FIDFirst], static_cast<size_t>(kept) * sizeof(TIndexItem));
+    FIDFirst = firstKept;
+    FItemsCount = kept;
+    const qint64 available = std::clamp<qint64>(FRecords - windowEnd, 0, kIndexWindowItems - kept);
+    if (available == 0)
+        return;
+    if (!FFile.isOpen())
+        openForReading();
+    const qint64 bytes = available * qint64(kIndexItemSize);
+    if (FFile.pos() != windowEnd * qint64(kIndexItemSize) && !FFile.seek(windowEnd * qint64(kIndexItemSize)))
+        fail(QStringLiteral("read"));
+    if (FFile.read(reinterpret_cast<char *>(&FWindow[kept]), bytes) != bytes)
+        fail(QStringLiteral("read"));
+    FItemsCount = kept + static_cast<int>(available);
 }
 
 void IndexStore::fail(const QString &action) const

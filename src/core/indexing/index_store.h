@@ -7,7 +7,9 @@
 // Indexing appends (or inserts near the end); when the window is full its first half
 // is written to the file and the second half moves to the front. finishWriting()
 // writes the rest and closes the file. Walking loads windows from the file, opening
-// it on the first load; release() closes it again.
+// it on the first load; release() closes it again. A walk that steps past the window
+// slides it forward: the last items before the new position stay (a look-ahead seeks
+// back to them) and the rest is read on from the file, so no record is read twice.
 //
 // The store owns the temporary file: discard() (and the destructor) deletes it.
 // Every failure of the temporary file throws FileError; `corpusFile` names the corpus
@@ -49,12 +51,21 @@ public:
     // Loads up to a window of records from record `recNo` (fewer near the end, none
     // beyond it). Throws FileError when there is no temporary file.
     void load(qint64 recNo);
-    void seek(qint64 pos);
+    // Moves the cursor; a position outside the window loads the window around it.
+    // Throws FileError as load().
+    void seek(qint64 pos)
+    {
+        if (pos < FIDFirst || pos - FIDFirst >= FItemsCount)
+            moveWindowTo(pos);
+        FCurrPos = pos;
+    }
     bool eof() const { return FCurrPos - FIDFirst > FItemsCount - 1; }
     TIndexItem current() const { return FWindow[FCurrPos - FIDFirst]; }
     qint64 currentPos() const { return FCurrPos; }
 
 private:
+    void moveWindowTo(qint64 pos);
+    void slideForwardTo(qint64 firstKept);
     void flushHalf();
     void createTempFile();
     void openForReading();
