@@ -176,8 +176,10 @@ void TxtParser::wordModeStep(bool boundary)
     if (boundary) {
         if (WordBegin != 0) {
             ProcessLastWord();
+            // No tag after the word (yet): its span ends with its last character, so
+            // the text read back for a match does not take in the delimiter.
             if (BeginOfElement >= EndOfElement)
-                EndOfElement = CurrChar;
+                EndOfElement = WordEnd - 1;
         }
         WordBegin = 0;
         // A word directly followed by its tag, or by a boundary other than a space.

@@ -28,8 +28,8 @@ Tweak plainAnd(const Tweak &more)
 
 const TxtCase kCases[] = {
     {"plain layout", "The dog barks.", plain, "THE@1-3 DOG@5-7 BARKS@9-13 SENT@14"},
-    {"untagged words in the tag-after layout span to their delimiter", "The dog barks.", {},
-     "THE@1-4 DOG@5-8 BARKS@9-14 SENT@14"},
+    {"untagged words in the tag-after layout span just their word", "The dog barks.", {},
+     "THE@1-3 DOG@5-7 BARKS@9-13 SENT@14"},
     {"leading delimiter and one-word sentences", ", Hello. World.", plain,
      "HELLO@3-7 SENT@8 WORLD@10-14 SENT@15"},
     {"abbreviations", "U.S. law. Mr. Smith.", plain,
@@ -88,7 +88,7 @@ const TxtCase kCases[] = {
     {"part of speech after the word", "dog<w NN1> barks<w VVZ> .", {},
      "DOG/NN1@1-10 BARKS/VVZ@12-23 SENT@25"},
     {"part of speech before the word", "<w NN1>dog <w VVZ>barks .",
-     [](TAppSettings &s) { s.psBeforeWord = true; }, "DOG/NN1@1-11 BARKS/VVZ@12-24 SENT@25"},
+     [](TAppSettings &s) { s.psBeforeWord = true; }, "DOG/NN1@1-10 BARKS/VVZ@12-23 SENT@25"},
     {"tag with no word before it", "<w NN1> dog", {}, "/NN1@1-7 DOG@9-11"},
     {"part of speech embedded in the word", "The/AT dog/NN1", [](TAppSettings &s) {
          s.psOutsideOfWord = false;
