@@ -13,7 +13,10 @@ TConcordanceDocument::TConcordanceDocument(FileNameLookup fileNameOf)
 
 void TConcordanceDocument::GetInfoFromBin(const TBin &bin)
 {
-    bin.CopyTo(FBin);
+    FLines.clear();
+    FLines.reserve(size_t(bin.Count()));
+    for (const TMatch &match : bin.Matches())
+        FLines.push_back({match.CreateCopy(), {}, {}, {}, {}, {}});
     LoadMatchesText();
 }
 
@@ -22,14 +25,14 @@ void TConcordanceDocument::LoadMatchesText()
     const TCharSet delimiters = ConcordanceWordDelimiters();
     TCorpusContextReader reader(FFileNameOf);
     int order = 0;
-    for (TMatch &match : FBin.Matches()) {
-        match.OriOrder = order++;
+    for (TConcordanceLine &line : FLines) {
+        line.Match.OriOrder = order++;
         try {
-            const TContextPieces pieces = reader.Read(match, kConcordanceContext);
-            match.TextBefore = RemoveReturns(pieces.Before);
-            match.TextMatch = RemoveReturns(pieces.Match);
-            match.TextAfter = RemoveReturns(pieces.After);
-            FillSortKeys(match, delimiters);
+            const TContextPieces pieces = reader.Read(line.Match, kConcordanceContext);
+            line.TextBefore = RemoveReturns(pieces.Before);
+            line.TextMatch = RemoveReturns(pieces.Match);
+            line.TextAfter = RemoveReturns(pieces.After);
+            FillSortKeys(line, delimiters);
         } catch (const Error &) {
             // A missing or unreadable file leaves its lines empty ("[]"); the other
             // matches are still read.
@@ -39,8 +42,8 @@ void TConcordanceDocument::LoadMatchesText()
 
 QString TConcordanceDocument::LineText(int row) const
 {
-    const TMatch &match = FBin.GetMatch(row);
-    return match.TextBefore + u'[' + match.TextMatch + u']' + match.TextAfter;
+    const TConcordanceLine &line = Line(row);
+    return line.TextBefore + u'[' + line.TextMatch + u']' + line.TextAfter;
 }
 
 QString TConcordanceDocument::FileName(const TMatch &match) const
@@ -50,7 +53,7 @@ QString TConcordanceDocument::FileName(const TMatch &match) const
 
 void TConcordanceDocument::Sort()
 {
-    SortMatches(FBin.Matches(), Sort1, Sort2);
+    SortMatches(FLines, Sort1, Sort2);
 }
 
 void TConcordanceDocument::Sort(int sort1, int sort2)
@@ -62,7 +65,7 @@ void TConcordanceDocument::Sort(int sort1, int sort2)
 
 QStringList TConcordanceDocument::MakeText(const TExportOptions &options) const
 {
-    return MakeExportLines(FBin.Matches(), options, FFileNameOf);
+    return MakeExportLines(FLines, options, FFileNameOf);
 }
 
 void TConcordanceDocument::SaveToFile(const QString &path, const TExportOptions &options) const
@@ -73,7 +76,7 @@ void TConcordanceDocument::SaveToFile(const QString &path, const TExportOptions 
 QString TConcordanceDocument::PreviewHtml(int row) const
 {
     TCorpusContextReader reader(FFileNameOf);
-    const TContextPieces pieces = reader.Read(FBin.GetMatch(row), kPreviewContext);
+    const TContextPieces pieces = reader.Read(Line(row).Match, kPreviewContext);
     return pieces.Before.toHtmlEscaped() + QStringLiteral("<font color=\"blue\"><b>")
            + pieces.Match.toHtmlEscaped() + QStringLiteral("</b></font>") + pieces.After.toHtmlEscaped();
 }

@@ -1,18 +1,21 @@
 #pragma once
 // TConcordanceDocument: everything a concordance window (TfrmConcordance) shows and does
-// that needs no drawing. It owns its copy of one bin (FBin) whose matches, once loaded,
-// carry their context texts and sort keys; the window shows LineText of each match,
-// the preview of the selected one, and calls Sort and MakeText from its menu.
+// that needs no drawing. It owns one line per match of the bin it was given (a copy of
+// the match, and once loaded its context texts and sort keys); the window shows
+// LineText of each line, the preview of the selected one, and calls Sort and MakeText
+// from its menu.
 //
 // Sorting reorders only this copy; the distribution the bin came from is not touched.
 
 #include "core/results/concordance_export.h"
+#include "core/results/concordance_line.h"
 #include "core/results/concordance_sort.h"
 #include "core/search/bin.h"
 
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <vector>
 
 class TConcordanceDocument {
 public:
@@ -30,13 +33,14 @@ public:
 
     // Copies `bin` (positions only; the caller keeps its bin) and loads the texts.
     void GetInfoFromBin(const TBin &bin);
-    // Reads context, matched text and sort keys of every match from the corpus files,
-    // and numbers the matches in their current order (OriOrder). A match whose file
+    // Reads context, matched text and sort keys of every line from the corpus files,
+    // and numbers the lines in their current order (Match.OriOrder). A match whose file
     // cannot be opened or read keeps empty texts; nothing is reported.
     void LoadMatchesText();
 
-    const TBin &Bin() const { return FBin; }
-    int LineCount() const { return FBin.Count(); }
+    const std::vector<TConcordanceLine> &Lines() const { return FLines; }
+    const TConcordanceLine &Line(int row) const { return FLines.at(size_t(row)); }
+    int LineCount() const { return int(FLines.size()); }
     // "<before>[<match>]<after>"
     QString LineText(int row) const;
     // The path of the corpus file of a match.
@@ -59,5 +63,5 @@ public:
 
 private:
     FileNameLookup FFileNameOf;
-    TBin FBin;
+    std::vector<TConcordanceLine> FLines;
 };

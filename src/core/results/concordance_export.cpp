@@ -1,25 +1,25 @@
 #include "core/results/concordance_export.h"
 
-#include "core/search/match.h"
+#include "core/results/concordance_line.h"
 
-QStringList MakeExportLines(const std::vector<TMatch> &matches, const TExportOptions &options,
+QStringList MakeExportLines(const std::vector<TConcordanceLine> &rows, const TExportOptions &options,
                             const std::function<QString(int)> &fileNameOf)
 {
-    qsizetype count = qsizetype(matches.size());
+    qsizetype count = qsizetype(rows.size());
     if (options.MaxLines > 0 && options.MaxLines < count)
         count = options.MaxLines;
 
     QStringList lines;
     for (qsizetype i = 0; i < count; ++i) {
-        const TMatch &match = matches[size_t(i)];
+        const TConcordanceLine &row = rows[size_t(i)];
         if (options.ShowFileNames)
-            lines.append(fileNameOf(match.FileNameIndex));
+            lines.append(fileNameOf(row.Match.FileNameIndex));
         QString line;
         if (options.LineNumbers)
-            line = QStringLiteral("Line %1: ").arg(match.LineNo);
-        line += match.TextBefore + QStringLiteral("[[");
-        line += options.ConcealHits ? QString(match.TextMatch.size(), u'_') : match.TextMatch;
-        line += QStringLiteral("]]") + match.TextAfter;
+            line = QStringLiteral("Line %1: ").arg(row.Match.LineNo);
+        line += row.TextBefore + QStringLiteral("[[");
+        line += options.ConcealHits ? QString(row.TextMatch.size(), u'_') : row.TextMatch;
+        line += QStringLiteral("]]") + row.TextAfter;
         lines.append(line);
     }
     return lines;

@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-class TMatch;
+struct TConcordanceLine;
 
 struct TExportOptions {
     int MaxLines = 0;             // MaxLinesEdit; 0 or less, or not below the count: every match
@@ -16,8 +16,8 @@ struct TExportOptions {
     bool LineNumbers = false;     // LinesCB: "Line <n>: " before each match line
 };
 
-// The export lines of the first matches, in the order given:
+// The export lines of the first concordance lines, in the order given:
 //   [file name line]
 //   [Line <LineNo>: ]<TextBefore>[[<TextMatch or ____>]]<TextAfter>
-QStringList MakeExportLines(const std::vector<TMatch> &matches, const TExportOptions &options,
+QStringList MakeExportLines(const std::vector<TConcordanceLine> &rows, const TExportOptions &options,
                             const std::function<QString(int)> &fileNameOf);

@@ -1,19 +1,19 @@
 #include "core/results/concordance_sort.h"
 
-#include "core/search/match.h"
+#include "core/results/concordance_line.h"
 
 #include <algorithm>
 
 namespace {
 
-const QString *textKey(const TMatch &match, int key)
+const QString *textKey(const TConcordanceLine &line, int key)
 {
     switch (key) {
-    case csk2ndLeft: return &match.SortWords[0];
-    case csk1stLeft: return &match.SortWords[1];
-    case cskSearchTerm: return &match.SortMatch;
-    case csk1stRight: return &match.SortWords[2];
-    case csk2ndRight: return &match.SortWords[3];
+    case csk2ndLeft: return &line.SortWords[0];
+    case csk1stLeft: return &line.SortWords[1];
+    case cskSearchTerm: return &line.SortMatch;
+    case csk1stRight: return &line.SortWords[2];
+    case csk2ndRight: return &line.SortWords[3];
     default: return nullptr;
     }
 }
@@ -25,10 +25,10 @@ int sign(int value)
 
 }  // namespace
 
-int CompareMatches(const TMatch &m1, const TMatch &m2, int key)
+int CompareMatches(const TConcordanceLine &m1, const TConcordanceLine &m2, int key)
 {
     if (key == cskOriginal)
-        return sign(m1.OriOrder - m2.OriOrder);
+        return sign(m1.Match.OriOrder - m2.Match.OriOrder);
     const QString *text1 = textKey(m1, key);
     if (!text1)
         return 0;
@@ -36,7 +36,7 @@ int CompareMatches(const TMatch &m1, const TMatch &m2, int key)
     return sign(QString::compare(*text1, *textKey(m2, key), Qt::CaseSensitive));
 }
 
-int CompareSort(const TMatch &m1, const TMatch &m2, int sort1, int sort2)
+int CompareSort(const TConcordanceLine &m1, const TConcordanceLine &m2, int sort1, int sort2)
 {
     const int first = CompareMatches(m1, m2, sort1);
     if (first == 0 && sort1 != cskOriginal && sort2 != cskNone)
@@ -44,11 +44,11 @@ int CompareSort(const TMatch &m1, const TMatch &m2, int sort1, int sort2)
     return first;
 }
 
-void SortMatches(std::vector<TMatch> &matches, int sort1, int sort2)
+void SortMatches(std::vector<TConcordanceLine> &lines, int sort1, int sort2)
 {
     // A stable sort gives exactly the order of repeated adjacent exchanges, without
     // their quadratic cost on large bins.
-    std::stable_sort(matches.begin(), matches.end(), [sort1, sort2](const TMatch &a, const TMatch &b) {
+    std::stable_sort(lines.begin(), lines.end(), [sort1, sort2](const TConcordanceLine &a, const TConcordanceLine &b) {
         return CompareSort(a, b, sort1, sort2) < 0;
     });
 }

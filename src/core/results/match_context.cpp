@@ -1,6 +1,6 @@
 #include "core/results/match_context.h"
 
-#include "core/search/match.h"
+#include "core/results/concordance_line.h"
 #include "core/settings/app_settings.h"
 
 namespace {
@@ -35,15 +35,15 @@ TCharSet ConcordanceWordDelimiters()
     return ExcludeWildcards(StringToCharSet(appSettings().WrdDelims));
 }
 
-void FillSortKeys(TMatch &match, const TCharSet &delimiters)
+void FillSortKeys(TConcordanceLine &line, const TCharSet &delimiters)
 {
     // The stored texts keep their tags; only the keys are taken without them.
-    const QString before = RemoveTags(match.TextBefore);
-    const QString after = RemoveTags(match.TextAfter);
+    const QString before = RemoveTags(line.TextBefore);
+    const QString after = RemoveTags(line.TextAfter);
     const int wordsBefore = WordCount(before, delimiters);
-    match.SortMatch = LowerAsciiLetters(match.TextMatch);
-    match.SortWords[0] = wordOrEmpty(wordsBefore - 1, before, delimiters);
-    match.SortWords[1] = wordOrEmpty(wordsBefore, before, delimiters);
-    match.SortWords[2] = wordOrEmpty(1, after, delimiters);
-    match.SortWords[3] = wordOrEmpty(2, after, delimiters);
+    line.SortMatch = LowerAsciiLetters(line.TextMatch);
+    line.SortWords[0] = wordOrEmpty(wordsBefore - 1, before, delimiters);
+    line.SortWords[1] = wordOrEmpty(wordsBefore, before, delimiters);
+    line.SortWords[2] = wordOrEmpty(1, after, delimiters);
+    line.SortWords[3] = wordOrEmpty(2, after, delimiters);
 }

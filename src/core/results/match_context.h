@@ -5,7 +5,7 @@
 
 #include <QString>
 
-class TMatch;
+struct TConcordanceLine;
 
 // The text without its CR and LF characters; nothing takes their place, so "end" at
 // the end of one line and "next" at the start of the following give "endnext".
@@ -18,7 +18,7 @@ QString LowerAsciiLetters(const QString &text);
 // characters and the part-of-speech delimiter.
 TCharSet ConcordanceWordDelimiters();
 
-// Fills SortMatch and SortWords of `match` from its texts: the matched text, the second
+// Fills SortMatch and SortWords of `line` from its texts: the matched text, the second
 // and first word before it, and the first and second word after it, tags removed and
 // lower-cased (A to Z only). A word that is not there gives the empty text.
-void FillSortKeys(TMatch &match, const TCharSet &delimiters);
+void FillSortKeys(TConcordanceLine &line, const TCharSet &delimiters);

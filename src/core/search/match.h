@@ -1,6 +1,8 @@
 #pragma once
-// TMatch: one occurrence of a search pattern. The search fills the position fields and
-// the file offsets; the concordance window fills the texts and the sort keys later.
+// TMatch: one occurrence of a search pattern, as the search records it: positions in
+// its unit, the file offsets, the file and the line. A search stores one per match and
+// distribution, so it is kept small; the texts a concordance reads back for a match
+// and its sort keys live in the concordance's own lines (TConcordanceLine).
 //
 // Offsets: in an 8-bit file BeginOffest/EndOffset are the 1-based numbers of the first
 // byte of the first word and of the last byte of the last word (the index positions
@@ -9,37 +11,30 @@
 //
 // A match is a plain value: bins hold their matches by value and copy them freely.
 
-#include <QString>
 #include <QtGlobal>
-#include <array>
 
 class XmlElement;
 
 class TMatch {
 public:
+    qint64 BeginOffest = 0;
+    qint64 EndOffset = 0;
     int WordsFromBeginning = 0;     // 1-based position of the first word in the unit
     int SentecesFromBeginning = 0;  // 1-based sentence in the unit; 0 for sentence-level matches
     int WordsFromEnd = 0;           // 1 = last word of the unit (sentence-level matches)
     int SentecesFromEnd = 0;        // 1 = last sentence of the unit (other levels)
     int Percent = 0;                // 1 to 100
-    qint64 BeginOffest = 0;
-    qint64 EndOffset = 0;
     int FileNameIndex = 0;          // index into the file-name cache
-    QString TextMatch;
-    QString TextBefore;
-    QString TextAfter;
-    bool isUnicode = false;
-    int OriOrder = 0;
-    std::array<QString, 4> SortWords;
-    QString SortMatch;
+    int OriOrder = 0;               // place in its concordance as loaded
     int LineNo = 0;
     int Tag = 0;                    // paragraph serial of the search that found it
+    bool isUnicode = false;
 
     int FromBeginning(bool UseSentences) const { return UseSentences ? SentecesFromBeginning : WordsFromBeginning; }
     int FromEnd(bool UseSentences) const { return UseSentences ? SentecesFromEnd : WordsFromEnd; }
 
     // Copies the positions, offsets, file index, isUnicode, LineNo and Tag into `match`;
-    // its texts, sort keys and OriOrder stay as they are.
+    // its OriOrder stays as it is.
     void CopyTo(TMatch &match) const;
     // A new match holding what CopyTo copies.
     TMatch CreateCopy() const;

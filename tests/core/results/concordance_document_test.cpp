@@ -41,7 +41,7 @@ TEST_F(ConcordanceDocument, LinesShowTheMatchInBracketsWithLineBreaksRemoved)
     TConcordanceDocument document(files.lookup());
     document.GetInfoFromBin(binOf(file, {{10, 12}, {1, 3}}));
     EXPECT_EQ(lines(document), (QStringList{"The word [end]next comes.", "[The] word endnext comes."}));
-    EXPECT_EQ(document.Bin().GetMatch(1).OriOrder, 1);
+    EXPECT_EQ(document.Line(1).Match.OriOrder, 1);
 }
 
 TEST_F(ConcordanceDocument, SortKeysAreTheWordsAroundTheMatch)
@@ -64,7 +64,7 @@ TEST_F(ConcordanceDocument, SortKeysAreTheWordsAroundTheMatch)
         const int file = files.add(c.text);
         TConcordanceDocument document(files.lookup());
         document.GetInfoFromBin(binOf(file, {{c.first, c.last}}));
-        const TMatch &m = document.Bin().GetMatch(0);
+        const TConcordanceLine &m = document.Line(0);
         const QStringList got = {m.SortWords[0], m.SortWords[1], m.SortMatch, m.SortWords[2], m.SortWords[3]};
         QStringList expected;
         for (const char *key : c.keys)
@@ -90,7 +90,7 @@ TEST_F(ConcordanceDocument, UnreadableFileLeavesItsLinesEmptyAndReadsTheOthers)
     TConcordanceDocument document(files.lookup());
     document.GetInfoFromBin(bin);
     EXPECT_EQ(lines(document), (QStringList{"[]", "a [hit] here"}));
-    EXPECT_EQ(document.Bin().GetMatch(0).SortMatch, QString());
+    EXPECT_EQ(document.Line(0).SortMatch, QString());
 }
 
 TEST_F(ConcordanceDocument, SortingIsStableAndOriginalOrderRestoresTheLoadOrder)
@@ -102,8 +102,8 @@ TEST_F(ConcordanceDocument, SortingIsStableAndOriginalOrderRestoresTheLoadOrder)
     document.GetInfoFromBin(binOf(file, {{3, 6}, {10, 14}, {18, 21}, {25, 29}, {33, 37}}));
     auto order = [&] {
         QList<int> result;
-        for (const TMatch &m : document.Bin().Matches())
-            result.append(m.OriOrder);
+        for (const TConcordanceLine &line : document.Lines())
+            result.append(line.Match.OriOrder);
         return result;
     };
 
@@ -140,7 +140,7 @@ TEST(ConcordanceSort, CompareMatchesByKey)
     };
     for (const Case &c : cases) {
         for (int key = csk2ndLeft; key <= csk2ndRight; ++key) {
-            TMatch m1, m2;
+            TConcordanceLine m1, m2;
             m1.SortWords.fill(QString::fromUtf8(c.key1));
             m1.SortMatch = m1.SortWords[0];
             m2.SortWords.fill(QString::fromUtf8(c.key2));
@@ -148,9 +148,9 @@ TEST(ConcordanceSort, CompareMatchesByKey)
             EXPECT_EQ(CompareMatches(m1, m2, key), c.expected) << c.name << ", key " << key;
         }
     }
-    TMatch first, second;
-    first.OriOrder = 1;
-    second.OriOrder = 5;
+    TConcordanceLine first, second;
+    first.Match.OriOrder = 1;
+    second.Match.OriOrder = 5;
     EXPECT_EQ(CompareMatches(first, second, cskOriginal), -1);
     EXPECT_EQ(CompareMatches(second, first, cskOriginal), 1);
     first.SortMatch = QStringLiteral("b");

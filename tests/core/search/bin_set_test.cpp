@@ -150,19 +150,17 @@ TEST_F(Placing, PercentageEdges)
     }
 }
 
-TEST_F(Placing, StoresACopyWithoutTexts)
+TEST_F(Placing, StoresACopy)
 {
     TBinSet set;
     set.PreparePercentageBins(1);
     TMatch match;
     match.Percent = 50;
     match.BeginOffest = 7;
-    match.TextMatch = QStringLiteral("word");
     set.PlaceMatchIntoCorespodingBin(match, false);
     match.BeginOffest = 8;
     ASSERT_EQ(set.GetBin(0).Count(), 1);
     EXPECT_EQ(set.GetBin(0).GetMatch(0).BeginOffest, 7);
-    EXPECT_TRUE(set.GetBin(0).GetMatch(0).TextMatch.isEmpty());
 }
 
 TEST(BinSetCopy, DeepCopyOfBinsAndTotalsOnly)
@@ -173,7 +171,6 @@ TEST(BinSetCopy, DeepCopyOfBinsAndTotalsOnly)
     match.WordsFromBeginning = 1;
     match.LineNo = 4;
     match.Tag = 9;
-    match.TextBefore = QStringLiteral("context");
     match.OriOrder = 3;
     source.GetBin(0).AddMatch(match);
     source.TotalWords = 1;
@@ -200,7 +197,6 @@ TEST(BinSetCopy, DeepCopyOfBinsAndTotalsOnly)
     const TMatch &copy = target.GetBin(0).GetMatch(0);
     EXPECT_EQ(copy.LineNo, 4);
     EXPECT_EQ(copy.Tag, 9);
-    EXPECT_TRUE(copy.TextBefore.isEmpty());
     EXPECT_EQ(copy.OriOrder, 0);
     EXPECT_EQ(std::vector<int>({target.TotalWords, target.TotalSentences, target.TotalParagraphs,
                                 target.TotalSections, target.TotalFiles, target.TotalMatches, target.TotalTexts}),

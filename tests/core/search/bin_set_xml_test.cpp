@@ -30,7 +30,6 @@ TMatch sampleMatch(int fileNameIndex)
     match.FileNameIndex = fileNameIndex;
     match.isUnicode = true;
     match.LineNo = 8;
-    match.TextMatch = QStringLiteral("not written");
     match.Tag = 9;
     return match;
 }

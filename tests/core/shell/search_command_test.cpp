@@ -186,7 +186,7 @@ TEST_F(SearchCommand, ConcordanceReadsAFileWhosePathHasCapitals)
     TConcordanceDocument concordance;
     concordance.GetInfoFromBin(found.GetBin(bin));
     ASSERT_EQ(concordance.LineCount(), 1);
-    EXPECT_EQ(concordance.FileName(concordance.Bin().GetMatch(0)), path(QStringLiteral("Corpus Mixed/Cats.TXT")));
+    EXPECT_EQ(concordance.FileName(concordance.Line(0).Match), path(QStringLiteral("Corpus Mixed/Cats.TXT")));
     const QString line = concordance.LineText(0);
     EXPECT_TRUE(line.startsWith(QStringLiteral("One [cat")) && line.endsWith(QStringLiteral("here.")))
         << qPrintable(line);
