@@ -81,11 +81,20 @@ bool TSession::CorpusContains(const TIndexedFile *file) const
 
 TIndexedFile &TSession::AddFileToCorpus(const QString &FileName, ProgressSink *progress)
 {
-    FCorpus.push_back(std::make_unique<TIndexedFile>());
-    TIndexedFile &file = *FCorpus.back();
-    TProgressLoan loan(file, progress);
-    file.SetFileName(FileName);
-    return file;
+    // An entry without an index would make every later search of the corpus fail, so
+    // only a file that was indexed (completely, or until Cancel) joins the corpus.
+    auto file = std::make_unique<TIndexedFile>();
+    {
+        TProgressLoan loan(*file, progress);
+        file->SetFileName(FileName);
+    }
+    if (file->FileName().isEmpty()) {
+        const bool folder = QFileInfo(FileName).isDir();
+        throw FileError::cannot(QStringLiteral("open"), FileName,
+                                folder ? QStringLiteral("Is a directory") : QStringLiteral("No such file or directory"));
+    }
+    FCorpus.push_back(std::move(file));
+    return *FCorpus.back();
 }
 
 void TSession::RemoveLastCorpusFile()

@@ -53,10 +53,10 @@ public:
     TIndexedFile &corpusFile(int index) const { return *FCorpus.at(size_t(index)); }
     bool CorpusContains(const TIndexedFile *file) const;
 
-    // Appends a new indexed file for FileName and indexes it with `progress` (may be
-    // null). The entry is appended before indexing: when the file does not exist it
-    // stays in the corpus without name or index, and when indexing throws the entry
-    // stays too and the error propagates.
+    // Indexes FileName with `progress` (may be null) and appends it to the corpus; a
+    // file whose indexing was cancelled is appended with the index built so far. A
+    // file that does not exist (or is a folder) throws FileError, and an indexing error
+    // propagates; in both cases the corpus stays as it was.
     TIndexedFile &AddFileToCorpus(const QString &FileName, ProgressSink *progress);
     // Frees the newest corpus file (one whose indexing was cancelled); nothing when empty.
     void RemoveLastCorpusFile();

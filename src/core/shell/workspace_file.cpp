@@ -1,5 +1,6 @@
 #include "core/shell/workspace_file.h"
 
+#include "core/common/errors.h"
 #include "core/common/progress.h"
 #include "core/common/user_dialogue.h"
 #include "core/indexing/indexed_file.h"
@@ -11,6 +12,7 @@
 #include "core/shell/session.h"
 
 #include <QFileInfo>
+#include <exception>
 
 const QString OldWorkspaceMessage =
     QStringLiteral("Selected file belongs to older version of Tarnvale - it can not be loaded.");
@@ -58,12 +60,22 @@ void loadCorpus(TSession &session, XmlElement &corpus, ProgressSink &progress)
     progress.setAllValue(0);
     StopProcessing = false;
     // Cancel does not end this loop: every entry is added, and the indexer stops
-    // indexing each one as soon as it sees the flag.
+    // indexing each one as soon as it sees the flag. A file that cannot be loaded (moved
+    // away since the workspace was saved, say) does not keep the others out; the first
+    // such error is reported once all are handled.
+    std::exception_ptr firstError;
     for (int i = 0; i < corpus.childCount(); ++i) {
-        session.AddFileToCorpus(corpus.child(i).readText(QStringLiteral("FileName")), &progress);
+        try {
+            session.AddFileToCorpus(corpus.child(i).readText(QStringLiteral("FileName")), &progress);
+        } catch (const Error &) {
+            if (!firstError)
+                firstError = std::current_exception();
+        }
         progress.setAllValue(i + 1);
         progress.processEvents();
     }
+    if (firstError)
+        std::rethrow_exception(firstError);
 }
 
 } // namespace

@@ -37,9 +37,11 @@ void SaveWorkspaceToFile(TSession &session, const QString &FileName);
 // that is not readable XML, or whose settings cannot be converted, throws (FileError,
 // XmlError, ConversionError) and leaves the settings and the corpus as they were.
 // A workspace older than version 2 shows the warning of OldWorkspaceMessage and stops
-// with its settings in force and an empty corpus. Errors while restoring documents or
-// indexing the corpus propagate and end the load where it stands. WorkSpaceFile is not
-// changed here (the File menu command does that).
+// with its settings in force and an empty corpus. Errors while restoring documents
+// propagate and end the load where it stands. Every corpus file that can be indexed is
+// loaded; the first error of a file that could not (a missing file throws FileError)
+// propagates after the last one. WorkSpaceFile is not changed here (the File menu
+// command does that).
 void LoadWorkspaceFromFile(TSession &session, const QString &FileName, TDocumentFactory &factory,
                            ProgressSink &progress, UserDialogue &dialogue);
 

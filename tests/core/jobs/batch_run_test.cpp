@@ -55,7 +55,7 @@ protected:
 
 TEST_F(BatchRun, TextResultHoldsOneBlockPerDistributionInPatternOrder)
 {
-    Session->AddFileToCorpus(path(QStringLiteral("left-over.txt")), &Progress);
+    Session->AddFileToCorpus(writeFile(QStringLiteral("left-over.txt"), "Left over.\n"), &Progress);
     Factory.OpenText({QStringLiteral("/x/open.txt")});
     const QString job = path(QStringLiteral("job.tvj"));
     const QString result = path(QStringLiteral("result.txt"));
@@ -167,7 +167,7 @@ TEST_F(BatchRun, FailuresGiveTheSettingsBackAndWriteNothing)
 
 TEST_F(BatchRun, MissingJobDoesNothing)
 {
-    Session->AddFileToCorpus(path(QStringLiteral("kept.txt")), &Progress);
+    Session->AddFileToCorpus(writeFile(QStringLiteral("kept.txt"), "Kept.\n"), &Progress);
     run(path(QStringLiteral("none.tvj")));
     EXPECT_EQ(Session->corpusCount(), 1);
     EXPECT_FALSE(QFileInfo::exists(Session->settingsFile()));

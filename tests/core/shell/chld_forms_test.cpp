@@ -4,6 +4,7 @@
 #include "core/shell/session.h"
 #include "support/qt_print.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
@@ -41,6 +42,15 @@ private:
 class ChldFormsTest : public ::testing::Test {
 protected:
     QTemporaryDir home;
+
+    QString corpusFile(const QString &name) const
+    {
+        QFile file(home.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly)) << qPrintable(name);
+        file.write("A word.\n");
+        return file.fileName();
+    }
+
     TAppSettings settings;
     std::vector<QString> closed;  // outlives the session, which closes what is left
     TSession session{settings, home.filePath(QStringLiteral("settings3.xml"))};
@@ -135,8 +145,8 @@ TEST_F(ChldFormsTest, FindTextDocumentComparesPathsWithoutLetterCase)
 
 TEST_F(ChldFormsTest, RemovingACorpusFileClosesItsViewersAndTellsTheOthers)
 {
-    TIndexedFile &kept = session.AddFileToCorpus(home.filePath(QStringLiteral("kept.txt")), nullptr);
-    TIndexedFile &removed = session.AddFileToCorpus(home.filePath(QStringLiteral("gone.txt")), nullptr);
+    TIndexedFile &kept = session.AddFileToCorpus(corpusFile(QStringLiteral("kept.txt")), nullptr);
+    TIndexedFile &removed = session.AddFileToCorpus(corpusFile(QStringLiteral("gone.txt")), nullptr);
     open(TChildKind::Text, QStringLiteral("/d/A.txt"));
     auto *other = static_cast<FakeDocument *>(open(TChildKind::Text, QStringLiteral("/d/b.txt")));
     open(TChildKind::Results, QStringLiteral("/d/a.txt"));

@@ -1,3 +1,4 @@
+#include "core/common/errors.h"
 #include "core/common/progress.h"
 #include "core/indexing/indexed_file.h"
 #include "core/settings/app_settings.h"
@@ -6,6 +7,7 @@
 #include "core/shell/session.h"
 #include "support/qt_print.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -102,12 +104,34 @@ TEST_F(SessionCorpusTest, XmlSettingsFilesChangeSettingsAndAddNoCorpusFile)
     EXPECT_EQ(session.corpusCount(), 0);
 }
 
-TEST_F(SessionCorpusTest, MissingFileStaysInTheCorpusWithoutNameOrIndex)
+// Regression: a file that could not be indexed stayed in the corpus without an index,
+// and every later search of the corpus failed on it.
+TEST_F(SessionCorpusTest, AFileThatCannotBeIndexedDoesNotJoinTheCorpus)
 {
-    TIndexedFile &file = session.AddFileToCorpus(folder.filePath(QStringLiteral("gone.txt")), nullptr);
-    EXPECT_EQ(session.corpusCount(), 1);
-    EXPECT_TRUE(file.FileName().isEmpty());
-    EXPECT_FALSE(file.Parced());
+    session.AddFileToCorpus(writeText(QStringLiteral("a.txt")), nullptr);
+    ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("sub.txt")));
+    const struct {
+        const char *row;
+        QString file;
+        QString message;  // empty: only the kind of error is checked
+    } rows[] = {
+        {"missing", folder.filePath(QStringLiteral("gone.txt")),
+         QStringLiteral("cannot open %1: No such file or directory").arg(folder.filePath(QStringLiteral("gone.txt")))},
+        {"folder", folder.filePath(QStringLiteral("sub.txt")),
+         QStringLiteral("cannot open %1: Is a directory").arg(folder.filePath(QStringLiteral("sub.txt")))},
+        {"unreadable XML", writeText(QStringLiteral("bad.xml"), "<a><b>cat</b"), QString()},
+    };
+    for (const auto &row : rows) {
+        try {
+            session.AddFileToCorpus(row.file, nullptr);
+            ADD_FAILURE() << row.row << ": no error";
+        } catch (const Error &error) {
+            if (!row.message.isEmpty()) {
+                EXPECT_EQ(QString::fromUtf8(error.what()), row.message) << row.row;
+            }
+        }
+        EXPECT_EQ(corpusNames(), QStringList{"a.txt"}) << row.row;
+    }
 }
 
 TEST_F(SessionCorpusTest, RemoveAndUnload)

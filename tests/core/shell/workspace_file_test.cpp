@@ -117,7 +117,7 @@ TEST_F(WorkspaceFile, UnreadableWorkspaceChangesNothing)
         {"a setting that is not a number", "<Settings><soWords Value=\"maybe\"/></Settings><General Version=\"2\"/>",
          false},
     };
-    Session->AddFileToCorpus(path(QStringLiteral("gone.txt")), &Progress);
+    Session->AddFileToCorpus(writeFile(QStringLiteral("kept.txt"), "Kept here.\n"), &Progress);
     appSettings().tsSentencesDelimiters = QStringLiteral("!");
 
     for (const auto &c : cases) {
@@ -138,7 +138,7 @@ TEST_F(WorkspaceFile, UnreadableWorkspaceChangesNothing)
 TEST_F(WorkspaceFile, OlderWorkspaceWarnsAndKeepsOnlyItsSettings)
 {
     appSettings().tsSentencesDelimiters = QStringLiteral("!");
-    Session->AddFileToCorpus(path(QStringLiteral("gone.txt")), &Progress);
+    Session->AddFileToCorpus(writeFile(QStringLiteral("kept.txt"), "Kept here.\n"), &Progress);
     const QString workspace = writeFile(QStringLiteral("old.twf"),
                                         "<Settings><tsSentencesDelimiters Value=\"?\"/></Settings>"
                                         "<Forms><TextForm FileName=\"/x/a.txt\"/></Forms>"
@@ -158,4 +158,29 @@ TEST_F(WorkspaceFile, MissingWorkspaceDoesNothing)
     appSettings().tsSentencesDelimiters = QStringLiteral("!");
     LoadWorkspaceFromFile(*Session, path(QStringLiteral("none.twf")), Factory, Progress, Dialogue);
     EXPECT_EQ(appSettings().tsSentencesDelimiters, QStringLiteral("!"));
+}
+
+// Regression: a corpus file that had gone since the workspace was saved became a corpus
+// entry without an index, silently, and every later search failed on it.
+TEST_F(WorkspaceFile, AMissingCorpusFileIsReportedAfterTheOthersAreLoaded)
+{
+    const QString a = writeFile(QStringLiteral("a.txt"), "One.\n");
+    const QString gone = path(QStringLiteral("gone.txt"));
+    const QString b = writeFile(QStringLiteral("b.txt"), "Two.\n");
+    XmlDocument document;
+    appSettings().ToXml(document);
+    document.appendTop(QStringLiteral("General")).setInt(QStringLiteral("Version"), WorkspaceVersion);
+    XmlElement &corpus = document.appendTop(QStringLiteral("Corpus"));
+    for (const QString &file : {a, gone, b})
+        corpus.appendChild(QStringLiteral("CorpusItem")).setAttribute(QStringLiteral("FileName"), file);
+    const QString workspace = path(QStringLiteral("moved.twf"));
+    document.save(workspace);
+
+    try {
+        LoadWorkspaceFromFile(*Session, workspace, Factory, Progress, Dialogue);
+        ADD_FAILURE() << "no error";
+    } catch (const FileError &error) {
+        EXPECT_EQ(QString::fromUtf8(error.what()), QStringLiteral("cannot open %1: No such file or directory").arg(gone));
+    }
+    EXPECT_EQ(corpusNames(), (QStringList{a, b}));
 }

@@ -187,8 +187,9 @@ TEST_F(ChildWindowsTest, ViewFilesShowRaisesAnOpenViewerAndOpensMissingOnesLater
 
 TEST_F(ChildWindowsTest, ViewerOfAFileThatCannotBeReadStaysOpenAndTheErrorIsShown)
 {
-    loadCorpus({home.filePath(QStringLiteral("gone.txt"))});  // kept as an entry without name
+    loadCorpus({writeText(QStringLiteral("gone.txt"))});
     ASSERT_EQ(main->session().corpusCount(), 1);
+    ASSERT_TRUE(QFile::remove(home.filePath(QStringLiteral("gone.txt"))));
     TfrmFiles files(*main);
     files.show();
     files.lbMain->setCurrentRow(0);
