@@ -68,10 +68,11 @@ void TChldForms::CloseKind(TChildKind kind)
 }
 
 namespace {
+// Paths are compared as spelt: file names on this platform are case-sensitive, so a
+// path that differs only in letter case names another file.
 bool showsFile(const TChildDocument &document, const QString &path)
 {
-    return document.childKind() == TChildKind::Text
-           && document.shownFileName().compare(path, Qt::CaseInsensitive) == 0;
+    return document.childKind() == TChildKind::Text && document.shownFileName() == path;
 }
 } // namespace
 

@@ -38,13 +38,14 @@ public:
     void CloseWhere(const std::function<bool(const TChildDocument &)> &chosen);
     void CloseKind(TChildKind kind);
 
-    // Closes every text viewer showing `path`, compared without regard to letter case.
+    // Closes every text viewer showing `path` (the same spelling; names that differ in
+    // letter case are other files).
     void CloseTextDocuments(const QString &path);
     // Tells every document that `file` is about to be freed.
     void NotifyCorpusFileRemoved(const TIndexedFile *file) const;
 
-    // The oldest registered text viewer showing `path`, compared without regard to
-    // letter case; null when there is none.
+    // The oldest registered text viewer showing `path` (the same spelling); null when
+    // there is none.
     TChildDocument *FindTextDocument(const QString &path) const;
 
 private:

@@ -63,8 +63,8 @@ public:
     // Frees `file` and removes it from the corpus; nothing when it is not in the corpus.
     // Registered documents are told before any file is freed (here and below).
     void RemoveCorpusFile(const TIndexedFile *file);
-    // "Remove" in the View files dialog: closes the text viewers showing `path` (any
-    // letter case), then frees `file` when it is in the corpus.
+    // "Remove" in the View files dialog: closes the text viewers showing `path`, then
+    // frees `file` when it is in the corpus.
     void RemoveCorpusFileAndViewers(const TIndexedFile *file, const QString &path);
     // Frees every corpus file in order and empties the corpus. Documents stay open
     // (documents referring to a freed file are told so first).

@@ -135,25 +135,30 @@ TEST_F(ChldFormsTest, CloseKindClosesOnlyThatKind)
     }
 }
 
-TEST_F(ChldFormsTest, FindTextDocumentComparesPathsWithoutLetterCase)
+// Regression: paths were compared without letter case, so "Show" for /data/a.txt
+// raised the viewer of the other file /data/A.TXT.
+TEST_F(ChldFormsTest, FindTextDocumentFindsTheViewerOfThatVeryPath)
 {
     open(TChildKind::Results, QStringLiteral("/data/A.TXT"));
-    TChildDocument *viewer = open(TChildKind::Text, QStringLiteral("/data/A.TXT"));
-    EXPECT_EQ(session.ChldForms.FindTextDocument(QStringLiteral("/Data/a.txt")), viewer);
-    EXPECT_EQ(session.ChldForms.FindTextDocument(QStringLiteral("/data/b.txt")), nullptr);
+    TChildDocument *upper = open(TChildKind::Text, QStringLiteral("/data/A.TXT"));
+    TChildDocument *lower = open(TChildKind::Text, QStringLiteral("/data/a.txt"));
+    EXPECT_EQ(session.ChldForms.FindTextDocument(QStringLiteral("/data/A.TXT")), upper);
+    EXPECT_EQ(session.ChldForms.FindTextDocument(QStringLiteral("/data/a.txt")), lower);
+    EXPECT_EQ(session.ChldForms.FindTextDocument(QStringLiteral("/Data/a.txt")), nullptr);
 }
 
 TEST_F(ChldFormsTest, RemovingACorpusFileClosesItsViewersAndTellsTheOthers)
 {
     TIndexedFile &kept = session.AddFileToCorpus(corpusFile(QStringLiteral("kept.txt")), nullptr);
     TIndexedFile &removed = session.AddFileToCorpus(corpusFile(QStringLiteral("gone.txt")), nullptr);
-    open(TChildKind::Text, QStringLiteral("/d/A.txt"));
+    open(TChildKind::Text, QStringLiteral("/d/a.txt"));
+    open(TChildKind::Text, QStringLiteral("/d/A.txt"));  // another file
     auto *other = static_cast<FakeDocument *>(open(TChildKind::Text, QStringLiteral("/d/b.txt")));
     open(TChildKind::Results, QStringLiteral("/d/a.txt"));
 
-    session.RemoveCorpusFileAndViewers(&removed, QStringLiteral("/d/a.TXT"));
+    session.RemoveCorpusFileAndViewers(&removed, QStringLiteral("/d/a.txt"));
 
-    EXPECT_EQ(registered(), QStringList({"/d/b.txt", "/d/a.txt"}));
+    EXPECT_EQ(registered(), QStringList({"/d/A.txt", "/d/b.txt", "/d/a.txt"}));
     EXPECT_EQ(other->removedFiles, (std::vector<const TIndexedFile *>{&removed}));
     EXPECT_EQ(session.corpusCount(), 1);
     EXPECT_TRUE(session.CorpusContains(&kept));

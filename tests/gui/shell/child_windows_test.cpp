@@ -147,14 +147,14 @@ TEST_F(ChildWindowsTest, TileAndCascadeArrangeTheChildWindows)
     EXPECT_EQ(windows[0]->frameGeometry().size(), windows[3]->frameGeometry().size());
 }
 
-TEST_F(ChildWindowsTest, ViewFilesRemoveClosesTheViewersOfThatFileInAnyLetterCase)
+TEST_F(ChildWindowsTest, ViewFilesRemoveClosesTheViewersOfThatFileOnly)
 {
     const QString a = writeText(QStringLiteral("a.txt"));
     loadCorpus({a, writeText(QStringLiteral("b.txt"))});
     viewer(0);
     viewer(1);
-    auto *upper = new TfrmText(main.get());
-    upper->LoadFromFile(writeText(QStringLiteral("A.TXT")));
+    auto *otherCase = new TfrmText(main.get());
+    otherCase->LoadFromFile(writeText(QStringLiteral("A.TXT")));
     new KindWindow(main.get(), TChildKind::Results, QStringLiteral("Sentence"));
 
     TfrmFiles files(*main);
@@ -165,7 +165,7 @@ TEST_F(ChildWindowsTest, ViewFilesRemoveClosesTheViewersOfThatFileInAnyLetterCas
     EXPECT_TRUE(files.btnRemove->isEnabled());
     files.btnRemove->click();
 
-    EXPECT_EQ(registered(), QStringList({"b.txt", "Sentence"}));
+    EXPECT_EQ(registered(), QStringList({"b.txt", "A.TXT", "Sentence"})) << "A.TXT is another file";
     EXPECT_EQ(main->session().corpusCount(), 1);
     EXPECT_EQ(files.lbMain->count(), 1);
     EXPECT_EQ(main->lblStatus0->text(), QStringLiteral("1 file in current corpus"));
