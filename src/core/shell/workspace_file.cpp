@@ -107,6 +107,10 @@ void LoadWorkspaceFromFile(TSession &session, const QString &FileName, TDocument
     settings.SetDefaults();
     settings.FromXml(document);
 
+    // From here on the session no longer holds the workspace it came from. Should the
+    // load stop with an error, a later "Save Workspace" (or the save on exit) must ask
+    // for a name rather than overwrite that workspace with what was half loaded.
+    session.WorkSpaceFile.clear();
     session.UnloadCorpus();
     session.Settings = settings;
     if (document.ensureTop(GeneralName).readInt(QStringLiteral("Version")) < WorkspaceVersion) {

@@ -119,6 +119,7 @@ TEST_F(WorkspaceFile, UnreadableWorkspaceChangesNothing)
     };
     Session->AddFileToCorpus(writeFile(QStringLiteral("kept.txt"), "Kept here.\n"), &Progress);
     appSettings().tsSentencesDelimiters = QStringLiteral("!");
+    Session->WorkSpaceFile = QStringLiteral("/w/current.twf");
 
     for (const auto &c : cases) {
         const QString workspace = writeFile(QStringLiteral("bad.twf"), c.content);
@@ -132,6 +133,7 @@ TEST_F(WorkspaceFile, UnreadableWorkspaceChangesNothing)
         }
         EXPECT_EQ(appSettings().tsSentencesDelimiters, QStringLiteral("!")) << c.row;
         EXPECT_EQ(Session->corpusCount(), 1) << c.row;
+        EXPECT_EQ(Session->WorkSpaceFile, QStringLiteral("/w/current.twf")) << c.row;
     }
 }
 
@@ -175,6 +177,7 @@ TEST_F(WorkspaceFile, AMissingCorpusFileIsReportedAfterTheOthersAreLoaded)
         corpus.appendChild(QStringLiteral("CorpusItem")).setAttribute(QStringLiteral("FileName"), file);
     const QString workspace = path(QStringLiteral("moved.twf"));
     document.save(workspace);
+    Session->WorkSpaceFile = path(QStringLiteral("previous.twf"));
 
     try {
         LoadWorkspaceFromFile(*Session, workspace, Factory, Progress, Dialogue);
@@ -183,4 +186,6 @@ TEST_F(WorkspaceFile, AMissingCorpusFileIsReportedAfterTheOthersAreLoaded)
         EXPECT_EQ(QString::fromUtf8(error.what()), QStringLiteral("cannot open %1: No such file or directory").arg(gone));
     }
     EXPECT_EQ(corpusNames(), (QStringList{a, b}));
+    EXPECT_TRUE(Session->WorkSpaceFile.isEmpty())
+        << "the previous workspace must not be overwritten by a save of what was half loaded";
 }
