@@ -131,6 +131,5 @@ TEST(CliSearch, ConcordanceReadsAFileWhosePathHasCapitals)
 
     const CliResult search = cli.run({"search", "--distributions", "sent", "--concordance", "--pattern", "cat", corpus});
     ASSERT_EQ(search.exitCode, 0) << search.err.toStdString();
-    EXPECT_TRUE(search.out.contains("\nThe [[cat")) << search.out.toStdString();
-    EXPECT_TRUE(search.out.contains("sat on the mat.")) << search.out.toStdString();
+    EXPECT_TRUE(search.out.contains("\nThe [[cat]] sat on the mat.")) << search.out.toStdString();
 }

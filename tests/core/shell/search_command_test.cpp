@@ -187,7 +187,5 @@ TEST_F(SearchCommand, ConcordanceReadsAFileWhosePathHasCapitals)
     concordance.GetInfoFromBin(found.GetBin(bin));
     ASSERT_EQ(concordance.LineCount(), 1);
     EXPECT_EQ(concordance.FileName(concordance.Line(0).Match), path(QStringLiteral("Corpus Mixed/Cats.TXT")));
-    const QString line = concordance.LineText(0);
-    EXPECT_TRUE(line.startsWith(QStringLiteral("One [cat")) && line.endsWith(QStringLiteral("here.")))
-        << qPrintable(line);
+    EXPECT_EQ(concordance.LineText(0), QStringLiteral("One [cat] here."));
 }
