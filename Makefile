@@ -4,8 +4,18 @@
 BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DTARNVALE_WERROR=ON
+# The core, the command-line tool and their tests once more under the address and
+# undefined-behaviour sanitizers, with the fuzz targets replaying their saved inputs.
+SANITIZE_DIR ?= build-sanitize
+SANITIZE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARNVALE_WERROR=ON -DTARNVALE_GUI=OFF \
+	-DTARNVALE_SANITIZE=address,undefined
+# libFuzzer binaries (clang); `make fuzz` runs each for FUZZ_SECONDS on a copy of the
+# saved inputs, so what it finds stays in FUZZ_DIR until a fault is worth keeping.
+FUZZ_DIR ?= build-fuzz
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS := xml_document txt_corpus xml_corpus
 
-.PHONY: setup configure build run test bench clean
+.PHONY: setup configure build run test test-sanitize fuzz bench clean
 
 setup:
 	@bash scripts/setup.sh
@@ -21,6 +31,25 @@ run: build
 
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure --timeout 600 -j2
+	$(MAKE) test-sanitize
+
+test-sanitize: setup
+	@[ -f $(SANITIZE_DIR)/build.ninja ] || cmake -S . -B $(SANITIZE_DIR) -G Ninja $(SANITIZE_FLAGS)
+	cmake --build $(SANITIZE_DIR) --target core_tests cli_tests fuzz_replays
+	cd $(SANITIZE_DIR) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
+		ctest --output-on-failure --timeout 900 -j2
+
+fuzz:
+	@bash scripts/setup.sh --fuzz
+	@[ -f $(FUZZ_DIR)/build.ninja ] || CXX=clang++ cmake -S . -B $(FUZZ_DIR) -G Ninja \
+		-DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARNVALE_GUI=OFF -DTARNVALE_FUZZ=ON \
+		-DTARNVALE_SANITIZE=address,undefined
+	cmake --build $(FUZZ_DIR) --target fuzzers
+	@for name in $(FUZZ_TARGETS); do \
+		mkdir -p $(FUZZ_DIR)/corpus/$$name && cp -n tests/fixtures/fuzz/$$name/* $(FUZZ_DIR)/corpus/$$name/; \
+		$(FUZZ_DIR)/fuzz/fuzz_$$name -max_total_time=$(FUZZ_SECONDS) -artifact_prefix=$(FUZZ_DIR)/$$name- \
+			$(FUZZ_DIR)/corpus/$$name || exit 1; \
+	done
 
 bench: build
 	$(BUILD_DIR)/bench/tarnvale_bench

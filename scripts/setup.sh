@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages TarnVale builds and tests with, skipping those
-# already installed. Works as root and as a user with sudo.
+# already installed. Works as root and as a user with sudo. With --fuzz it also
+# installs clang, whose libFuzzer the fuzz binaries link with.
 set -euo pipefail
 
 packages=(
@@ -9,6 +10,7 @@ packages=(
   libexpat1-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core xvfb xauth
 )
+[ "${1:-}" = "--fuzz" ] && packages+=(clang)
 
 missing=()
 for package in "${packages[@]}"; do
