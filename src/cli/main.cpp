@@ -6,6 +6,7 @@
 #include "terminal_progress.h"
 
 #include "core/common/errors.h"
+#include "core/common/memory_reuse.h"
 
 #include <QCoreApplication>
 
@@ -41,6 +42,7 @@ int runCommand(const QStringList &words, TerminalProgress &progress, CliDialogue
 
 int main(int argc, char *argv[])
 {
+    keepFreedMemoryForReuse();
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tarnvale-cli"));
     TerminalProgress progress;
