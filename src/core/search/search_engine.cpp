@@ -38,6 +38,7 @@ void prepareBins(TBinSet &set, int type, int percentBins, const QString &positio
 void TSearchEngine::Search()
 {
     ClearBinSets();
+    FPlacements.clear();
     CurrBinSets = -1;
     FParagraphSerial = 0;
     const TAppSettings &settings = appSettings();
@@ -103,6 +104,12 @@ void TSearchEngine::CreateNewBinsets(const QString &TextName, const QString &Sec
                                settings.SectPositions);
     group.bsText = makeSet(DistrOverText, bskText, settings.TextType, settings.TextPercentBins,
                            settings.TextPositions);
+    FPlacements.resize(BinSets.size());  // one entry per group, this group's last
+    auto &placements = FPlacements.emplace_back();
+    for (const TBinSet *set : {group.bsSentence.get(), group.bsParagraphs.get(), group.bsSections.get(),
+                               group.bsText.get()})
+        if (set)
+            placements[size_t(set->Kind)].emplace(*set, settings.soForwardBinsPreffered);
     BinSets.push_back(std::move(group));
     CurrBinSets = int(BinSets.size()) - 1;
 }

@@ -22,13 +22,16 @@
 // (StopProcessing) ends the walk before the next item and the search before the next
 // file; the file being walked is still finished (its lists sorted, totals added).
 
+#include "core/search/bin_placement.h"
 #include "core/search/bin_set.h"
 #include "core/search/candidate_matcher.h"
 #include "core/search/index_lookahead.h"
 #include "core/search/search_pattern.h"
 
 #include <QString>
+#include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class TIndexedFile;
@@ -105,6 +108,7 @@ private:
     void ArrangeMatchesByBins(std::vector<FoundMatch> &list, TBinSet *set, qint64 unitWords, int unitSentences);
     void FillTotalInfo(TBinSet *set);
     TBinSets *currentGroup();
+    const BinPlacement *placementOf(const TBinSet &set) const;
 
     SearchPattern FPattern;
     CandidateMatcher FMatcher;
@@ -127,6 +131,8 @@ private:
     std::vector<FoundMatch> MatchesText;
     std::vector<int> FTargetBins;   // scratch of ArrangeMatchesByBins
     std::vector<int> FBinGrowth;
+    // Per group of BinSets, by set kind: the placement tables of the group's sets.
+    std::vector<std::array<std::optional<BinPlacement>, 4>> FPlacements;
 
     // Position of the current word in its units.
     int WordsFromBeginOfSentence = 0;

@@ -217,10 +217,14 @@ void TSearchEngine::ArrangeMatchesByBins(std::vector<FoundMatch> &list, TBinSet 
         match.Percent = percentOf(found.wordsFromBeginning, unitWords);
         return match;
     };
+    const BinPlacement *placement = placementOf(*set);
     FTargetBins.clear();
     FBinGrowth.assign(size_t(set->Count()), 0);
     for (const FoundMatch &found : list) {
-        const int bin = set->CorespodingBin(complete(found), useSentences);
+        const TMatch &completed = complete(found);
+        const int bin = placement ? placement->binFor(completed.Percent, completed.FromBeginning(useSentences),
+                                                      completed.FromEnd(useSentences))
+                                  : set->CorespodingBin(completed, useSentences);
         FTargetBins.push_back(bin);
         if (bin >= 0)
             ++FBinGrowth[size_t(bin)];
@@ -232,6 +236,16 @@ void TSearchEngine::ArrangeMatchesByBins(std::vector<FoundMatch> &list, TBinSet 
             set->GetBin(FTargetBins[i]).AddMatch(complete(list[i]).CreateCopy());
     }
     list.clear();
+}
+
+// The placement tables built for `set` when its group was made, or null when there
+// are none (the set then places by itself).
+const BinPlacement *TSearchEngine::placementOf(const TBinSet &set) const
+{
+    if (CurrBinSets < 0 || size_t(CurrBinSets) >= FPlacements.size() || size_t(set.Kind) > 3)
+        return nullptr;
+    const std::optional<BinPlacement> &placement = FPlacements[size_t(CurrBinSets)][size_t(set.Kind)];
+    return placement && placement->usable() ? &*placement : nullptr;
 }
 
 void TSearchEngine::FillTotalInfo(TBinSet *set)
