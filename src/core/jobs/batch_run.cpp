@@ -63,9 +63,12 @@ void writeJobResult(TSession &session, TJobDocument &job)
 void runJob(TSession &session, const QString &FileName, TDocumentFactory &factory, ProgressSink &progress,
             UserDialogue &dialogue)
 {
-    // The "Unload Corpus" command: the corpus and every open document go.
+    // The "Unload Corpus" command: the corpus and every open document go. The session
+    // no longer holds the user's workspace, so a later "Save Workspace" must ask for a
+    // name instead of overwriting it with the job's corpus and results.
     session.UnloadCorpus();
     session.ChldForms.CloseAllForms();
+    session.WorkSpaceFile.clear();
 
     TJobDocument job = TJobDocument::load(FileName);
     session.Settings.FromXml(job.document());

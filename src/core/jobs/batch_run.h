@@ -4,7 +4,9 @@
 // searched as the search command does with its dialog taken as confirmed, and the
 // result is written as the job says: a workspace (FileType 1) or a text file of
 // distribution tables (FileType 2; any other type writes nothing). Afterwards the
-// job's corpus and distributions stay open and the user's settings are back.
+// job's corpus and distributions stay open and the user's settings are back. The
+// session's WorkSpaceFile is cleared when the run replaces the corpus, so saving the
+// workspace afterwards asks for a name rather than overwriting the user's workspace.
 //
 // The user's settings are given back through the session's settings file: they are
 // saved there at the start and read back at the end, also when the run fails.

@@ -56,6 +56,7 @@ protected:
 TEST_F(BatchRun, TextResultHoldsOneBlockPerDistributionInPatternOrder)
 {
     Session->AddFileToCorpus(writeFile(QStringLiteral("left-over.txt"), "Left over.\n"), &Progress);
+    Session->WorkSpaceFile = path(QStringLiteral("users.twf"));
     Factory.OpenText({QStringLiteral("/x/open.txt")});
     const QString job = path(QStringLiteral("job.tvj"));
     const QString result = path(QStringLiteral("result.txt"));
@@ -69,6 +70,7 @@ TEST_F(BatchRun, TextResultHoldsOneBlockPerDistributionInPatternOrder)
                            "\"c[a-z]t\" distribution in paragraphs", "\"sat\" distribution in sentences of \"a.txt\" text",
                            "\"sat\" distribution in sentences of \"b.txt\" text"}));
     EXPECT_EQ(Session->ChldForms.MDIChildCount(), 5) << "the text viewer open before the run is closed";
+    EXPECT_TRUE(Session->WorkSpaceFile.isEmpty()) << "saving now must not overwrite the user's workspace";
 
     const QByteArray bytes = readFile(result);
     ASSERT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
@@ -168,7 +170,9 @@ TEST_F(BatchRun, FailuresGiveTheSettingsBackAndWriteNothing)
 TEST_F(BatchRun, MissingJobDoesNothing)
 {
     Session->AddFileToCorpus(writeFile(QStringLiteral("kept.txt"), "Kept.\n"), &Progress);
+    Session->WorkSpaceFile = path(QStringLiteral("users.twf"));
     run(path(QStringLiteral("none.tvj")));
     EXPECT_EQ(Session->corpusCount(), 1);
+    EXPECT_EQ(Session->WorkSpaceFile, path(QStringLiteral("users.twf")));
     EXPECT_FALSE(QFileInfo::exists(Session->settingsFile()));
 }
