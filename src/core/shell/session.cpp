@@ -55,12 +55,26 @@ void TSession::LoadSettings()
     Settings.SetDefaults();
     if (!QFileInfo::exists(FSettingsFile))
         return;
-    XmlDocument document = XmlDocument::load(FSettingsFile);
-    // Read into a copy, so that a value that cannot be converted leaves the defaults
-    // rather than half the file.
-    TAppSettings read = Settings;
-    read.FromXml(document);
-    Settings = read;
+    try {
+        XmlDocument document = XmlDocument::load(FSettingsFile);
+        // Read into a copy, so that a value that cannot be converted leaves the defaults
+        // rather than half the file.
+        TAppSettings read = Settings;
+        read.FromXml(document);
+        Settings = read;
+    } catch (const Error &) {
+        keepUnreadableSettingsFile();
+        throw;
+    }
+}
+
+// The next save writes the defaults over the settings file; the user's own file is
+// kept beside it first, so a damaged or hand-edited file can still be mended.
+void TSession::keepUnreadableSettingsFile() const noexcept
+{
+    const QString copy = FSettingsFile + QStringLiteral(".unreadable");
+    QFile::remove(copy);
+    QFile::copy(FSettingsFile, copy);
 }
 
 void TSession::SaveSettings() const

@@ -41,7 +41,8 @@ public:
     const QString &settingsFile() const { return FSettingsFile; }
     // Resets the settings to their defaults, then reads FSettingsFile when it exists.
     // A file that cannot be read or converted throws (FileError, XmlError,
-    // ConversionError) and leaves the defaults in place, never a mixture.
+    // ConversionError) and leaves the defaults in place, never a mixture; the file is
+    // first copied to "<settings file>.unreadable", since the next save replaces it.
     void LoadSettings();
     // Writes the settings to FSettingsFile, completely or not at all. Creates the
     // settings folder (one level) when it is missing. Throws FileError.
@@ -77,6 +78,8 @@ public:
     TChldForms ChldForms;
 
 private:
+    void keepUnreadableSettingsFile() const noexcept;
+
     const QString FSettingsFile;
     std::vector<std::unique_ptr<TIndexedFile>> FCorpus;
     TSession *FPrevious = nullptr;

@@ -98,12 +98,19 @@ TEST_F(SessionSettingsTest, UnreadableFileLeavesTheDefaults)
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
-        writeFile(settingsFile(), row.bytes());
+        const QByteArray bytes = row.bytes();
+        writeFile(settingsFile(), bytes);
         TSession session(settings, settingsFile());
         settings.TagStart = QStringLiteral("before");
         EXPECT_THROW(session.LoadSettings(), Error);
         EXPECT_EQ(settings.TagStart, QStringLiteral("<"));  // the default, not "[" from the file
         EXPECT_EQ(settings.sdAtMaxWords, 2);
+
+        // The next save replaces the file, but the user's own stays beside it.
+        session.SaveSettings();
+        QFile kept(settingsFile() + QStringLiteral(".unreadable"));
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), bytes);
     }
 }
 
