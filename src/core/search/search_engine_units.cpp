@@ -158,12 +158,15 @@ void TSearchEngine::ExcludeLastParagraph()
     MatchesPara.clear();
     trimTo(MatchesSect, MatchesAtBeginOfParagraphSect);
     trimTo(MatchesText, MatchesAtBeginOfParagraphText);
-    // The paragraph's sentences were sorted into the sentence bins as they closed.
+    // The paragraph's sentences were sorted into the sentence bins as they closed. They
+    // were the last to arrive, so they are the tail of each bin: removing from the end
+    // keeps an excluded paragraph's cost to its own matches.
     TBinSets *group = currentGroup();
     if (group && group->bsSentence) {
         for (int i = 0; i < group->bsSentence->Count(); ++i) {
             std::vector<TMatch> &matches = group->bsSentence->GetBin(i).Matches();
-            std::erase_if(matches, [this](const TMatch &match) { return match.Tag == FParagraphSerial; });
+            while (!matches.empty() && matches.back().Tag == FParagraphSerial)
+                matches.pop_back();
         }
     }
     MatchesCount = MatchesAtBeginOfParagraphTotal;
