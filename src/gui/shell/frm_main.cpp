@@ -186,8 +186,13 @@ void TfrmMain::closeEvent(QCloseEvent *event)
     // Each step on its own: a settings file that cannot be written must not keep the
     // user from quitting.
     runCommand([this] { FSession.SaveSettings(); });
-    if (FSession.Settings.maSaveWorkspaceOnExit && FCommands.SaveWorkspaceToFile)
-        runCommand([this] { miSaveWorkspaceClick(); });
+    if (FSession.Settings.maSaveWorkspaceOnExit && FCommands.SaveWorkspaceToFile
+        && !runCommand([this] { miSaveWorkspaceClick(); })) {
+        // The error has been shown. Closing now would lose the work the user asked to
+        // keep; the program stays open to save it elsewhere or to turn the option off.
+        event->ignore();
+        return;
+    }
     runCommand([this] { FSession.ChldForms.CloseAllForms(); });
     event->accept();
 }

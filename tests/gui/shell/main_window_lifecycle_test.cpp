@@ -1,3 +1,4 @@
+#include "core/common/errors.h"
 #include "core/common/progress.h"
 #include "core/indexing/indexed_file.h"
 #include "core/shell/session.h"
@@ -86,6 +87,23 @@ TEST_F(ShellGuiTest, ClosingSavesToTheCurrentWorkspace)
 
     EXPECT_EQ(saved, QStringList({home.filePath(QStringLiteral("work.twf"))}));
     EXPECT_TRUE(dialogue.texts(ScriptedDialogue::Kind::SaveFile).isEmpty());
+}
+
+TEST_F(ShellGuiTest, FailedWorkspaceSaveOnExitKeepsTheProgramOpen)
+{
+    main->commands().SaveWorkspaceToFile = [](const QString &name) {
+        throw FileError::cannot(QStringLiteral("write"), name, QStringLiteral("No space left on device"));
+    };
+    main->show();
+    appSettings().maSaveWorkspaceOnExit = true;
+    main->session().WorkSpaceFile = home.filePath(QStringLiteral("work.twf"));
+
+    EXPECT_FALSE(main->close());
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_EQ(dialogue.texts(ScriptedDialogue::Kind::Error).size(), 1);
+
+    appSettings().maSaveWorkspaceOnExit = false;
+    EXPECT_TRUE(main->close());
 }
 
 TEST_F(ShellGuiTest, CancelWhileIndexingTheThirdOfFiveFilesKeepsTheFirstTwo)
