@@ -38,13 +38,6 @@ public:
     void AddMatch(TMatch match) { FMatches.push_back(std::move(match)); }
     void DeleteMatch(int index) { FMatches.erase(FMatches.begin() + index); }
     void ClearMatches() { FMatches.clear(); }
-    // Makes room for `total` matches in all; growing stays geometric, so calling it
-    // before every addition costs no more than the additions themselves.
-    void Reserve(int total)
-    {
-        if (size_t(total) > FMatches.capacity())
-            FMatches.reserve(std::max(size_t(total), 2 * FMatches.capacity()));
-    }
     // The list itself, for sorting and for removing matches by a condition.
     std::vector<TMatch> &Matches() { return FMatches; }
     const std::vector<TMatch> &Matches() const { return FMatches; }

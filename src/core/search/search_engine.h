@@ -129,8 +129,6 @@ private:
     std::vector<FoundMatch> MatchesPara;
     std::vector<FoundMatch> MatchesSect;
     std::vector<FoundMatch> MatchesText;
-    std::vector<int> FTargetBins;   // scratch of ArrangeMatchesByBins
-    std::vector<int> FBinGrowth;
     // Per group of BinSets, by set kind: the placement tables of the group's sets.
     std::vector<std::array<std::optional<BinPlacement>, 4>> FPlacements;
 

@@ -194,7 +194,6 @@ void TSearchEngine::markParagraphStart()
 
 // Completes the positions counted from the unit's end and the percent, places each
 // match into `set` (none: the distribution is not computed) and empties the list.
-// The bins are sized first, so a large list is copied into them once.
 void TSearchEngine::ArrangeMatchesByBins(std::vector<FoundMatch> &list, TBinSet *set, qint64 unitWords,
                                          int unitSentences)
 {
@@ -221,22 +220,14 @@ void TSearchEngine::ArrangeMatchesByBins(std::vector<FoundMatch> &list, TBinSet 
         return match;
     };
     const BinPlacement *placement = placementOf(*set);
-    FTargetBins.clear();
-    FBinGrowth.assign(size_t(set->Count()), 0);
     for (const FoundMatch &found : list) {
         const TMatch &completed = complete(found);
         const int bin = placement ? placement->binFor(completed.Percent, completed.FromBeginning(useSentences),
                                                       completed.FromEnd(useSentences))
                                   : set->CorespodingBin(completed, useSentences);
-        FTargetBins.push_back(bin);
+        // A copy as CreateCopy makes it: `match` never carries an OriOrder.
         if (bin >= 0)
-            ++FBinGrowth[size_t(bin)];
-    }
-    for (int bin = 0; bin < set->Count(); ++bin)
-        set->GetBin(bin).Reserve(set->GetBin(bin).Count() + FBinGrowth[size_t(bin)]);
-    for (size_t i = 0; i < list.size(); ++i) {
-        if (FTargetBins[i] >= 0)
-            set->GetBin(FTargetBins[i]).AddMatch(complete(list[i]).CreateCopy());
+            set->GetBin(bin).AddMatch(completed);
     }
     list.clear();
 }
