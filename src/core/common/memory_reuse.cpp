@@ -9,9 +9,11 @@
 void keepFreedMemoryForReuse()
 {
 #if defined(__GLIBC__)
-    // Blocks up to 256 MB come from the heap rather than from their own mapping, and
-    // the heap's top is given back only when 512 MB of it lie free.
-    mallopt(M_MMAP_THRESHOLD, 256 * 1024 * 1024);
-    mallopt(M_TRIM_THRESHOLD, 512 * 1024 * 1024);
+    // Blocks up to 64 MB (a bin's match list, a results table) come from the heap
+    // rather than from a mapping of their own, and the heap's top is given back only
+    // when 128 MB of it lie free. Larger blocks (a whole file read at once) still go
+    // straight back to the system.
+    mallopt(M_MMAP_THRESHOLD, 64 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 128 * 1024 * 1024);
 #endif
 }
