@@ -5,6 +5,7 @@
 #include "core/jobs/test_job.h"
 #include "core/settings/xml_document.h"
 #include "support/qt_print.h"
+#include "support/test_files.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -28,10 +29,7 @@ QString messageOf(const std::function<void()> &action)
 
 QString writeBytes(const QString &path, const QByteArray &bytes)
 {
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-    return path;
+    return writeTestFile(path, bytes);
 }
 
 } // namespace

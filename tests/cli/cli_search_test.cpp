@@ -3,17 +3,12 @@
 #include "core/jobs/test_job.h"
 #include "core/settings/xml_document.h"
 #include "support/qt_print.h"
+#include "support/test_files.h"
 
 #include <QFile>
 #include <QRegularExpression>
 
 namespace {
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 const QByteArray Utf8Mark("\xEF\xBB\xBF");
 
@@ -33,7 +28,7 @@ TEST(CliSearch, PrintsTheTablesOfTheBatchTextResult)
 
     ASSERT_EQ(search.exitCode, 0) << search.err.toStdString();
     EXPECT_TRUE(search.err.isEmpty());
-    EXPECT_EQ(Utf8Mark + search.out, readAll(result));
+    EXPECT_EQ(Utf8Mark + search.out, readTestFile(result));
     EXPECT_TRUE(search.out.contains("\"cat\" distribution in paragraphs of \"b.txt\" text\n"));
 }
 

@@ -7,6 +7,7 @@
 #include "core/indexing/index_dictionary.h"
 #include "core/indexing/indexed_file.h"
 #include "core/settings/app_settings.h"
+#include "support/test_files.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -35,11 +36,7 @@ protected:
 
     QString writeFile(const QString &name, const QByteArray &bytes)
     {
-        const QString path = FTmp.path() + QLatin1Char('/') + name;
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        return path;
+        return writeTestFile(FTmp.path() + QLatin1Char('/') + name, bytes);
     }
 
     // The temporary index files that exist now.

@@ -2,11 +2,11 @@
 // Small helpers for the XML corpus tests: documents written to a temporary folder as
 // 8-bit or UTF-16 files.
 
+#include "support/test_files.h"
+
 #include <QByteArray>
-#include <QFile>
 #include <QString>
 #include <QTemporaryDir>
-#include <stdexcept>
 
 // The bytes of `text` as a UTF-16 little-endian file with its byte-order mark.
 inline QByteArray utf16LeFile(const QString &text)
@@ -32,9 +32,5 @@ inline QByteArray utf16BeFile(const QString &text)
 
 inline QString writeTestFile(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes)
 {
-    const QString path = dir.filePath(name);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        throw std::runtime_error("cannot write test file");
-    return path;
+    return writeTestFile(dir.filePath(name), bytes);
 }

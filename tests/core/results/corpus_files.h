@@ -3,6 +3,7 @@
 // matches that point into them.
 
 #include "core/search/match.h"
+#include "support/test_files.h"
 
 #include <QFile>
 #include <QStringList>
@@ -15,11 +16,7 @@ public:
     // Writes `bytes` as a new file; returns its index for TMatch::FileNameIndex.
     int add(const QByteArray &bytes)
     {
-        const QString path = FDir.filePath(QStringLiteral("f%1.txt").arg(FPaths.size()));
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        FPaths.append(path);
+        FPaths.append(writeTestFile(FDir.filePath(QStringLiteral("f%1.txt").arg(FPaths.size())), bytes));
         return int(FPaths.size() - 1);
     }
     // A path that does not exist.

@@ -1,6 +1,7 @@
 #include "core/search/indexed_corpus.h"
 
 #include "core/settings/app_settings.h"
+#include "support/test_files.h"
 
 #include <QFile>
 #include <algorithm>
@@ -26,11 +27,7 @@ void usePlainStructureSettings()
 
 TIndexedFile &IndexedCorpus::add(const QString &name, const QByteArray &text)
 {
-    const QString path = FDir.filePath(name);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
-        ADD_FAILURE() << "cannot write " << path.toStdString();
-    file.close();
+    const QString path = writeTestFile(FDir.filePath(name), text);
     auto indexed = std::make_unique<TIndexedFile>();
     indexed->SetFileName(path);
     EXPECT_TRUE(indexed->Parced()) << path.toStdString();

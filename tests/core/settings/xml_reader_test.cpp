@@ -3,6 +3,7 @@
 #include "core/settings/xml_file_bytes.h"
 
 #include "support/qt_print.h"
+#include "support/test_files.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -12,11 +13,7 @@ namespace {
 
 QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes)
 {
-    const QString path = dir.filePath(name);
-    QFile file(path);
-    file.open(QIODevice::WriteOnly);
-    file.write(bytes);
-    return path;
+    return writeTestFile(dir.filePath(name), bytes);
 }
 
 QString topValue(const QByteArray &bytes)

@@ -3,20 +3,11 @@
 #include "core/settings/xml_file_bytes.h"
 
 #include "support/qt_print.h"
+#include "support/test_files.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-
-namespace {
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-} // namespace
 
 TEST(XmlWriter, LaysOutElementsByDepthWithoutDeclarationOrFinalLineBreak)
 {
@@ -103,7 +94,7 @@ TEST(XmlWriter, SaveReplacesTheFileWithTheDocumentBytes)
     XmlDocument document;
     document.appendTop("Settings").appendChild("TagStart").setAttribute("Value", "<");
     document.save(path);
-    EXPECT_EQ(readFile(path), document.toBytes());
+    EXPECT_EQ(readTestFile(path), document.toBytes());
 }
 
 TEST(XmlWriter, SaveIntoAMissingFolderThrowsFileErrorNamingThePath)

@@ -6,6 +6,7 @@
 #include "core/shell/corpus_loading.h"
 #include "core/shell/session.h"
 #include "support/qt_print.h"
+#include "support/test_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -43,11 +44,7 @@ protected:
 
     QString writeText(const QString &name, const QByteArray &text = "One sentence. Another one.\n")
     {
-        const QString path = folder.filePath(name);
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(text);
-        return path;
+        return writeTestFile(folder.filePath(name), text);
     }
     QStringList corpusNames() const
     {

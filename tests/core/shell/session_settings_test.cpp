@@ -2,6 +2,7 @@
 #include "core/settings/app_settings.h"
 #include "core/shell/session.h"
 #include "support/qt_print.h"
+#include "support/test_files.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -21,9 +22,7 @@ protected:
     void writeFile(const QString &path, const QByteArray &bytes)
     {
         QDir().mkpath(QFileInfo(path).path());
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
+        writeTestFile(path, bytes);
     }
     // A settings file as the program writes it, with one value replaced.
     QByteArray settingsBytesWith(const QString &from, const QString &to)

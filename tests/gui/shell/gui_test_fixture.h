@@ -7,6 +7,7 @@
 #include "core/shell/scripted_dialogue.h"
 #include "gui/shell/dialogue_service.h"
 #include "gui/shell/frm_main.h"
+#include "support/test_files.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -35,11 +36,7 @@ protected:
 
     QString writeText(const QString &name, const QByteArray &text = "One sentence. Another one.\n")
     {
-        const QString path = home.filePath(name);
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(text);
-        return path;
+        return writeTestFile(home.filePath(name), text);
     }
 
     // "Load Corpus File(s)..." answering the file dialog with `files`.
