@@ -2,6 +2,7 @@
 
 #include "core/indexing/index_dictionary.h"
 #include "core/settings/app_settings.h"
+#include "gui/shell/command_plugs.h"
 #include "gui/shell/frm_main.h"
 #include "gui/shell/tarnvale_application.h"
 
@@ -13,6 +14,7 @@ int runTarnVale(int argc, char *argv[])
     appSettings();
     indexDictionary();
     TfrmMain main;
+    PlugCommands(main);
     main.show();
     return app.exec();
 }
