@@ -88,6 +88,9 @@ void TfrmSearchOptions::createPatternRow(QBoxLayout &layout)
     cbPattern->setEditable(true);
     // The history is the settings' to keep (on OK), not the box's.
     cbPattern->setInsertPolicy(QComboBox::NoInsert);
+    // Completing a typed prefix from the history would search for a pattern the user
+    // did not type; the history is one click away in the list.
+    cbPattern->setCompleter(nullptr);
     cbPattern->setAccessibleName(QStringLiteral("Pattern"));
     cbPattern->setMinimumContentsLength(40);
     lblPattern->setBuddy(cbPattern);

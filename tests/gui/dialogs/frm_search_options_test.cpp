@@ -53,6 +53,26 @@ protected:
         ASSERT_EQ(dialog.result(), QDialog::Accepted);
     }
 
+    // Shows `dialog` modally, types `text` over the pattern and presses `key`. A dialog
+    // that the key did not close is cancelled, so a fault fails the test instead of
+    // hanging it.
+    static int typeAndPress(TfrmSearchOptions &dialog, const QString &text, Qt::Key key,
+                            const std::function<void()> &before = {})
+    {
+        QTimer::singleShot(0, &dialog, [&dialog, text, key, before] {
+            dialog.cbPattern->lineEdit()->selectAll();
+            QTest::keyClicks(dialog.cbPattern->lineEdit(), text);
+            if (before)
+                before();
+            QTest::keyClick(dialog.cbPattern->lineEdit(), key);
+            QTimer::singleShot(0, &dialog, [&dialog] {
+                if (dialog.isVisible())
+                    dialog.done(-1);
+            });
+        });
+        return dialog.exec();
+    }
+
     TAppSettings settings;
 };
 
@@ -239,23 +259,23 @@ TEST_F(SearchOptionsDialog, EnterConfirmsAndEscapeCancelsWithoutChanges)
 {
     {
         TfrmSearchOptions dialog(nullptr, settings);
-        QTimer::singleShot(0, &dialog, [&dialog] {
-            dialog.cbPattern->lineEdit()->selectAll();
-            QTest::keyClicks(dialog.cbPattern->lineEdit(), QStringLiteral("dog"));
-            QTest::keyClick(dialog.cbPattern->lineEdit(), Qt::Key_Return);
-        });
-        EXPECT_EQ(dialog.exec(), QDialog::Accepted);
+        EXPECT_EQ(typeAndPress(dialog, QStringLiteral("dog"), Qt::Key_Return), QDialog::Accepted);
         EXPECT_EQ(settings.stWordPhrase, QStringLiteral("dog"));
+    }
+    {
+        // Regression: the box completed a typed prefix from the history, so Enter searched
+        // for a pattern the user had not typed.
+        settings.swPatternHistory = {"category"};
+        TfrmSearchOptions dialog(nullptr, settings);
+        EXPECT_EQ(typeAndPress(dialog, QStringLiteral("cat"), Qt::Key_Return), QDialog::Accepted);
+        EXPECT_EQ(settings.stWordPhrase, QStringLiteral("cat"));
     }
     const TAppSettings before = settings;
     {
         TfrmSearchOptions dialog(nullptr, settings);
-        QTimer::singleShot(0, &dialog, [&dialog] {
-            QTest::keyClicks(dialog.cbPattern->lineEdit(), QStringLiteral("cat"));
-            dialog.rbSeparateSections->click();
-            QTest::keyClick(dialog.cbPattern->lineEdit(), Qt::Key_Escape);
-        });
-        EXPECT_EQ(dialog.exec(), QDialog::Rejected);
+        EXPECT_EQ(typeAndPress(dialog, QStringLiteral("bird"), Qt::Key_Escape,
+                               [&dialog] { dialog.rbSeparateSections->click(); }),
+                  QDialog::Rejected);
     }
     EXPECT_EQ(settings.stWordPhrase, before.stWordPhrase);
     EXPECT_EQ(settings.swPatternHistory, before.swPatternHistory);
