@@ -29,7 +29,7 @@ public:
 
     // Checks the syntax button of a Search menu item (1 to 3) without clicking it.
     void CheckSyntax(int syntax);
-    // The choices as the dialog holds them (after OK: as stored).
+    // The choices the dialog holds, the pattern as typed.
     const TSearchOptions &options() const { return FState.Options; }
     bool TermEdited() const { return FState.TermEdited; }
 
