@@ -1,9 +1,11 @@
 #include "gui/shell/command_plugs.h"
 
 #include "gui/shell/frm_main.h"
+#include "gui/shell/search_commands.h"
 
 void PlugCommands(TfrmMain &main)
 {
     // Each part of the program plugs its own commands here, one call per part.
+    PlugSearchCommands(main);
     main.MenuRefresh();
 }
