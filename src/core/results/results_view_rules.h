@@ -1,0 +1,37 @@
+#pragma once
+// How the distribution window lays out what it shows, where that needs no drawing: the
+// scale of the frequency axis, the widths of the table's columns, the file dialogs of
+// its Save commands and the image format a chosen file name asks for.
+
+#include <QString>
+
+// The frequency axis runs from 0 to Max with a mark every Step. Both are whole numbers:
+// a frequency is a count, so the axis never shows fractions. Max stays above the
+// tallest bar, so that its value mark has room inside the chart.
+struct TFrequencyAxis {
+    int Max = 1;
+    int Step = 1;
+};
+// `highestCount` is the largest bin count (0 or more); at most `maxMarks` steps.
+TFrequencyAxis FrequencyAxisFor(int highestCount, int maxMarks = 10);
+
+// Width of table column 0 ("Position", 60 %) or 1 ("Frequency", 40 %) of a table
+// `tableWidth` wide: the share, truncated, less 2 for the column lines.
+int ResultsTableColumnWidth(int tableWidth, int column);
+
+// "Save" > "Histogram...": a bitmap of 1200 x 900, also offered as PNG and SVG.
+inline const QString SaveImageFilter = QStringLiteral(
+    "Bitmap files (*.bmp)|*.bmp|PNG images (*.png)|*.png|SVG images (*.svg)|*.svg");
+inline const QString SaveImageSuffix = QStringLiteral("bmp");
+constexpr int HistogramImageWidth = 1200;
+constexpr int HistogramImageHeight = 900;
+
+// The image is written in the format its file name ends with (any letter case); any
+// other name gets a bitmap, which is what the command is for.
+enum class THistogramImageFormat { Bmp, Png, Svg };
+THistogramImageFormat HistogramImageFormat(const QString &fileName);
+
+// "Save" > "Data to File (.csv)".
+inline const QString SaveDataFilter =
+    QStringLiteral("Comma-separated data files (.csv)|*.csv|All files|*.*");
+inline const QString SaveDataSuffix = QStringLiteral("csv");
