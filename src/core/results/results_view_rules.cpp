@@ -1,6 +1,7 @@
 #include "core/results/results_view_rules.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -16,14 +17,59 @@ long long niceStep(long long span, int marks)
     }
 }
 
+// Free space between two labels, as a share of a label's height.
+constexpr double kLabelGapShare = 0.5;
+// Steps of up to this many bins are taken as they are, longer ones rounded up to
+// 10, 20, 50, 100, ...
+constexpr long long kLargestPlainStep = 5;
+// Upright bin labels and the axis title take at most this share of the chart's height.
+constexpr double kUprightHeightShare = 0.25;
+
 } // namespace
 
 TFrequencyAxis FrequencyAxisFor(int highestCount, int maxMarks)
 {
     const long long highest = std::max(highestCount, 0);
-    // The span reaches one count above the tallest bar, so the bar never touches the top.
-    const long long step = niceStep(highest + 1, std::max(maxMarks, 1));
-    return TFrequencyAxis{int((highest / step + 1) * step), int(step)};
+    // A tenth of the tallest bar (at least one count) stays free above it for its mark.
+    const long long span = highest + std::max(1LL, highest / 10);
+    const long long step = niceStep(span, std::max(maxMarks, 1));
+    return TFrequencyAxis{int((span + step - 1) / step * step), int(step)};
+}
+
+int FrequencyMarksFor(double plotHeight, double labelHeight)
+{
+    if (!(labelHeight > 0) || !(plotHeight > 0))
+        return 1;
+    return std::max(1, int(plotHeight / (2 * labelHeight)));
+}
+
+TBinAxisLayout BinAxisLayoutFor(int binCount, double plotWidth, double widestLabel, double labelHeight,
+                                double chartHeight)
+{
+    if (binCount <= 0 || !(plotWidth > 0))
+        return {};
+    const double perBin = plotWidth / binCount;
+    const double gap = labelHeight * kLabelGapShare;
+    const auto stepFor = [perBin](double room) {
+        // Small steps as they come (every third label is fine); long ones in round numbers.
+        const long long bins = (long long)std::ceil(room / perBin);
+        return int(bins <= kLargestPlainStep ? bins : niceStep(bins, 1));
+    };
+    const int sideBySide = stepFor(widestLabel + gap);
+    // The chart gives its bottom axis a share of its height only; upright labels longer
+    // than that would be cut.
+    const bool uprightFits = widestLabel + labelHeight <= chartHeight * kUprightHeightShare;
+    const int upright = uprightFits ? stepFor(labelHeight + gap) : sideBySide;
+    if (upright < sideBySide)
+        return {true, upright};
+    return {false, sideBySide};
+}
+
+bool ValueMarksFit(int binCount, double plotWidth, double widestMark, double markHeight)
+{
+    if (binCount <= 0)
+        return true;
+    return widestMark + markHeight * kLabelGapShare <= plotWidth / binCount;
 }
 
 int ResultsTableColumnWidth(int tableWidth, int column)

@@ -1,7 +1,8 @@
 #pragma once
 // How the distribution window lays out what it shows, where that needs no drawing: the
-// scale of the frequency axis, the widths of the table's columns, the file dialogs of
-// its Save commands and the image format a chosen file name asks for.
+// scale of the frequency axis, how the bin labels fit under the bars, the widths of the
+// table's columns, the file dialogs of its Save commands and the image format a chosen
+// file name asks for.
 
 #include <QString>
 
@@ -14,6 +15,29 @@ struct TFrequencyAxis {
 };
 // `highestCount` is the largest bin count (0 or more); at most `maxMarks` steps.
 TFrequencyAxis FrequencyAxisFor(int highestCount, int maxMarks = 10);
+// How many steps a frequency axis `plotHeight` high has room for with labels
+// `labelHeight` high: one label every two label heights, and at least one step.
+int FrequencyMarksFor(double plotHeight, double labelHeight);
+
+// How the bin labels stand under the bars: side by side when the widest fits the width
+// of a bar; else upright when the chart has the height for them; and when even that
+// leaves them too close, only every LabelStep-th bin is labelled (a step of up to 5,
+// else 10, 20, 50, 100, ...), starting with the first, side by side unless upright
+// needs fewer gaps. A label is never cut short.
+struct TBinAxisLayout {
+    bool Upright = false;
+    int LabelStep = 1;
+    bool operator==(const TBinAxisLayout &) const = default;
+};
+// All sizes in the same unit (pixels): the width of the plot, the width of the widest
+// label, the height of a label, the height of the whole chart.
+TBinAxisLayout BinAxisLayoutFor(int binCount, double plotWidth, double widestLabel, double labelHeight,
+                                double chartHeight);
+
+// Whether the value marks (the counts above the bars) stand clear of each other: the
+// widest, with a small gap, fits the width of a bar. Otherwise the window leaves them
+// out, as a row of overlapping numbers helps no one; the table still shows every count.
+bool ValueMarksFit(int binCount, double plotWidth, double widestMark, double markHeight);
 
 // Width of table column 0 ("Position", 60 %) or 1 ("Frequency", 40 %) of a table
 // `tableWidth` wide: the share, truncated, less 2 for the column lines.

@@ -41,6 +41,9 @@ QLineEdit *THistogramArea::addInformationLine(const QString &text, const QString
     line->setAlignment(Qt::AlignCenter);
     line->setAccessibleName(name);
     line->setCursorPosition(0);
+    // As tight as a label, so the histogram keeps the height.
+    line->setTextMargins(0, 0, 0, 0);
+    line->setFixedHeight(line->fontMetrics().height() + 4);
     layout()->addWidget(line);
     return line;
 }

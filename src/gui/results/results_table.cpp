@@ -48,6 +48,9 @@ TResultsTable::TResultsTable(const TResultsDocument &document, QWidget *parent) 
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setShowGrid(true);
     verticalHeader()->hide();
+    // Rows as high as a line of text, as in a string grid, not the style's roomy default.
+    verticalHeader()->setMinimumSectionSize(fontMetrics().height() + 2);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     horizontalHeader()->setHighlightSections(false);
     for (int column = 0; column < 2; ++column)

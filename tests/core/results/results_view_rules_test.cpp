@@ -18,6 +18,7 @@ TEST(FrequencyAxis, WholeStepsWithRoomAboveTheTallestBar)
         {10, 12, 2},        // the tallest bar would touch the top at 10
         {37, 40, 5},
         {100, 120, 20},
+        {278, 350, 50},     // 300 leaves too little room for the mark of 278
         {1000, 1200, 200},
         {123456, 140000, 20000},
     };
@@ -31,9 +32,59 @@ TEST(FrequencyAxis, WholeStepsWithRoomAboveTheTallestBar)
     }
 }
 
+TEST(FrequencyAxis, FewerMarksOnAShortAxis)
+{
+    EXPECT_EQ(FrequencyMarksFor(140, 14), 5);
+    EXPECT_EQ(FrequencyMarksFor(10, 14), 1);
+    EXPECT_EQ(FrequencyMarksFor(0, 0), 1);
+    const TFrequencyAxis axis = FrequencyAxisFor(44, FrequencyMarksFor(140, 14));
+    EXPECT_EQ(axis.Max, 50);
+    EXPECT_EQ(axis.Step, 10);
+}
+
 TEST(FrequencyAxis, NegativeCountIsTreatedAsEmpty)
 {
     EXPECT_EQ(FrequencyAxisFor(-5).Max, 1);
+}
+
+TEST(BinAxis, LabelsSideBySideUprightOrThinnedOut)
+{
+    const struct {
+        const char *row;
+        int bins;
+        double plotWidth;
+        double widest;
+        double chartHeight;
+        TBinAxisLayout layout;
+    } cases[] = {
+        {"five short labels", 5, 400, 20, 250, {false, 1}},
+        {"exactly room for label and gap", 10, 400, 33, 250, {false, 1}},
+        {"ten percentage ranges, a tall chart", 10, 380, 60, 400, {true, 1}},
+        {"ten percentage ranges, a low chart: every other", 10, 380, 60, 250, {false, 2}},
+        {"sixty bins, 20 px each: every other, side by side", 60, 1200, 30, 400, {false, 2}},
+        {"sixty ranges, 20 px each: upright", 60, 1200, 60, 400, {true, 2}},
+        {"sixty ranges, 10 px each: upright, every third", 60, 600, 60, 400, {true, 3}},
+        {"six hundred bins: round steps", 600, 500, 20, 400, {false, 50}},
+        {"sixty bins, 10 px each: every third either way", 60, 600, 20, 400, {false, 3}},
+        {"ten ranges, 38 px each: every third", 10, 386, 73, 250, {false, 3}},
+        {"a thousand numbers", 1000, 800, 30, 400, {false, 50}},
+        {"a thousand ranges, a tall chart", 1000, 800, 70, 600, {true, 50}},
+        {"no bins", 0, 400, 20, 250, {false, 1}},
+        {"no room at all", 5, 0, 20, 250, {false, 1}},
+    };
+    for (const auto &c : cases) {
+        const TBinAxisLayout layout = BinAxisLayoutFor(c.bins, c.plotWidth, c.widest, 14, c.chartHeight);
+        EXPECT_EQ(layout.Upright, c.layout.Upright) << c.row;
+        EXPECT_EQ(layout.LabelStep, c.layout.LabelStep) << c.row;
+    }
+}
+
+TEST(ValueMarks, ShownWhileTheyStandClearOfEachOther)
+{
+    EXPECT_TRUE(ValueMarksFit(5, 400, 20, 14));     // 80 px a bar
+    EXPECT_TRUE(ValueMarksFit(10, 270, 20, 14));    // 27 px: exactly mark and gap
+    EXPECT_FALSE(ValueMarksFit(60, 380, 14, 14));   // 6 px a bar
+    EXPECT_TRUE(ValueMarksFit(0, 0, 20, 14));
 }
 
 TEST(ResultsTable, ColumnWidthsAreSharesLessTheColumnLines)
