@@ -1,5 +1,7 @@
 #include "core/results/results_view_rules.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <cmath>
 
@@ -17,13 +19,20 @@ long long niceStep(long long span, int marks)
     }
 }
 
-// Free space between two labels, as a share of a label's height.
+// Free space between two value marks, as a share of a mark's height.
 constexpr double kLabelGapShare = 0.5;
-// Steps of up to this many bins are taken as they are, longer ones rounded up to
-// 10, 20, 50, 100, ...
-constexpr long long kLargestPlainStep = 5;
+// Free space either side of a bin label, in pixels.
+constexpr double kLabelPadding = 5;
+constexpr int kLargestPlainStep = 5;
 // Upright bin labels and the axis title take at most this share of the chart's height.
 constexpr double kUprightHeightShare = 0.25;
+
+// Label steps of up to kLargestPlainStep bins as they come (every third label is fine),
+// longer ones in round numbers.
+int nextLabelStep(int step)
+{
+    return step < kLargestPlainStep ? step + 1 : int(niceStep(step + 1, 1));
+}
 
 } // namespace
 
@@ -48,21 +57,32 @@ TBinAxisLayout BinAxisLayoutFor(int binCount, double plotWidth, double widestLab
 {
     if (binCount <= 0 || !(plotWidth > 0))
         return {};
-    const double perBin = plotWidth / binCount;
-    const double gap = labelHeight * kLabelGapShare;
-    const auto stepFor = [perBin](double room) {
-        // Small steps as they come (every third label is fine); long ones in round numbers.
-        const long long bins = (long long)std::ceil(room / perBin);
-        return int(bins <= kLargestPlainStep ? bins : niceStep(bins, 1));
-    };
-    const int sideBySide = stepFor(widestLabel + gap);
     // The chart gives its bottom axis a share of its height only; upright labels longer
     // than that would be cut.
     const bool uprightFits = widestLabel + labelHeight <= chartHeight * kUprightHeightShare;
-    const int upright = uprightFits ? stepFor(labelHeight + gap) : sideBySide;
-    if (upright < sideBySide)
-        return {true, upright};
-    return {false, sideBySide};
+    for (int step = 1;; step = nextLabelStep(step)) {
+        // The axis shares its width out evenly: one share per label and one more.
+        const int labels = (binCount + step - 1) / step;
+        const double room = plotWidth / (labels + 1) - 2 * kLabelPadding;
+        if (widestLabel <= room)
+            return {false, step};
+        if (uprightFits && labelHeight <= room)
+            return {true, step};
+        if (labels == 1)
+            return {false, step};
+    }
+}
+
+QStringList DistinctAxisLabels(const QStringList &labels)
+{
+    QStringList distinct;
+    distinct.reserve(labels.size());
+    QHash<QString, int> seen;
+    for (const QString &label : labels) {
+        const int before = seen[label]++;
+        distinct.append(label + QString(before, QChar(0x200B)));
+    }
+    return distinct;
 }
 
 bool ValueMarksFit(int binCount, double plotWidth, double widestMark, double markHeight)

@@ -5,6 +5,7 @@
 // file name asks for.
 
 #include <QString>
+#include <QStringList>
 
 // The frequency axis runs from 0 to Max with a mark every Step. Both are whole numbers:
 // a frequency is a count, so the axis never shows fractions. Max stays above the
@@ -19,11 +20,13 @@ TFrequencyAxis FrequencyAxisFor(int highestCount, int maxMarks = 10);
 // `labelHeight` high: one label every two label heights, and at least one step.
 int FrequencyMarksFor(double plotHeight, double labelHeight);
 
-// How the bin labels stand under the bars: side by side when the widest fits the width
-// of a bar; else upright when the chart has the height for them; and when even that
-// leaves them too close, only every LabelStep-th bin is labelled (a step of up to 5,
-// else 10, 20, 50, 100, ...), starting with the first, side by side unless upright
-// needs fewer gaps. A label is never cut short.
+// How the bin labels stand under the bars. The axis gives each label an even share of
+// its width (one share per label and one more, less a padding of 5 either side) and
+// the labels a quarter of the chart's height at most. A label stands side by side
+// when the widest fits its share, else upright when that fits; when neither does,
+// only every LabelStep-th bin is labelled (a step of up to 5, else 10, 20, 50, 100,
+// ...), starting with the first, with the smallest step at which one of them fits.
+// So a label is never cut short.
 struct TBinAxisLayout {
     bool Upright = false;
     int LabelStep = 1;
@@ -33,6 +36,11 @@ struct TBinAxisLayout {
 // label, the height of a label, the height of the whole chart.
 TBinAxisLayout BinAxisLayoutFor(int binCount, double plotWidth, double widestLabel, double labelHeight,
                                 double chartHeight);
+
+// The bin labels as the chart's axis takes them: each one once, so a label that
+// repeats an earlier one (two "P" bins, a position given twice) gets one zero-width
+// space more for every time it came before. They look the same.
+QStringList DistinctAxisLabels(const QStringList &labels);
 
 // Whether the value marks (the counts above the bars) stand clear of each other: the
 // widest, with a small gap, fits the width of a bar. Otherwise the window leaves them

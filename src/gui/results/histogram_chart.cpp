@@ -2,7 +2,6 @@
 
 #include "core/results/results_document.h"
 
-#include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QCategoryAxis>
@@ -15,6 +14,7 @@
 namespace {
 
 constexpr int kUprightAngle = -90;
+constexpr int kFirstFrequencyMarks = 10;
 // The window is small: the plot and its labels get the room the default margins take.
 constexpr QMargins kChartMargins(6, 0, 12, 4);
 // The marks stand above the bars, on white: the theme's colour is meant for inside a bar.
@@ -37,26 +37,6 @@ QBarSeries *barsOf(const TResultsDocument &document)
     return series;
 }
 
-// Every bar labelled, in the middle of its bar.
-QAbstractAxis *everyBinAxis(const QStringList &labels)
-{
-    auto *axis = new QBarCategoryAxis;
-    axis->append(labels);
-    return axis;
-}
-
-// Only every step-th bar labelled, under its bar; the other bars stay unlabelled.
-QAbstractAxis *thinnedBinAxis(const QStringList &labels, int step)
-{
-    auto *axis = new QCategoryAxis;
-    axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    axis->setStartValue(-0.5);
-    for (qsizetype bin = 0; bin < labels.size(); bin += step)
-        axis->append(labels[bin], qreal(bin));
-    axis->setRange(-0.5, labels.size() - 0.5);
-    return axis;
-}
-
 } // namespace
 
 THistogramChart::THistogramChart(const TResultsDocument &document, QWidget *parent) : QChartView(parent)
@@ -65,7 +45,7 @@ THistogramChart::THistogramChart(const TResultsDocument &document, QWidget *pare
         FLabels.append(document.RowLabel(row));
         FHighest = std::max(FHighest, document.RowFrequency(row));
     }
-    FAxisTitle = document.XAxisTitle;
+    FAxisLabels = DistinctAxisLabels(FLabels);
 
     auto *chart = new QChart;
     chart->setTitle(QStringLiteral(" "));
@@ -73,11 +53,11 @@ THistogramChart::THistogramChart(const TResultsDocument &document, QWidget *pare
     chart->setAnimationOptions(QChart::NoAnimation);
     chart->setBackgroundRoundness(0);
     chart->layout()->setContentsMargins(0, 0, 0, 0);
+    chart->setMargins(kChartMargins);
     FSeries = barsOf(document);
     chart->addSeries(FSeries);
     setChart(chart);
-    setBinAxis(TBinAxisLayout());
-    setFrequencyMarks(10);
+    createAxes(document.XAxisTitle);
     connect(chart, &QChart::plotAreaChanged, this, &THistogramChart::fitAxesToPlot);
 
     setFrameShape(QFrame::NoFrame);
@@ -86,6 +66,30 @@ THistogramChart::THistogramChart(const TResultsDocument &document, QWidget *pare
     setAccessibleName(QStringLiteral("Histogram"));
     for (QBarSet *set : FSeries->barSets())
         connect(set, &QBarSet::clicked, this, &THistogramChart::barClicked);
+}
+
+void THistogramChart::createAxes(const QString &binAxisTitle)
+{
+    // Labels on the values of the bars, which a category axis of bars cannot leave out
+    // one by one.
+    FBinAxis = new QCategoryAxis;
+    FBinAxis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    FBinAxis->setTitleText(binAxisTitle);
+    FBinAxis->setGridLineVisible(false);
+    chart()->addAxis(FBinAxis, Qt::AlignBottom);
+    FSeries->attachAxis(FBinAxis);
+
+    FFrequencyAxis = new QValueAxis;
+    FFrequencyAxis->setTitleText(QStringLiteral("Frequency"));
+    FFrequencyAxis->setLabelFormat(QStringLiteral("%d"));
+    chart()->addAxis(FFrequencyAxis, Qt::AlignLeft);
+    FSeries->attachAxis(FFrequencyAxis);
+
+    // Attaching fits the axes to the data; the scales are ours.
+    FBinAxis->setStartValue(-0.5);
+    FBinAxis->setRange(-0.5, FLabels.size() - 0.5);
+    applyBinLayout(TBinAxisLayout());
+    applyFrequencyScale(kFirstFrequencyMarks);
 }
 
 void THistogramChart::fitAxesToPlot(const QRectF &plot)
@@ -97,45 +101,34 @@ void THistogramChart::fitAxesToPlot(const QRectF &plot)
     const TBinAxisLayout layout = BinAxisLayoutFor(int(FLabels.size()), plot.width(), FWidestLabel,
                                                    binFont.height(), chart()->size().height());
     if (!(layout == FBinLayout))
-        setBinAxis(layout);
+        applyBinLayout(layout);
+
     const QFontMetricsF markFont(FSeries->barSets().front()->labelFont());
     FSeries->setLabelsVisible(ValueMarksFit(int(FLabels.size()), plot.width(),
                                             markFont.horizontalAdvance(QString::number(FHighest)), markFont.height()));
     const int marks = FrequencyMarksFor(plot.height(), QFontMetricsF(FFrequencyAxis->labelsFont()).height());
     if (marks != FFrequencyMarks)
-        setFrequencyMarks(marks);
+        applyFrequencyScale(marks);
 }
 
-void THistogramChart::setBinAxis(const TBinAxisLayout &layout)
+void THistogramChart::applyBinLayout(const TBinAxisLayout &layout)
 {
-    if (FBinAxis) {
-        chart()->removeAxis(FBinAxis);
-        delete FBinAxis;
-    }
     FBinLayout = layout;
-    FBinAxis = layout.LabelStep == 1 ? everyBinAxis(FLabels) : thinnedBinAxis(FLabels, layout.LabelStep);
-    FBinAxis->setTitleText(FAxisTitle);
-    FBinAxis->setGridLineVisible(false);
+    for (const QString &label : FBinAxis->categoriesLabels())
+        FBinAxis->remove(label);
+    for (qsizetype bin = 0; bin < FAxisLabels.size(); bin += layout.LabelStep)
+        FBinAxis->append(FAxisLabels[bin], qreal(bin));
     FBinAxis->setLabelsAngle(layout.Upright ? kUprightAngle : 0);
-    // A thinned label stands centred under its bar, so the last one reaches past the
-    // plot by up to half its width.
+    // A label stands centred under its bar, so the last one may reach past the plot by
+    // up to half its width.
     QMargins margins = kChartMargins;
-    if (layout.LabelStep > 1 && !layout.Upright)
+    if (!layout.Upright)
         margins.setRight(std::max(margins.right(), int(std::ceil(FWidestLabel / 2))));
     chart()->setMargins(margins);
-    chart()->addAxis(FBinAxis, Qt::AlignBottom);
-    FSeries->attachAxis(FBinAxis);
 }
 
-void THistogramChart::setFrequencyMarks(int marks)
+void THistogramChart::applyFrequencyScale(int marks)
 {
-    if (!FFrequencyAxis) {
-        FFrequencyAxis = new QValueAxis;
-        FFrequencyAxis->setTitleText(QStringLiteral("Frequency"));
-        FFrequencyAxis->setLabelFormat(QStringLiteral("%d"));
-        chart()->addAxis(FFrequencyAxis, Qt::AlignLeft);
-        FSeries->attachAxis(FFrequencyAxis);
-    }
     FFrequencyMarks = marks;
     const TFrequencyAxis scale = FrequencyAxisFor(FHighest, marks);
     FFrequencyAxis->setRange(0, scale.Max);

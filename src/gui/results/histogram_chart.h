@@ -5,16 +5,17 @@
 // titled with the document's XAxisTitle. A click on bar i reports i.
 //
 // The axes follow the size of the plot: the frequency axis gets as many marks as stay
-// readable, and the bin labels stand upright or label every n-th bar only when they
-// would otherwise overlap (BinAxisLayoutFor), so no label is ever cut short.
+// readable, the bin labels stand upright or label every n-th bar only when they would
+// otherwise be cut (BinAxisLayoutFor), and the value marks show while they stand clear
+// of each other (ValueMarksFit).
 
 #include "core/results/results_view_rules.h"
 
 #include <QChartView>
 #include <QStringList>
 
-class QAbstractAxis;
 class QBarSeries;
+class QCategoryAxis;
 class QValueAxis;
 class TResultsDocument;
 
@@ -26,9 +27,8 @@ public:
 
     const QStringList &binLabels() const { return FLabels; }
     QBarSeries *series() const { return FSeries; }
-    // The bottom axis: a QBarCategoryAxis while every bar is labelled, else a
-    // QCategoryAxis with the labels of every LabelStep-th bar.
-    QAbstractAxis *binAxis() const { return FBinAxis; }
+    // The labels stand under the middle of their bars (bar i at value i).
+    QCategoryAxis *binAxis() const { return FBinAxis; }
     QValueAxis *frequencyAxis() const { return FFrequencyAxis; }
     const TBinAxisLayout &binAxisLayout() const { return FBinLayout; }
 
@@ -36,16 +36,17 @@ signals:
     void barClicked(int index);
 
 private:
+    void createAxes(const QString &binAxisTitle);
     void fitAxesToPlot(const QRectF &plot);
-    void setBinAxis(const TBinAxisLayout &layout);
-    void setFrequencyMarks(int marks);
+    void applyBinLayout(const TBinAxisLayout &layout);
+    void applyFrequencyScale(int marks);
 
     QStringList FLabels;
+    QStringList FAxisLabels;   // FLabels made distinct, as the axis needs them
     qreal FWidestLabel = 0;
-    QString FAxisTitle;
     int FHighest = 0;
     QBarSeries *FSeries = nullptr;
-    QAbstractAxis *FBinAxis = nullptr;
+    QCategoryAxis *FBinAxis = nullptr;
     QValueAxis *FFrequencyAxis = nullptr;
     TBinAxisLayout FBinLayout;
     int FFrequencyMarks = 0;

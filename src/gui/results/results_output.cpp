@@ -9,6 +9,7 @@
 #include "gui/shell/app_printer.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPrintDialog>
@@ -22,6 +23,8 @@ namespace {
 constexpr int kLayoutWidth = 800;
 // With Fields: the free margin, as a share of the page width.
 constexpr double kFieldShare = 1.0 / 40;
+// Layout passes before an area laid out for output is drawn.
+constexpr int kLayoutRounds = 4;
 // The table is printed in this size, in points.
 constexpr int kTablePointSize = 10;
 
@@ -47,6 +50,14 @@ QByteArray encodeImage(const TResultsDocument &document, THistogramImageFormat f
     painter.end();
     const char *kind = format == THistogramImageFormat::Png ? "PNG" : "BMP";
     return image.save(&buffer, kind) ? bytes : QByteArray();
+}
+
+// Lays out what was just shown: the chart fits its axes to the plot once its layout
+// runs, and that asks for another layout.
+void settleLayout()
+{
+    for (int round = 0; round < kLayoutRounds; ++round)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
 }
 
 void printTable(QPrinter &printer, QPainter &painter, const TResultsDocument &document, bool newPageFirst)
@@ -76,6 +87,7 @@ void DrawHistogram(QPainter &painter, const TResultsDocument &document, int Page
     area.setAttribute(Qt::WA_DontShowOnScreen);
     area.resize(kLayoutWidth, qRound(target.height() / scale));
     area.show();
+    settleLayout();
 
     painter.save();
     painter.translate(target.topLeft());

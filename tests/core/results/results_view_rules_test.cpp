@@ -1,5 +1,6 @@
 // The distribution window's layout rules that need no drawing.
 #include "core/results/results_view_rules.h"
+#include "support/qt_print.h"
 
 #include <gtest/gtest.h>
 
@@ -58,17 +59,15 @@ TEST(BinAxis, LabelsSideBySideUprightOrThinnedOut)
         TBinAxisLayout layout;
     } cases[] = {
         {"five short labels", 5, 400, 20, 250, {false, 1}},
-        {"exactly room for label and gap", 10, 400, 33, 250, {false, 1}},
-        {"ten percentage ranges, a tall chart", 10, 380, 60, 400, {true, 1}},
-        {"ten percentage ranges, a low chart: every other", 10, 380, 60, 250, {false, 2}},
-        {"sixty bins, 20 px each: every other, side by side", 60, 1200, 30, 400, {false, 2}},
-        {"sixty ranges, 20 px each: upright", 60, 1200, 60, 400, {true, 2}},
-        {"sixty ranges, 10 px each: upright, every third", 60, 600, 60, 400, {true, 3}},
-        {"six hundred bins: round steps", 600, 500, 20, 400, {false, 50}},
-        {"sixty bins, 10 px each: every third either way", 60, 600, 20, 400, {false, 3}},
-        {"ten ranges, 38 px each: every third", 10, 386, 73, 250, {false, 3}},
-        {"a thousand numbers", 1000, 800, 30, 400, {false, 50}},
-        {"a thousand ranges, a tall chart", 1000, 800, 70, 600, {true, 50}},
+        {"ten ranges, low chart: every third", 10, 380, 60, 250, {false, 3}},
+        {"ten ranges, tall chart: upright", 10, 380, 60, 400, {true, 1}},
+        {"ten ranges, wide plot", 10, 900, 60, 250, {false, 1}},
+        {"sixty numbers, 20 px each: every other", 60, 1200, 14, 400, {false, 2}},
+        {"sixty numbers, 10 px each: every third", 60, 600, 14, 400, {false, 3}},
+        {"sixty ranges, 20 px each: upright, every other", 60, 1200, 60, 400, {true, 2}},
+        {"a thousand numbers: upright, every fiftieth", 1000, 800, 30, 400, {true, 50}},
+        {"six hundred ranges, low chart: every hundredth", 600, 500, 60, 250, {false, 100}},
+        {"one bin wider than the plot", 1, 50, 60, 250, {false, 1}},
         {"no bins", 0, 400, 20, 250, {false, 1}},
         {"no room at all", 5, 0, 20, 250, {false, 1}},
     };
@@ -77,6 +76,14 @@ TEST(BinAxis, LabelsSideBySideUprightOrThinnedOut)
         EXPECT_EQ(layout.Upright, c.layout.Upright) << c.row;
         EXPECT_EQ(layout.LabelStep, c.layout.LabelStep) << c.row;
     }
+}
+
+TEST(BinAxis, RepeatedLabelsAreMadeDistinctWithoutChangingTheirLook)
+{
+    const QString zeroWidth(QChar(0x200B));
+    EXPECT_EQ(DistinctAxisLabels({"P", "1", "P", "P", "1"}),
+              QStringList({"P", "1", "P" + zeroWidth, "P" + zeroWidth + zeroWidth, "1" + zeroWidth}));
+    EXPECT_EQ(DistinctAxisLabels({"1", "2"}), QStringList({"1", "2"}));
 }
 
 TEST(ValueMarks, ShownWhileTheyStandClearOfEachOther)

@@ -10,9 +10,9 @@
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
-#include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QClipboard>
 #include <QHeaderView>
 #include <QLabel>
@@ -75,9 +75,9 @@ TEST_F(ResultsWindowTest, SearchOpensAWindowShowingTheDistribution)
     EXPECT_EQ(bars, counts);
     EXPECT_TRUE(series->isLabelsVisible());
     const QChart *chart = window->pnlHystogram->crtMain->chart();
-    auto *bins = qobject_cast<QBarCategoryAxis *>(chart->axes(Qt::Horizontal).value(0));
+    auto *bins = qobject_cast<QCategoryAxis *>(chart->axes(Qt::Horizontal).value(0));
     ASSERT_TRUE(bins);
-    EXPECT_EQ(bins->categories(), labels);
+    EXPECT_EQ(bins->categoriesLabels(), labels);
     EXPECT_EQ(bins->titleText(), QStringLiteral("position of word in sentence"));
     auto *frequency = qobject_cast<QValueAxis *>(chart->axes(Qt::Vertical).value(0));
     ASSERT_TRUE(frequency);
