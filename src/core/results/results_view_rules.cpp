@@ -24,6 +24,8 @@ constexpr double kLabelGapShare = 0.5;
 // Free space either side of a bin label, in pixels.
 constexpr double kLabelPadding = 5;
 constexpr int kLargestPlainStep = 5;
+// More marks than this on the frequency axis only add clutter, however tall it is.
+constexpr int kMostFrequencyMarks = 10;
 // Upright bin labels and the axis title take at most this share of the chart's height.
 constexpr double kUprightHeightShare = 0.25;
 
@@ -49,7 +51,7 @@ int FrequencyMarksFor(double plotHeight, double labelHeight)
 {
     if (!(labelHeight > 0) || !(plotHeight > 0))
         return 1;
-    return std::max(1, int(plotHeight / (2 * labelHeight)));
+    return std::clamp(int(plotHeight / (2 * labelHeight)), 1, kMostFrequencyMarks);
 }
 
 TBinAxisLayout BinAxisLayoutFor(int binCount, double plotWidth, double widestLabel, double labelHeight,

@@ -17,7 +17,8 @@ struct TFrequencyAxis {
 // `highestCount` is the largest bin count (0 or more); at most `maxMarks` steps.
 TFrequencyAxis FrequencyAxisFor(int highestCount, int maxMarks = 10);
 // How many steps a frequency axis `plotHeight` high has room for with labels
-// `labelHeight` high: one label every two label heights, and at least one step.
+// `labelHeight` high: one label every two label heights, at least one step and at most
+// ten.
 int FrequencyMarksFor(double plotHeight, double labelHeight);
 
 // How the bin labels stand under the bars. The axis gives each label an even share of

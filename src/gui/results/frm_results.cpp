@@ -58,7 +58,11 @@ TfrmResults::TfrmResults(QWidget *owner, std::unique_ptr<TResultsDocument> docum
     show();
 }
 
-TfrmResults::~TfrmResults() = default;
+TfrmResults::~TfrmResults()
+{
+    // The table reads the document; it goes first, before the document it shows.
+    delete splMain;
+}
 
 void TfrmResults::createMenus()
 {

@@ -9,6 +9,12 @@
 namespace {
 const QString kPosition = QStringLiteral("Position");
 const QString kFrequency = QStringLiteral("Frequency");
+
+QFont headerFont(QFont font)
+{
+    font.setBold(true);
+    return font;
+}
 } // namespace
 
 TTablePrintout::TTablePrintout(const TResultsDocument &document, const QRectF &area, const QFont &font,
@@ -16,10 +22,11 @@ TTablePrintout::TTablePrintout(const TResultsDocument &document, const QRectF &a
     : FDocument(document), FArea(area), FFont(font)
 {
     const QFontMetricsF metrics(font, device);
+    const QFontMetricsF headerMetrics(headerFont(font), device);
     FPadding = metrics.averageCharWidth();
     FRowHeight = metrics.height() * 1.4;
-    qreal positionText = metrics.horizontalAdvance(kPosition);
-    qreal frequencyText = metrics.horizontalAdvance(kFrequency);
+    qreal positionText = headerMetrics.horizontalAdvance(kPosition);
+    qreal frequencyText = headerMetrics.horizontalAdvance(kFrequency);
     for (int row = 0; row < document.RowCount(); ++row) {
         positionText = std::max(positionText, metrics.horizontalAdvance(document.RowLabel(row)));
         frequencyText =
@@ -44,8 +51,7 @@ void TTablePrintout::drawPage(QPainter &painter, int page) const
 {
     painter.save();
     painter.setPen(QPen(Qt::black, 0));
-    QFont header = FFont;
-    header.setBold(true);
+    const QFont header = headerFont(FFont);
     const int first = page * FRowsPerColumn * FColumnsPerPage;
     for (int column = 0; column < FColumnsPerPage; ++column) {
         const int begin = first + column * FRowsPerColumn;

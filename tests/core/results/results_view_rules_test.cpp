@@ -37,6 +37,7 @@ TEST(FrequencyAxis, FewerMarksOnAShortAxis)
 {
     EXPECT_EQ(FrequencyMarksFor(140, 14), 5);
     EXPECT_EQ(FrequencyMarksFor(10, 14), 1);
+    EXPECT_EQ(FrequencyMarksFor(1100, 14), 10);
     EXPECT_EQ(FrequencyMarksFor(0, 0), 1);
     const TFrequencyAxis axis = FrequencyAxisFor(44, FrequencyMarksFor(140, 14));
     EXPECT_EQ(axis.Max, 50);
