@@ -53,6 +53,7 @@ fuzz:
 
 bench: build
 	$(BUILD_DIR)/bench/tarnvale_bench
+	[ ! -x $(BUILD_DIR)/bench/tarnvale_gui_bench ] || $(BUILD_DIR)/bench/tarnvale_gui_bench
 
 clean:
 	rm -rf $(BUILD_DIR)
