@@ -6,6 +6,8 @@
 #include "core/results/match_context.h"
 #include "core/search/file_name_cache.h"
 
+#include <unordered_set>
+
 TConcordanceDocument::TConcordanceDocument(FileNameLookup fileNameOf)
     : FFileNameOf(fileNameOf ? std::move(fileNameOf) : FileNameLookup(cachedFileName))
 {
@@ -20,23 +22,48 @@ void TConcordanceDocument::GetInfoFromBin(const TBin &bin)
     LoadMatchesText();
 }
 
+namespace {
+
+void clearTexts(TConcordanceLine &line)
+{
+    line.TextBefore.clear();
+    line.TextMatch.clear();
+    line.TextAfter.clear();
+    for (QString &word : line.SortWords)
+        word.clear();
+    line.SortMatch.clear();
+}
+
+}  // namespace
+
 void TConcordanceDocument::LoadMatchesText()
 {
     const TCharSet delimiters = ConcordanceWordDelimiters();
     TCorpusContextReader reader(FFileNameOf);
+    std::unordered_set<int> unreadable;   // file-name-cache indexes
+    FUnreadableFiles.clear();
     int order = 0;
     for (TConcordanceLine &line : FLines) {
         line.Match.OriOrder = order++;
+        if (unreadable.contains(line.Match.FileNameIndex))
+            continue;
         try {
             const TContextPieces pieces = reader.Read(line.Match, kConcordanceContext);
             line.TextBefore = RemoveReturns(pieces.Before);
             line.TextMatch = RemoveReturns(pieces.Match);
             line.TextAfter = RemoveReturns(pieces.After);
             FillSortKeys(line, delimiters);
-        } catch (const Error &) {
-            // A missing or unreadable file leaves its lines empty ("[]"); the other
-            // matches are still read.
+        } catch (const Error &error) {
+            // The other files are still read.
+            unreadable.insert(line.Match.FileNameIndex);
+            FUnreadableFiles.append(error.message());
         }
+    }
+    if (unreadable.empty())
+        return;
+    for (TConcordanceLine &line : FLines) {
+        if (unreadable.contains(line.Match.FileNameIndex))
+            clearTexts(line);
     }
 }
 

@@ -34,9 +34,15 @@ public:
     // Copies `bin` (positions only; the caller keeps its bin) and loads the texts.
     void GetInfoFromBin(const TBin &bin);
     // Reads context, matched text and sort keys of every line from the corpus files,
-    // and numbers the lines in their current order (Match.OriOrder). A match whose file
-    // cannot be opened or read keeps empty texts; nothing is reported.
+    // and numbers the lines in their current order (Match.OriOrder). Every line of a
+    // file that cannot be opened or read, or that no longer holds its matches, is left
+    // empty ("[]"): a file changed since it was indexed may hold other text where even
+    // its fitting matches were found. Such files are listed in UnreadableFiles.
     void LoadMatchesText();
+    // One message per corpus file whose lines are empty, naming the file and the
+    // reason ("cannot open /a.txt: No such file or directory"), in the order of the
+    // lines as loaded; empty when every file was read.
+    const QStringList &UnreadableFiles() const { return FUnreadableFiles; }
 
     const std::vector<TConcordanceLine> &Lines() const { return FLines; }
     const TConcordanceLine &Line(int row) const { return FLines.at(size_t(row)); }
@@ -64,4 +70,5 @@ public:
 private:
     FileNameLookup FFileNameOf;
     std::vector<TConcordanceLine> FLines;
+    QStringList FUnreadableFiles;
 };
