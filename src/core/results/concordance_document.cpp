@@ -6,8 +6,6 @@
 #include "core/results/match_context.h"
 #include "core/search/file_name_cache.h"
 
-#include <unordered_set>
-
 TConcordanceDocument::TConcordanceDocument(FileNameLookup fileNameOf)
     : FFileNameOf(fileNameOf ? std::move(fileNameOf) : FileNameLookup(cachedFileName))
 {
@@ -40,12 +38,12 @@ void TConcordanceDocument::LoadMatchesText()
 {
     const TCharSet delimiters = ConcordanceWordDelimiters();
     TCorpusContextReader reader(FFileNameOf);
-    std::unordered_set<int> unreadable;   // file-name-cache indexes
     FUnreadableFiles.clear();
+    FUnreadableReasons.clear();
     int order = 0;
     for (TConcordanceLine &line : FLines) {
         line.Match.OriOrder = order++;
-        if (unreadable.contains(line.Match.FileNameIndex))
+        if (FUnreadableReasons.contains(line.Match.FileNameIndex))
             continue;
         try {
             const TContextPieces pieces = reader.Read(line.Match, kConcordanceContext);
@@ -55,14 +53,14 @@ void TConcordanceDocument::LoadMatchesText()
             FillSortKeys(line, delimiters);
         } catch (const Error &error) {
             // The other files are still read.
-            unreadable.insert(line.Match.FileNameIndex);
+            FUnreadableReasons.emplace(line.Match.FileNameIndex, error.message());
             FUnreadableFiles.append(error.message());
         }
     }
-    if (unreadable.empty())
+    if (FUnreadableReasons.empty())
         return;
     for (TConcordanceLine &line : FLines) {
-        if (unreadable.contains(line.Match.FileNameIndex))
+        if (FUnreadableReasons.contains(line.Match.FileNameIndex))
             clearTexts(line);
     }
 }
@@ -102,8 +100,12 @@ void TConcordanceDocument::SaveToFile(const QString &path, const TExportOptions 
 
 QString TConcordanceDocument::PreviewHtml(int row) const
 {
+    const TMatch &match = Line(row).Match;
+    // An empty line is not previewed with text that its file may hold by now.
+    if (const auto reason = FUnreadableReasons.find(match.FileNameIndex); reason != FUnreadableReasons.end())
+        throw FileError(reason->second);
     TCorpusContextReader reader(FFileNameOf);
-    const TContextPieces pieces = reader.Read(Line(row).Match, kPreviewContext);
+    const TContextPieces pieces = reader.Read(match, kPreviewContext);
     return pieces.Before.toHtmlEscaped() + QStringLiteral("<font color=\"blue\"><b>")
            + pieces.Match.toHtmlEscaped() + QStringLiteral("</b></font>") + pieces.After.toHtmlEscaped();
 }

@@ -15,6 +15,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <unordered_map>
 #include <vector>
 
 class TConcordanceDocument {
@@ -64,11 +65,14 @@ public:
 
     // The HTML shown in the preview of a line: up to 500 characters on each side, the
     // match in blue bold, the corpus text escaped so that markup in it shows as text.
-    // Reads the file afresh; throws FileError when it cannot be opened or read.
+    // Reads the file afresh; throws FileError when it cannot be opened or read, when it
+    // no longer holds the match, and, with the message of UnreadableFiles, when the
+    // line was left empty at loading.
     QString PreviewHtml(int row) const;
 
 private:
     FileNameLookup FFileNameOf;
     std::vector<TConcordanceLine> FLines;
     QStringList FUnreadableFiles;
+    std::unordered_map<int, QString> FUnreadableReasons;   // by file-name-cache index
 };

@@ -109,8 +109,16 @@ TEST_F(ConcordanceDocument, FileChangedSinceIndexingLeavesAllItsLinesEmpty)
     document.GetInfoFromBin(bin);
     EXPECT_EQ(lines(document), (QStringList{"[]", "[]", "five [six]"}));
     EXPECT_EQ(document.Line(0).SortWords[2], QString());
-    EXPECT_EQ(document.UnreadableFiles(),
-              QStringList{"cannot read " + files.path(changed) + ": it has changed since it was indexed"});
+    const QString reason = "cannot read " + files.path(changed) + ": it has changed since it was indexed";
+    EXPECT_EQ(document.UnreadableFiles(), QStringList{reason});
+    // The preview of the fitting match gives the reason, not the text now there.
+    try {
+        document.PreviewHtml(0);
+        ADD_FAILURE() << "no error";
+    } catch (const FileError &error) {
+        EXPECT_EQ(error.message(), reason);
+    }
+    EXPECT_NO_THROW(document.PreviewHtml(2));
 }
 
 TEST_F(ConcordanceDocument, EveryFileReadMeansNoUnreadableFiles)
