@@ -15,6 +15,7 @@
 #include "gui/shell/frm_main.h"
 #include "gui/shell/run_command.h"
 
+#include <QFontDatabase>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
@@ -22,8 +23,11 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QResizeEvent>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTableView>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -31,6 +35,7 @@ namespace {
 
 constexpr int kPreviewHeight = 209;
 constexpr int kSplitterMinimum = 20;
+constexpr int kRowPadding = 6;
 constexpr int kResizeDelayMs = 100;
 constexpr int kPrintFontSize = 8;
 constexpr int kPrintLinesPerInch = 6;
@@ -75,6 +80,8 @@ void TfrmConcordance::createControls()
     wbPreview->setObjectName(QStringLiteral("wbPreview"));
     wbPreview->setAccessibleName(QStringLiteral("Preview"));
     wbPreview->setMinimumHeight(kSplitterMinimum);
+    // Tab leaves the preview for the list, as in every other read-only view.
+    wbPreview->setTabChangesFocus(true);
 
     FModel = new TConcordanceListModel(FDocument, this);
     stgList = new QTableView(splitter);
@@ -82,10 +89,14 @@ void TfrmConcordance::createControls()
     stgList->setAccessibleName(windowTitle());
     stgList->setMinimumHeight(kSplitterMinimum);
     stgList->setModel(FModel);
+    // Fixed-pitch letters put the hits of equally long lines one above the other,
+    // since every line is centred.
+    stgList->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     stgList->horizontalHeader()->hide();
     stgList->verticalHeader()->hide();
     // Fixed row heights let the view place 100,000 rows without measuring them.
     stgList->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    stgList->verticalHeader()->setDefaultSectionSize(stgList->fontMetrics().height() + kRowPadding);
     stgList->setSelectionBehavior(QAbstractItemView::SelectRows);
     stgList->setSelectionMode(QAbstractItemView::SingleSelection);
     stgList->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -100,6 +111,8 @@ void TfrmConcordance::createControls()
                      palette.brush(QPalette::Active, QPalette::HighlightedText));
     stgList->setPalette(palette);
     stgList->installEventFilter(this);
+    // The lines have the keyboard when the window opens.
+    stgList->setFocus();
 
     splitter->addWidget(wbPreview);
     splitter->addWidget(stgList);
@@ -185,10 +198,31 @@ void TfrmConcordance::previewSelectedLine()
     if (selected.isEmpty())
         return;
     try {
-        wbPreview->setHtml(FDocument.PreviewHtml(selected.front().row()));
+        // The corpus text keeps its own line breaks.
+        wbPreview->setHtml(QStringLiteral("<div style=\"white-space: pre-wrap\">")
+                           + FDocument.PreviewHtml(selected.front().row()) + QStringLiteral("</div>"));
+        centrePreviewOnHit();
     } catch (const Error &error) {
         // The file went or changed: say so where its text would stand.
         wbPreview->setPlainText(error.message());
+    }
+}
+
+void TfrmConcordance::centrePreviewOnHit()
+{
+    // The corpus text is escaped, so the one bold run is the hit.
+    for (QTextBlock block = wbPreview->document()->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (fragment.charFormat().fontWeight() != QFont::Bold)
+                continue;
+            QTextCursor hit(wbPreview->document());
+            hit.setPosition(fragment.position());
+            wbPreview->setTextCursor(hit);
+            QScrollBar *bar = wbPreview->verticalScrollBar();
+            bar->setValue(bar->value() + wbPreview->cursorRect().center().y() - wbPreview->viewport()->height() / 2);
+            return;
+        }
     }
 }
 

@@ -78,6 +78,8 @@ private:
     // The rows are filled anew: the first is selected and previewed.
     void displayLines();
     void previewSelectedLine();
+    // Scrolls the preview so that the hit stands in the middle.
+    void centrePreviewOnHit();
     void tResizeTimer();
     void fitColumn();
     std::optional<TExportOptions> askExportOptions();

@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
 #include <QTextBlock>
@@ -59,6 +60,31 @@ TEST_F(ConcordanceWindow, ChoosingALinePreviewsIt)
     QTextCursor cursor(window->wbPreview->document());
     cursor.setPosition(window->wbPreview->toPlainText().indexOf(QStringLiteral("bee")) + 1);
     EXPECT_EQ(cursor.charFormat().fontWeight(), QFont::Bold);
+}
+
+TEST_F(ConcordanceWindow, PreviewKeepsTheLineBreaksAndShowsTheHitInView)
+{
+    // 40 short lines on each side of the hit: far more than the preview's height.
+    QByteArray text;
+    for (int i = 0; i < 40; ++i)
+        text += "line " + QByteArray::number(i) + "\n";
+    text += "the cat sat\n";
+    for (int i = 0; i < 40; ++i)
+        text += "more " + QByteArray::number(i) + "\n";
+    writeText(QStringLiteral("corpus.txt"), text);
+    TBin bin;
+    TMatch match;
+    match.FileNameIndex = CacheFileName(corpusPath);
+    match.BeginOffest = text.indexOf("cat") + 1;
+    match.EndOffset = match.BeginOffest + 2;
+    bin.AddMatch(match);
+    open(bin);
+    QCoreApplication::processEvents();
+
+    EXPECT_TRUE(window->wbPreview->toPlainText().contains(QStringLiteral("line 39\nthe cat sat\nmore 0\n")));
+    const QRect hit = window->wbPreview->cursorRect();
+    EXPECT_TRUE(window->wbPreview->viewport()->rect().contains(hit)) << "the hit is scrolled out of view";
+    EXPECT_GT(window->wbPreview->verticalScrollBar()->value(), 0);
 }
 
 TEST_F(ConcordanceWindow, SortMenuOrdersTheLinesStablyByTwoKeys)
