@@ -106,9 +106,8 @@ void TfrmConcordance::createControls()
     stgList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // The selected line stays marked while the preview or the menu has the focus.
     QPalette palette = stgList->palette();
-    palette.setBrush(QPalette::Inactive, QPalette::Highlight, palette.brush(QPalette::Active, QPalette::Highlight));
-    palette.setBrush(QPalette::Inactive, QPalette::HighlightedText,
-                     palette.brush(QPalette::Active, QPalette::HighlightedText));
+    for (const QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
+        palette.setBrush(QPalette::Inactive, role, palette.brush(QPalette::Active, role));
     stgList->setPalette(palette);
     stgList->installEventFilter(this);
     // The lines have the keyboard when the window opens.
@@ -185,11 +184,13 @@ void TfrmConcordance::displayLines()
     if (FDocument.LineCount() == 0)
         return;
     const QModelIndex first = FModel->index(0);
-    stgList->selectionModel()->setCurrentIndex(first, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    QItemSelectionModel *selection = stgList->selectionModel();
+    // Moving the current row previews the line; a row that stays needs it done here.
+    const bool stays = selection->currentIndex() == first;
+    selection->setCurrentIndex(first, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     stgList->scrollTo(first);
-    // A reset leaves no current row, so setting row 0 always previews; this covers a
-    // view that kept it.
-    previewSelectedLine();
+    if (stays)
+        previewSelectedLine();
 }
 
 void TfrmConcordance::previewSelectedLine()
@@ -220,7 +221,8 @@ void TfrmConcordance::centrePreviewOnHit()
             hit.setPosition(fragment.position());
             wbPreview->setTextCursor(hit);
             QScrollBar *bar = wbPreview->verticalScrollBar();
-            bar->setValue(bar->value() + wbPreview->cursorRect().center().y() - wbPreview->viewport()->height() / 2);
+            const int offCentre = wbPreview->cursorRect().center().y() - wbPreview->viewport()->height() / 2;
+            bar->setValue(bar->value() + offCentre);
             return;
         }
     }

@@ -27,9 +27,8 @@ int PrintStrings(QPrinter &printer, const QStringList &lines, const QFont &font,
     // The height of a capital Cyrillic De followed by a small Latin y: the tallest
     // part above the line and the deepest below it.
     const int textHeight = QFontMetrics(font, &printer).boundingRect(QStringLiteral("\u0414y")).height();
-    const TLinePrintLayout layout = LayOutPrintedLines(
-        {printer.logicalDpiX(), printer.logicalDpiY(), printer.width(), printer.height()}, margins, linesPerInch,
-        textHeight);
+    const TPrinterPage page{printer.logicalDpiX(), printer.logicalDpiY(), printer.width(), printer.height()};
+    const TLinePrintLayout layout = LayOutPrintedLines(page, margins, linesPerInch, textHeight);
     const int width = layout.Right - layout.Left;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         if (i > 0 && layout.PageOf(i) != layout.PageOf(i - 1))

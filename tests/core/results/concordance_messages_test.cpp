@@ -17,7 +17,8 @@ QStringList problems(int count)
 
 TEST(ConcordanceMessages, NoticeNamesTenFilesAndCountsTheRest)
 {
-    const QString first = QStringLiteral("Some lines are empty because their corpus files could not be read:");
+    const QString first =
+        QStringLiteral("Some lines are empty because their corpus files could not be read:");
     struct Case {
         int files;
         QString lastLine;

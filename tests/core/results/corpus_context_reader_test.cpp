@@ -163,7 +163,8 @@ TEST(CorpusContextReader, FileThatNoLongerHoldsTheMatchThrowsNamingIt)
         }
     }
     // The last byte and the last character still fit.
-    EXPECT_EQ(reader.Read(eightBitMatch(shortFile, 1, 5), kConcordanceContext).Match, QStringLiteral("short"));
+    EXPECT_EQ(reader.Read(eightBitMatch(shortFile, 1, 5), kConcordanceContext).Match,
+              QStringLiteral("short"));
     EXPECT_EQ(reader.Read(utf16Match(utf16File, 4, 9), kConcordanceContext).Match, QStringLiteral("UTF-16"));
     EXPECT_EQ(reader.Read(eightBitMatch(markedFile, 4, 6), kConcordanceContext).Match, QStringLiteral("one"));
 }

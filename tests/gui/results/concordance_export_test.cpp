@@ -4,6 +4,7 @@
 #include "modal_script.h"
 
 #include "core/common/text_lines_file.h"
+#include "core/results/concordance_messages.h"
 #include "gui/dialogs/frm_export_config.h"
 #include "gui/results/preview_browser.h"
 #include "gui/shell/app_printer.h"
@@ -79,7 +80,8 @@ TEST_F(ConcordanceOutput, SaveToFileWritesTheLinesChosenInTheExportDialog)
     // The two lines with the first right words whiskey and xray.
     EXPECT_EQ(QString::fromUtf8(readTestFile(out)),
               QString::fromUtf8(textLinesBytes(
-                  {corpusPath, "Line 2:  juliet.juliet charlie Cat xray lima. mike alpha [[___]] whiskey kilo.",
+                  {corpusPath,
+                   "Line 2:  juliet.juliet charlie Cat xray lima. mike alpha [[___]] whiskey kilo.",
                    corpusPath,
                    "Line 2:  mike. lima alpha ant zulu juliet.juliet charlie [[___]] xray "
                    "lima. mike alpha bee whiskey kilo."})));
@@ -163,7 +165,8 @@ TEST_F(ConcordanceOutput, EmptyLinesAreOnlySavedOrPrintedWhenTheUserAgrees)
     dialogue.setNextAnswer(false);
     window->miSaveToFile->trigger();
     ASSERT_EQ(dialogue.texts(ScriptedDialogue::Kind::Confirmation).size(), 1);
-    EXPECT_TRUE(dialogue.texts(ScriptedDialogue::Kind::Confirmation)[0].endsWith("\n\nExport the lines anyway?"));
+    EXPECT_EQ(dialogue.texts(ScriptedDialogue::Kind::Confirmation)[0],
+              ExportEmptyLinesQuestion({"cannot open " + corpusPath + ": No such file or directory"}));
     EXPECT_TRUE(dialogue.texts(ScriptedDialogue::Kind::SaveFile).isEmpty());
 
     answerExport({});

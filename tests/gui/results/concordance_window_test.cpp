@@ -33,8 +33,10 @@ TEST_F(ConcordanceWindow, OpensRegisteredWithItsCaptionAndTheFirstLineSelectedAn
     EXPECT_EQ(forms.child(0)->childKind(), TChildKind::Concordance);
     EXPECT_EQ(forms.child(0)->windowMenuCaption(), QStringLiteral("Sentence, position: 1"));
 
-    EXPECT_EQ(shownLines().at(0), QStringLiteral("kilo bravo [cat] yankee mike. lima alpha ant zulu juliet.juliet c"));
-    EXPECT_EQ(shownLines().at(3), QStringLiteral(" juliet.juliet charlie Cat xray lima. mike alpha [bee] whiskey kilo."));
+    EXPECT_EQ(shownLines().at(0),
+              QStringLiteral("kilo bravo [cat] yankee mike. lima alpha ant zulu juliet.juliet c"));
+    EXPECT_EQ(shownLines().at(3),
+              QStringLiteral(" juliet.juliet charlie Cat xray lima. mike alpha [bee] whiskey kilo."));
     EXPECT_EQ(selectedRow(), 0);
     EXPECT_FALSE(window->lblUnreadable->isVisible());
 
@@ -113,7 +115,8 @@ TEST_F(ConcordanceWindow, SortMenuOrdersTheLinesStablyByTwoKeys)
     };
     // The model is watched from before it is filled; a broken contract aborts the run.
     window = new TfrmConcordance(main.get());
-    QAbstractItemModelTester tester(window->stgList->model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QAbstractItemModelTester tester(window->stgList->model(),
+                                    QAbstractItemModelTester::FailureReportingMode::Fatal);
     window->GetInfoFromBin(corpusBin());
     for (const Case &c : cases) {
         menuItem(original)->trigger();
@@ -139,14 +142,23 @@ TEST_F(ConcordanceWindow, SortMenuHasEveryFirstKeyWithItsSecondKeysAndTheShortcu
             for (QAction *item : action->menu()->actions())
                 captions.append(QStringLiteral("  ") + item->text());
     }
-    EXPECT_EQ(captions,
-              (QStringList{"2nd Left",   "  No Second Sort", "  1st Left",  "  Search Term", "  1st Right",
-                           "  2nd Right", "1st &Left",      "  No Second Sort", "  2nd Left",  "  Search Term",
-                           "  1st Right", "  2nd Right",    "&Search Term", "  No Second Sort", "  2nd Left",
-                           "  1st Left", "  1st Right",     "  2nd Right",  "1st &Right",  "  No Second Sort",
-                           "  2nd Left", "  1st Left",      "  Search Term", "  2nd Right", "2nd Right",
-                           "  No Second Sort", "  2nd Left", "  1st Left",   "  Search Term", "  1st Right",
-                           "-",          "1st Right, 1st Left", "1st Left, 1st Right", "-", "&Original Order"}));
+    EXPECT_EQ(captions, (QStringList{
+                            "2nd Left",
+                            "  No Second Sort", "  1st Left", "  Search Term", "  1st Right", "  2nd Right",
+                            "1st &Left",
+                            "  No Second Sort", "  2nd Left", "  Search Term", "  1st Right", "  2nd Right",
+                            "&Search Term",
+                            "  No Second Sort", "  2nd Left", "  1st Left", "  1st Right", "  2nd Right",
+                            "1st &Right",
+                            "  No Second Sort", "  2nd Left", "  1st Left", "  Search Term", "  2nd Right",
+                            "2nd Right",
+                            "  No Second Sort", "  2nd Left", "  1st Left", "  Search Term", "  1st Right",
+                            "-",
+                            "1st Right, 1st Left",
+                            "1st Left, 1st Right",
+                            "-",
+                            "&Original Order",
+                        }));
     EXPECT_EQ(menuItem({"Sort", "1st Right, 1st Left"})->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F1));
     EXPECT_EQ(menuItem({"Sort", "1st Left, 1st Right"})->shortcut(),
               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F1));
@@ -176,7 +188,8 @@ TEST_F(ConcordanceWindow, CopyPutsTheSelectedLineOnTheClipboard)
     QTest::keyClick(window->stgList, Qt::Key_Down);
     QTest::keySequence(window->stgList, QKeySequence::Copy);
     EXPECT_EQ(QGuiApplication::clipboard()->text(),
-              QStringLiteral("kilo bravo cat yankee mike. lima alpha [ant] zulu juliet.juliet charlie Cat xray lima. mike a"));
+              QStringLiteral("kilo bravo cat yankee mike. lima alpha [ant] zulu juliet.juliet charlie Cat xray "
+                             "lima. mike a"));
 }
 
 TEST_F(ConcordanceWindow, ActivationShowsTheCaptionInTheStatusBar)
