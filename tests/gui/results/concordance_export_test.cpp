@@ -103,6 +103,20 @@ TEST_F(ConcordanceOutput, CancellingTheExportOrTheFileDialogWritesNothing)
     EXPECT_FALSE(QFile::exists(out));
 }
 
+TEST_F(ConcordanceOutput, FileThatCannotBeWrittenIsReportedAndNothingIsLeftBehind)
+{
+    open(corpusBin());
+    const QString out = home.filePath(QStringLiteral("no such folder/lines.txt"));
+    answerExport({});
+    dialogue.setNextFileName(out);
+    window->miSaveToFile->trigger();
+    const QStringList errors = dialogue.texts(ScriptedDialogue::Kind::Error);
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].startsWith("cannot create " + out)) << errors[0].toStdString();
+    EXPECT_FALSE(QFile::exists(out));
+    EXPECT_TRUE(window->isVisible());
+}
+
 TEST_F(ConcordanceOutput, PrintingGivesAPdfWithAPageForEveryFortyLines)
 {
     // Landscape Letter/A4 at 6 lines per inch, 0.75 and 1 inch margins: about 40 lines
