@@ -33,6 +33,7 @@
 
 namespace {
 
+constexpr QSize kClientSize{793, 481};
 constexpr int kPreviewHeight = 209;
 constexpr int kSplitterMinimum = 20;
 constexpr int kRowPadding = 6;
@@ -49,7 +50,7 @@ TfrmConcordance::TfrmConcordance(QWidget *owner) : TChildWindow(owner)
     createControls();
     createMenus();
     connectSignals();
-    resize(793, 481);
+    resize(kClientSize);
 }
 
 TfrmConcordance::~TfrmConcordance() = default;
@@ -60,6 +61,26 @@ void TfrmConcordance::createControls()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
+    createNotice();
+    layout->addWidget(lblUnreadable);
+
+    splitter = new QSplitter(Qt::Vertical, this);
+    splitter->setChildrenCollapsible(false);
+    layout->addWidget(splitter, 1);
+    createPreview();
+    createList();
+    splitter->addWidget(wbPreview);
+    splitter->addWidget(stgList);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({kPreviewHeight, kClientSize.height() - kPreviewHeight});
+
+    tResize = new QTimer(this);
+    tResize->setSingleShot(true);
+    tResize->setInterval(kResizeDelayMs);
+}
+
+void TfrmConcordance::createNotice()
+{
     lblUnreadable = new QLabel(this);
     lblUnreadable->setObjectName(QStringLiteral("lblUnreadable"));
     lblUnreadable->setWordWrap(true);
@@ -70,19 +91,20 @@ void TfrmConcordance::createControls()
     lblUnreadable->setBackgroundRole(QPalette::ToolTipBase);
     lblUnreadable->setForegroundRole(QPalette::ToolTipText);
     lblUnreadable->hide();
-    layout->addWidget(lblUnreadable);
+}
 
-    splitter = new QSplitter(Qt::Vertical, this);
-    splitter->setChildrenCollapsible(false);
-    layout->addWidget(splitter, 1);
-
+void TfrmConcordance::createPreview()
+{
     wbPreview = new TPreviewBrowser(splitter);
     wbPreview->setObjectName(QStringLiteral("wbPreview"));
     wbPreview->setAccessibleName(QStringLiteral("Preview"));
     wbPreview->setMinimumHeight(kSplitterMinimum);
     // Tab leaves the preview for the list, as in every other read-only view.
     wbPreview->setTabChangesFocus(true);
+}
 
+void TfrmConcordance::createList()
+{
     FModel = new TConcordanceListModel(FDocument, this);
     stgList = new QTableView(splitter);
     stgList->setObjectName(QStringLiteral("stgList"));
@@ -112,15 +134,6 @@ void TfrmConcordance::createControls()
     stgList->installEventFilter(this);
     // The lines have the keyboard when the window opens.
     stgList->setFocus();
-
-    splitter->addWidget(wbPreview);
-    splitter->addWidget(stgList);
-    splitter->setStretchFactor(1, 1);
-    splitter->setSizes({kPreviewHeight, 481 - kPreviewHeight});
-
-    tResize = new QTimer(this);
-    tResize->setSingleShot(true);
-    tResize->setInterval(kResizeDelayMs);
 }
 
 void TfrmConcordance::createMenus()

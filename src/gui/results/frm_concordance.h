@@ -73,6 +73,9 @@ protected:
 
 private:
     void createControls();
+    void createNotice();
+    void createPreview();
+    void createList();
     void createMenus();
     void connectSignals();
     // The rows are filled anew: the first is selected and previewed.
