@@ -87,10 +87,46 @@ TEST_F(ConcordanceDocument, UnreadableFileLeavesItsLinesEmptyAndReadsTheOthers)
     const int file = files.add("a hit here");
     TBin bin = binOf(missing, {{1, 3}});
     bin.AddMatch(eightBitMatch(file, 3, 5));
+    bin.AddMatch(eightBitMatch(missing, 4, 6));
     TConcordanceDocument document(files.lookup());
     document.GetInfoFromBin(bin);
-    EXPECT_EQ(lines(document), (QStringList{"[]", "a [hit] here"}));
+    EXPECT_EQ(lines(document), (QStringList{"[]", "a [hit] here", "[]"}));
     EXPECT_EQ(document.Line(0).SortMatch, QString());
+    ASSERT_EQ(document.UnreadableFiles().size(), 1) << "one message per file";
+    EXPECT_TRUE(document.UnreadableFiles()[0].startsWith("cannot open " + files.path(missing) + ": "))
+        << document.UnreadableFiles()[0].toStdString();
+}
+
+TEST_F(ConcordanceDocument, FileChangedSinceIndexingLeavesAllItsLinesEmpty)
+{
+    // The second match of the changed file lies past its new end, so its first match,
+    // which still fits, may stand on other text too.
+    const int changed = files.add("one two three four");
+    const int intact = files.add("five six");
+    TBin bin = binOf(changed, {{5, 7}, {40, 44}});
+    bin.AddMatch(eightBitMatch(intact, 6, 8));
+    TConcordanceDocument document(files.lookup());
+    document.GetInfoFromBin(bin);
+    EXPECT_EQ(lines(document), (QStringList{"[]", "[]", "five [six]"}));
+    EXPECT_EQ(document.Line(0).SortWords[2], QString());
+    const QString reason = "cannot read " + files.path(changed) + ": it has changed since it was indexed";
+    EXPECT_EQ(document.UnreadableFiles(), QStringList{reason});
+    // The preview of the fitting match gives the reason, not the text now there.
+    try {
+        document.PreviewHtml(0);
+        ADD_FAILURE() << "no error";
+    } catch (const FileError &error) {
+        EXPECT_EQ(error.message(), reason);
+    }
+    EXPECT_NO_THROW(document.PreviewHtml(2));
+}
+
+TEST_F(ConcordanceDocument, EveryFileReadMeansNoUnreadableFiles)
+{
+    const int file = files.add("one two");
+    TConcordanceDocument document(files.lookup());
+    document.GetInfoFromBin(binOf(file, {{1, 3}}));
+    EXPECT_TRUE(document.UnreadableFiles().isEmpty());
 }
 
 TEST_F(ConcordanceDocument, SortingIsStableAndOriginalOrderRestoresTheLoadOrder)
