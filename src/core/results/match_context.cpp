@@ -32,7 +32,10 @@ QString LowerAsciiLetters(const QString &text)
 
 TCharSet ConcordanceWordDelimiters()
 {
-    return ExcludeWildcards(StringToCharSet(appSettings().WrdDelims));
+    // As in the index: a tab between two words separates them whatever WrdDelims holds.
+    const TAppSettings &settings = appSettings();
+    return ExcludeWildcards(StringToCharSet(settings.WrdDelims))
+           | WhiteSpaceWordBreaks(settings.psEmbeddedInWord ? settings.psDelimeter : QString());
 }
 
 void FillSortKeys(TConcordanceLine &line, const TCharSet &delimiters)

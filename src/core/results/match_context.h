@@ -15,7 +15,8 @@ QString RemoveReturns(const QString &text);
 QString LowerAsciiLetters(const QString &text);
 
 // The word delimiters of a concordance: the setting WrdDelims without the wildcard
-// characters and the part-of-speech delimiter.
+// characters and the part-of-speech delimiter, and the white-space breaks that end a
+// word in the index (WhiteSpaceWordBreaks).
 TCharSet ConcordanceWordDelimiters();
 
 // Fills SortMatch and SortWords of `line` from its texts: the matched text, the second

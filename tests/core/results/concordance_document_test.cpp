@@ -58,6 +58,8 @@ TEST_F(ConcordanceDocument, SortKeysAreTheWordsAroundTheMatch)
         {"at the end of the file", "one two Three", 9, 13, {"one", "two", "three", "", ""}},
         {"tags are not words", "<p>Alpha</p> beta <b>Gamma</b>", 14, 17,
          {"", "alpha", "beta", "gamma", ""}},
+        {"tabs separate words", "One\tTwo\tTHREE four\tFive", 9, 13,
+         {"one", "two", "three", "four", "five"}},
         {"only A to Z are lowered", "\xC3\x84pfel \xC3\x89t\xC3\xA9", 8, 12, {"", "\u00C4pfel", "\u00C9t\u00E9", "", ""}},
     };
     for (const Case &c : cases) {
