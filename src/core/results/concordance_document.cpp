@@ -28,10 +28,7 @@ void TConcordanceDocument::LoadMatchesText()
     for (TConcordanceLine &line : FLines) {
         line.Match.OriOrder = order++;
         try {
-            const TContextPieces pieces = reader.Read(line.Match, kConcordanceContext);
-            line.TextBefore = RemoveReturns(pieces.Before);
-            line.TextMatch = RemoveReturns(pieces.Match);
-            line.TextAfter = RemoveReturns(pieces.After);
+            FillContextTexts(line, reader.Read(line.Match, kConcordanceContext));
             FillSortKeys(line, delimiters);
         } catch (const Error &) {
             // A missing or unreadable file leaves its lines empty ("[]"); the other
@@ -43,7 +40,8 @@ void TConcordanceDocument::LoadMatchesText()
 QString TConcordanceDocument::LineText(int row) const
 {
     const TConcordanceLine &line = Line(row);
-    return line.TextBefore + u'[' + line.TextMatch + u']' + line.TextAfter;
+    return line.TextBefore + MatchJoint(line.BreakBeforeMatch) + u'[' + line.TextMatch + u']'
+           + MatchJoint(line.BreakAfterMatch) + line.TextAfter;
 }
 
 QString TConcordanceDocument::FileName(const TMatch &match) const
@@ -76,7 +74,9 @@ void TConcordanceDocument::SaveToFile(const QString &path, const TExportOptions 
 QString TConcordanceDocument::PreviewHtml(int row) const
 {
     TCorpusContextReader reader(FFileNameOf);
-    const TContextPieces pieces = reader.Read(Line(row).Match, kPreviewContext);
-    return pieces.Before.toHtmlEscaped() + QStringLiteral("<font color=\"blue\"><b>")
-           + pieces.Match.toHtmlEscaped() + QStringLiteral("</b></font>") + pieces.After.toHtmlEscaped();
+    TConcordanceLine shown;
+    FillContextTexts(shown, reader.Read(Line(row).Match, kPreviewContext));
+    return shown.TextBefore.toHtmlEscaped() + MatchJoint(shown.BreakBeforeMatch)
+           + QStringLiteral("<font color=\"blue\"><b>") + shown.TextMatch.toHtmlEscaped()
+           + QStringLiteral("</b></font>") + MatchJoint(shown.BreakAfterMatch) + shown.TextAfter.toHtmlEscaped();
 }

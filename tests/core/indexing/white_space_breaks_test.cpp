@@ -40,12 +40,12 @@ const LayoutCase kCases[] = {
      {"\t[The] cat sat.\tThe dog ran.", "\tThe cat sat.\t[The] dog ran."}},
     {"tab-separated columns", "the\tcat\t1\nthe\tdog\t2\n",
      "THE@1-3 CAT@5-7 1@9-9 THE@11-13 DOG@15-17 2@19-19", "6 1 1 1 2 1",
-     {"[the]\tcat\t1the\tdog\t2", "the\tcat\t1[the]\tdog\t2"}},
+     {"[the]\tcat\t1 the\tdog\t2", "the\tcat\t1 [the]\tdog\t2"}},
     {"form feed and vertical tab between pages", "end of the page.\f\vThe next page.",
      "END@1-3 OF@5-6 THE@8-10 PAGE@12-15 SENT@16 THE@19-21 NEXT@23-26 PAGE@28-31 SENT@32", "7 2 1 1 2 1",
      {"end of [the] page.\f\vThe next page.", "end of the page.\f\v[The] next page."}},
     {"CR LF line ends", "\tThe cat\r\nthe dog\r\n", "THE@2-4 CAT@6-8 THE@11-13 DOG@15-17", "4 1 1 1 2 1",
-     {"\t[The] catthe dog", "\tThe cat[the] dog"}},
+     {"\t[The] cat the dog", "\tThe cat [the] dog"}},
     {"a capital after a tab starts a sentence", "One the.\tThe two.\tthe three.",
      "ONE@1-3 THE@5-7 SENT@8 THE@10-12 TWO@14-16 THE@19-21 THREE@23-27 SENT@28", "6 2 1 1 3 1",
      {"One [the].\tThe two.\tthe three.", "One the.\t[The] two.\tthe three.", "One the.\tThe two.\t[the] three."},
@@ -54,7 +54,7 @@ const LayoutCase kCases[] = {
      "3 1 1 1 1 1", {"[the],cat\tthe dog"}, [](TAppSettings &s) { s.WrdDelims = QStringLiteral(","); }},
     {"a tab between a word and its embedded tag joins them", "The\tAT\ncat\tNN\nthe\tAT\n",
      "THE/AT@1-6 CAT/NN@8-13 THE/AT@15-20", "3 1 1 1 2 1",
-     {"[The\tAT]cat\tNNthe\tAT", "The\tATcat\tNN[the\tAT]"},
+     {"[The\tAT] cat\tNN the\tAT", "The\tAT cat\tNN [the\tAT]"},
      [](TAppSettings &s) {
          s.psOutsideOfWord = false;
          s.psEmbeddedInWord = true;

@@ -35,12 +35,12 @@ protected:
     CorpusFiles files;
 };
 
-TEST_F(ConcordanceDocument, LinesShowTheMatchInBracketsWithLineBreaksRemoved)
+TEST_F(ConcordanceDocument, LinesShowTheMatchInBracketsWithLineBreaksAsSpaces)
 {
     const int file = files.add("The word end\r\nnext comes.");
     TConcordanceDocument document(files.lookup());
     document.GetInfoFromBin(binOf(file, {{10, 12}, {1, 3}}));
-    EXPECT_EQ(lines(document), (QStringList{"The word [end]next comes.", "[The] word endnext comes."}));
+    EXPECT_EQ(lines(document), (QStringList{"The word [end] next comes.", "[The] word end next comes."}));
     EXPECT_EQ(document.Line(1).Match.OriOrder, 1);
 }
 
@@ -203,7 +203,7 @@ TEST_F(ConcordanceDocument, PreviewEscapesTheCorpusTextAndMarksTheMatch)
     TConcordanceDocument document(files.lookup());
     document.GetInfoFromBin(binOf(file, {{33, 33}}));
     EXPECT_EQ(document.PreviewHtml(0),
-              QStringLiteral("a &lt;script&gt;x&lt;/script&gt; &amp;\r\nsee &lt;b&gt;h"
+              QStringLiteral("a &lt;script&gt;x&lt;/script&gt; &amp; see &lt;b&gt;h"
                              "<font color=\"blue\"><b>e</b></font>"
                              "re&lt;/b&gt; end"));
 }

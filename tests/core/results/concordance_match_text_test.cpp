@@ -33,7 +33,7 @@ TEST(ConcordanceOfASearch, BracketsHoldExactlyTheMatchedWords)
     const Case cases[] = {
         {"word before a space", "the cat sat", "cat", {"the [cat] sat"}},
         {"word before a full stop", "a cat. more", "cat", {"a [cat]. more"}},
-        {"word before a line feed", "one cat\ntwo", "cat", {"one [cat]two"}},
+        {"word before a line feed", "one cat\ntwo", "cat", {"one [cat] two"}},
         {"word at the end of the file", "the cat", "cat", {"the [cat]"}},
         {"word at the start of the file", "cat sat", "cat", {"[cat] sat"}},
         {"phrase", "so the big cat sat", "big cat", {"so the [big cat] sat"}},
