@@ -78,5 +78,6 @@ QString TConcordanceDocument::PreviewHtml(int row) const
     FillContextTexts(shown, reader.Read(Line(row).Match, kPreviewContext));
     return shown.TextBefore.toHtmlEscaped() + MatchJoint(shown.BreakBeforeMatch)
            + QStringLiteral("<font color=\"blue\"><b>") + shown.TextMatch.toHtmlEscaped()
-           + QStringLiteral("</b></font>") + MatchJoint(shown.BreakAfterMatch) + shown.TextAfter.toHtmlEscaped();
+           + QStringLiteral("</b></font>") + MatchJoint(shown.BreakAfterMatch)
+           + shown.TextAfter.toHtmlEscaped();
 }

@@ -42,7 +42,8 @@ TEST(ConcordanceLineBreaks, BecomeOneSpaceBetweenWords)
             appSettings().SetDefaults();
             const QString text = hardWrapped(c.eol);
             IndexedCorpus corpus;
-            TIndexedFile &file = corpus.add(QStringLiteral("dickens.txt"), utf16 ? utf16Bytes(text, false) : text.toUtf8());
+            TIndexedFile &file
+                = corpus.add(QStringLiteral("dickens.txt"), utf16 ? utf16Bytes(text, false) : text.toUtf8());
 
             TConcordanceDocument worst;
             worst.GetInfoFromBin(searchAllMatches({&file}, QStringLiteral("worst")));
