@@ -27,6 +27,8 @@ void clearTexts(TConcordanceLine &line)
     line.TextBefore.clear();
     line.TextMatch.clear();
     line.TextAfter.clear();
+    line.BreakBeforeMatch = false;
+    line.BreakAfterMatch = false;
     for (QString &word : line.SortWords)
         word.clear();
     line.SortMatch.clear();
@@ -46,10 +48,7 @@ void TConcordanceDocument::LoadMatchesText()
         if (FUnreadableReasons.contains(line.Match.FileNameIndex))
             continue;
         try {
-            const TContextPieces pieces = reader.Read(line.Match, kConcordanceContext);
-            line.TextBefore = RemoveReturns(pieces.Before);
-            line.TextMatch = RemoveReturns(pieces.Match);
-            line.TextAfter = RemoveReturns(pieces.After);
+            FillContextTexts(line, reader.Read(line.Match, kConcordanceContext));
             FillSortKeys(line, delimiters);
         } catch (const Error &error) {
             // The other files are still read.
@@ -68,7 +67,8 @@ void TConcordanceDocument::LoadMatchesText()
 QString TConcordanceDocument::LineText(int row) const
 {
     const TConcordanceLine &line = Line(row);
-    return line.TextBefore + u'[' + line.TextMatch + u']' + line.TextAfter;
+    return line.TextBefore + MatchJoint(line.BreakBeforeMatch) + u'[' + line.TextMatch + u']'
+           + MatchJoint(line.BreakAfterMatch) + line.TextAfter;
 }
 
 QString TConcordanceDocument::FileName(const TMatch &match) const
@@ -105,7 +105,10 @@ QString TConcordanceDocument::PreviewHtml(int row) const
     if (const auto reason = FUnreadableReasons.find(match.FileNameIndex); reason != FUnreadableReasons.end())
         throw FileError(reason->second);
     TCorpusContextReader reader(FFileNameOf);
-    const TContextPieces pieces = reader.Read(match, kPreviewContext);
-    return pieces.Before.toHtmlEscaped() + QStringLiteral("<font color=\"blue\"><b>")
-           + pieces.Match.toHtmlEscaped() + QStringLiteral("</b></font>") + pieces.After.toHtmlEscaped();
+    TConcordanceLine shown;
+    FillContextTexts(shown, reader.Read(match, kPreviewContext));
+    return shown.TextBefore.toHtmlEscaped() + MatchJoint(shown.BreakBeforeMatch)
+           + QStringLiteral("<font color=\"blue\"><b>") + shown.TextMatch.toHtmlEscaped()
+           + QStringLiteral("</b></font>") + MatchJoint(shown.BreakAfterMatch)
+           + shown.TextAfter.toHtmlEscaped();
 }

@@ -64,7 +64,8 @@ public:
     void SaveToFile(const QString &path, const TExportOptions &options) const;
 
     // The HTML shown in the preview of a line: up to 500 characters on each side, the
-    // match in blue bold, the corpus text escaped so that markup in it shows as text.
+    // match in blue bold, the corpus text escaped so that markup in it shows as text,
+    // line breaks shown as in the lines (FillContextTexts).
     // Reads the file afresh; throws FileError when it cannot be opened or read, when it
     // no longer holds the match, and, with the message of UnreadableFiles, when the
     // line was left empty at loading.

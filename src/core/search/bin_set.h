@@ -44,14 +44,15 @@ public:
     const TBin &GetBin(int index) const { return FBins.at(size_t(index)); }
     const std::vector<TBin> &BinList() const { return FBins; }
 
-    // Replaces the bins by `Number` (at least 1) percentage bins: 0..r(100/N),
+    // Replaces the bins by `Number` (1 to 100) percentage bins: 0..r(100/N),
     // previous+1..r(2*100/N), ..., previous+1..100, where r rounds to the nearest
-    // integer and a tie to the even one (computed exactly, in integers).
+    // integer and a tie to the even one (computed exactly, in integers). Any other
+    // Number throws ConversionError and leaves the set as it was (bin_count_rules.h).
     void PreparePercentageBins(int Number);
     // Replaces the bins by one bin per space-separated token of `s`: "Other" (any case)
     // an Other bin, "#" the last position, "n#" the position n+1 from the end, "n" the
-    // position n from the beginning. A token that is not a number throws ConversionError;
-    // the set is then left empty.
+    // position n from the beginning. A token that is not a number, or more than 10,000
+    // tokens, throw ConversionError; the set is then left empty.
     void PrepareBinsFromString(const QString &s);
 
     // Adds a copy of `Match` to at most one bin. First pass in bin order: percentage

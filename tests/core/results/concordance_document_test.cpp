@@ -35,12 +35,12 @@ protected:
     CorpusFiles files;
 };
 
-TEST_F(ConcordanceDocument, LinesShowTheMatchInBracketsWithLineBreaksRemoved)
+TEST_F(ConcordanceDocument, LinesShowTheMatchInBracketsWithLineBreaksAsSpaces)
 {
     const int file = files.add("The word end\r\nnext comes.");
     TConcordanceDocument document(files.lookup());
     document.GetInfoFromBin(binOf(file, {{10, 12}, {1, 3}}));
-    EXPECT_EQ(lines(document), (QStringList{"The word [end]next comes.", "[The] word endnext comes."}));
+    EXPECT_EQ(lines(document), (QStringList{"The word [end] next comes.", "[The] word end next comes."}));
     EXPECT_EQ(document.Line(1).Match.OriOrder, 1);
 }
 
@@ -58,6 +58,8 @@ TEST_F(ConcordanceDocument, SortKeysAreTheWordsAroundTheMatch)
         {"at the end of the file", "one two Three", 9, 13, {"one", "two", "three", "", ""}},
         {"tags are not words", "<p>Alpha</p> beta <b>Gamma</b>", 14, 17,
          {"", "alpha", "beta", "gamma", ""}},
+        {"tabs separate words", "One\tTwo\tTHREE four\tFive", 9, 13,
+         {"one", "two", "three", "four", "five"}},
         {"only A to Z are lowered", "\xC3\x84pfel \xC3\x89t\xC3\xA9", 8, 12, {"", "\u00C4pfel", "\u00C9t\u00E9", "", ""}},
     };
     for (const Case &c : cases) {
@@ -237,7 +239,7 @@ TEST_F(ConcordanceDocument, PreviewEscapesTheCorpusTextAndMarksTheMatch)
     TConcordanceDocument document(files.lookup());
     document.GetInfoFromBin(binOf(file, {{33, 33}}));
     EXPECT_EQ(document.PreviewHtml(0),
-              QStringLiteral("a &lt;script&gt;x&lt;/script&gt; &amp;\r\nsee &lt;b&gt;h"
+              QStringLiteral("a &lt;script&gt;x&lt;/script&gt; &amp; see &lt;b&gt;h"
                              "<font color=\"blue\"><b>e</b></font>"
                              "re&lt;/b&gt; end"));
 }
