@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -74,9 +75,14 @@ QGroupBox *TfrmOptions::createDistributionGroup(int index)
     // The radios name their fields for screen readers.
     controls.edtPerc->setAccessibleName(controls.rbPercent->text());
     controls.edtPos->setAccessibleName(controls.rbPos->text());
-    auto *form = new QFormLayout(group);
-    form->addRow(controls.rbPercent, controls.edtPerc);
-    form->addRow(controls.rbPos, controls.edtPos);
+    // A position list is long: its field takes a line of its own under its radio.
+    controls.edtPerc->setMaximumWidth(controls.edtPerc->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
+    auto *grid = new QGridLayout(group);
+    grid->addWidget(controls.rbPercent, 0, 0);
+    grid->addWidget(controls.edtPerc, 0, 1);
+    grid->addWidget(controls.rbPos, 1, 0, 1, 2);
+    grid->addWidget(controls.edtPos, 2, 0, 1, 2);
+    grid->setColumnStretch(0, 1);
     return group;
 }
 

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -49,7 +50,8 @@ TfrmTextSettings::TfrmTextSettings(TSession &session, QWidget *owner) : QDialog(
     createControls();
     connect(btnOk, &QPushButton::clicked, this, &TfrmTextSettings::btnOkClick);
     connect(SOptionsButton, &QPushButton::clicked, this, &TfrmTextSettings::SOptionsButtonClick);
-    resize(373, 372);
+    // Wider than the first design: a pattern or a regular expression needs room.
+    resize(480, 372);
     Load();
 }
 
@@ -61,6 +63,11 @@ void TfrmTextSettings::createControls()
     layout->addWidget(createParagraphsGroup());
     layout->addWidget(createSentencesGroup());
     layout->addStretch();
+    // The three drop-downs line up, so their pages start at one edge.
+    const int comboWidth = std::max({HeadingsCombo->sizeHint().width(), ParagraphsCombo->sizeHint().width(),
+                                     SentencesCombo->sizeHint().width()});
+    for (QComboBox *combo : {HeadingsCombo, ParagraphsCombo, SentencesCombo})
+        combo->setFixedWidth(comboWidth);
     const TOkCancel buttons = addOkCancel(*this, *layout);
     btnOk = buttons.btnOk;
     btnCancel = buttons.btnCancel;
@@ -146,6 +153,7 @@ QGroupBox *TfrmTextSettings::createSentencesGroup()
     QWidget *automatic = newPage(SNotebook, QStringLiteral("Automatic"));
     SOptionsButton = newButton(QStringLiteral("&Options"), QStringLiteral("SOptionsButton"), automatic);
     static_cast<QFormLayout *>(automatic->layout())->addRow(SOptionsButton);
+    SOptionsButton->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     return detectionGroup(QStringLiteral(" Sentences "), SentencesCombo, SNotebook);
 }
 
