@@ -50,7 +50,6 @@ QPushButton *newButton(const QString &text, const QString &objectName, QWidget *
 {
     auto *button = new QPushButton(text, owner);
     button->setObjectName(objectName);
-    button->setAutoDefault(false);
     return button;
 }
 

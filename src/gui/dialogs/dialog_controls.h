@@ -25,8 +25,7 @@ TOkCancel addOkCancel(QDialog &dialog, QBoxLayout &layout);
 // accessibility bus).
 QLineEdit *newEdit(QWidget *owner, const QString &objectName);
 
-// Radio buttons, check boxes and buttons named `objectName`. Buttons are not made the
-// default by Enter: only "OK" is.
+// Radio buttons, check boxes and buttons named `objectName`.
 QRadioButton *newRadio(const QString &text, const QString &objectName, QWidget *owner);
 QCheckBox *newCheckBox(const QString &text, const QString &objectName, QWidget *owner);
 QPushButton *newButton(const QString &text, const QString &objectName, QWidget *owner);

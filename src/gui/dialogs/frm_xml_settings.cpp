@@ -63,7 +63,6 @@ void TfrmXMLSettings::createControls()
 QGroupBox *TfrmXMLSettings::createWrappingGroup()
 {
     auto *group = new QGroupBox(this);
-    group->setAccessibleName(QStringLiteral("XML Tag"));
     rbTaggedWord = newRadio(QStringLiteral("Each word is wrapped to it's own XML Tag"), QStringLiteral("rbTaggedWord"), group);
     rbTaggedSentence = newRadio(QStringLiteral("Each sentence is wrapped to it's own XML Tag"),
                                 QStringLiteral("rbTaggedSentence"), group);

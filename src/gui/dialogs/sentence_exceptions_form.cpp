@@ -24,6 +24,7 @@ void TSentenceExceptionsForm::createControls()
 {
     WordList = new QListWidget(this);
     WordList->setObjectName(QStringLiteral("WordList"));
+    WordList->setAccessibleName(QStringLiteral("Words in file:"));
     const std::pair<QPushButton **, std::pair<const char *, const char *>> buttons[] = {
         {&AddBtn, {"AddBtn", "&Add..."}},   {&RemoveBtn, {"RemoveBtn", "&Remove"}},
         {&ClearBtn, {"ClearBtn", "&Clear"}}, {&SaveBtn, {"SaveBtn", "&Save..."}},
