@@ -1,5 +1,6 @@
 #include "gui/shell/command_plugs.h"
 
+#include "gui/dialogs/settings_commands.h"
 #include "gui/shell/frm_main.h"
 #include "gui/shell/search_commands.h"
 
@@ -7,5 +8,6 @@ void PlugCommands(TfrmMain &main)
 {
     // Each part of the program plugs its own commands here, one call per part.
     PlugSearchCommands(main);
+    PlugSettingsCommands(main);
     main.MenuRefresh();
 }
