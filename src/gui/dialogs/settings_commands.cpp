@@ -6,7 +6,6 @@
 #include "gui/dialogs/frm_text_settings.h"
 #include "gui/dialogs/frm_xml_settings.h"
 #include "gui/shell/frm_main.h"
-#include "gui/shell/workspace_windows.h"
 
 namespace {
 // A dialog created for one modal showing over the main window.
@@ -28,5 +27,4 @@ void PlugSettingsCommands(TfrmMain &main)
     commands.NormalTags = showDialog<TfrmNormalTags>(main);
     commands.PartOfSpeechTags = showDialog<TfrmPartOfSpeechTags>(main);
     commands.XmlSettings = showDialog<TfrmXMLSettings>(main);
-    PlugWorkspaceCommands(main);
 }

@@ -212,7 +212,7 @@ void TfrmConcordance::previewSelectedLine()
     if (selected.isEmpty())
         return;
     try {
-        // The corpus text keeps its own line breaks.
+        // The corpus text keeps its own spacing (line breaks already read as spaces).
         wbPreview->setHtml(QStringLiteral("<div style=\"white-space: pre-wrap\">")
                            + FDocument.PreviewHtml(selected.front().row()) + QStringLiteral("</div>"));
         centrePreviewOnHit();

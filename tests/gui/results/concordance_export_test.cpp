@@ -81,9 +81,9 @@ TEST_F(ConcordanceOutput, SaveToFileWritesTheLinesChosenInTheExportDialog)
     EXPECT_EQ(QString::fromUtf8(readTestFile(out)),
               QString::fromUtf8(textLinesBytes(
                   {corpusPath,
-                   "Line 2:  juliet.juliet charlie Cat xray lima. mike alpha [[___]] whiskey kilo.",
+                   "Line 2:  juliet. juliet charlie Cat xray lima. mike alpha [[___]] whiskey kilo.",
                    corpusPath,
-                   "Line 2:  mike. lima alpha ant zulu juliet.juliet charlie [[___]] xray "
+                   "Line 2:  mike. lima alpha ant zulu juliet. juliet charlie [[___]] xray "
                    "lima. mike alpha bee whiskey kilo."})));
     EXPECT_TRUE(dialogue.texts(ScriptedDialogue::Kind::Error).isEmpty());
 }

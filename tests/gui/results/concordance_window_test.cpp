@@ -34,9 +34,9 @@ TEST_F(ConcordanceWindow, OpensRegisteredWithItsCaptionAndTheFirstLineSelectedAn
     EXPECT_EQ(forms.child(0)->windowMenuCaption(), QStringLiteral("Sentence, position: 1"));
 
     EXPECT_EQ(shownLines().at(0),
-              QStringLiteral("kilo bravo [cat] yankee mike. lima alpha ant zulu juliet.juliet c"));
+              QStringLiteral("kilo bravo [cat] yankee mike. lima alpha ant zulu juliet. juliet c"));
     EXPECT_EQ(shownLines().at(3),
-              QStringLiteral(" juliet.juliet charlie Cat xray lima. mike alpha [bee] whiskey kilo."));
+              QStringLiteral(" juliet. juliet charlie Cat xray lima. mike alpha [bee] whiskey kilo."));
     EXPECT_EQ(selectedRow(), 0);
     EXPECT_FALSE(window->lblUnreadable->isVisible());
 
@@ -64,9 +64,9 @@ TEST_F(ConcordanceWindow, ChoosingALinePreviewsIt)
     EXPECT_EQ(cursor.charFormat().fontWeight(), QFont::Bold);
 }
 
-TEST_F(ConcordanceWindow, PreviewKeepsTheLineBreaksAndShowsTheHitInView)
+TEST_F(ConcordanceWindow, PreviewJoinsLinesWithASpaceAndShowsTheHitInView)
 {
-    // 40 short lines on each side of the hit: far more than the preview's height.
+    // 40 short lines on each side of the hit, joined by spaces in the preview.
     QByteArray text;
     for (int i = 0; i < 40; ++i)
         text += "line " + QByteArray::number(i) + "\n";
@@ -83,10 +83,9 @@ TEST_F(ConcordanceWindow, PreviewKeepsTheLineBreaksAndShowsTheHitInView)
     open(bin);
     QCoreApplication::processEvents();
 
-    EXPECT_TRUE(window->wbPreview->toPlainText().contains(QStringLiteral("line 39\nthe cat sat\nmore 0\n")));
+    EXPECT_TRUE(window->wbPreview->toPlainText().contains(QStringLiteral("line 39 the cat sat more 0 ")));
     const QRect hit = window->wbPreview->cursorRect();
     EXPECT_TRUE(window->wbPreview->viewport()->rect().contains(hit)) << "the hit is scrolled out of view";
-    EXPECT_GT(window->wbPreview->verticalScrollBar()->value(), 0);
 }
 
 TEST_F(ConcordanceWindow, SortMenuOrdersTheLinesStablyByTwoKeys)
@@ -188,7 +187,7 @@ TEST_F(ConcordanceWindow, CopyPutsTheSelectedLineOnTheClipboard)
     QTest::keyClick(window->stgList, Qt::Key_Down);
     QTest::keySequence(window->stgList, QKeySequence::Copy);
     EXPECT_EQ(QGuiApplication::clipboard()->text(),
-              QStringLiteral("kilo bravo cat yankee mike. lima alpha [ant] zulu juliet.juliet charlie Cat xray "
+              QStringLiteral("kilo bravo cat yankee mike. lima alpha [ant] zulu juliet. juliet charlie Cat xray "
                              "lima. mike a"));
 }
 
