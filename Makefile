@@ -15,7 +15,7 @@ FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS := xml_document txt_corpus xml_corpus
 
-.PHONY: setup configure build run test test-sanitize fuzz bench clean
+.PHONY: setup configure build run test test-sanitize fuzz bench clean install uninstall
 
 setup:
 	@bash scripts/setup.sh
@@ -56,3 +56,15 @@ bench: build
 
 clean:
 	rm -rf $(BUILD_DIR)
+
+# Installs the programs, the man page of tarnvale-cli, the desktop entry and the icons
+# under PREFIX (DESTDIR honoured for packaging). CMake records every installed file in
+# the build folder's install_manifest.txt, which `make uninstall` removes again.
+PREFIX ?= /usr/local
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR) --prefix "$(PREFIX)"
+
+uninstall:
+	@[ -f $(BUILD_DIR)/install_manifest.txt ] || { echo "nothing installed from $(BUILD_DIR)"; exit 1; }
+	xargs -d '\n' rm -fv < $(BUILD_DIR)/install_manifest.txt
+	rm -f $(BUILD_DIR)/install_manifest.txt
