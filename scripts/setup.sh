@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-qpa-plugins libgl-dev libxkbcommon-dev
-  libexpat1-dev libgtest-dev libgmock-dev libbenchmark-dev
+  libexpat1-dev libgtest-dev libgmock-dev libbenchmark-dev libboost-math-dev
   fonts-dejavu-core xvfb xauth
 )
 [ "${1:-}" = "--fuzz" ] && packages+=(clang)
