@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+const char *const NoTextMatchesReason = "no matches";
 const char *const OneTextReason = "fewer than two texts";
 const char *const NoWordsReason = "the texts have no words";
 
@@ -24,7 +25,7 @@ Dispersion ComputeDispersion(const std::vector<TextShare> &parts)
     Dispersion dispersion;
     dispersion.texts = int(taking.size());
     if (matches <= 0)
-        dispersion.notDefined = QString::fromLatin1(NoMatchesReason);
+        dispersion.notDefined = QString::fromLatin1(NoTextMatchesReason);
     else if (taking.size() < 2)
         dispersion.notDefined = QString::fromLatin1(OneTextReason);
     else if (words <= 0)

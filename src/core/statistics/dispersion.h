@@ -25,7 +25,8 @@ struct Dispersion {
     QString notDefined;             // why DP is not defined; empty when it is
 };
 
-// The reasons given besides NoMatchesReason and NoBaselineReason.
+// The reasons given besides NoBaselineReason.
+extern const char *const NoTextMatchesReason;
 extern const char *const OneTextReason;
 extern const char *const NoWordsReason;
 

@@ -60,10 +60,10 @@ TEST(Dispersion, SaysWhatIsNotDefinedInsteadOfANumber)
         const char *reason;
     };
     const Case cases[] = {
-        {"no matches", {10, 20}, {0, 0}, NoMatchesReason},
+        {"no matches", {10, 20}, {0, 0}, NoTextMatchesReason},
         {"one text", {100}, {3}, OneTextReason},
         {"one text with words", {100, 0}, {3, 0}, OneTextReason},
-        {"no texts", {}, {}, NoMatchesReason},
+        {"no texts", {}, {}, NoTextMatchesReason},
         {"matches but no words", {0, 0}, {1, 2}, NoWordsReason},
     };
     for (const Case &c : cases) {
