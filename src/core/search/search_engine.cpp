@@ -47,7 +47,7 @@ void TSearchEngine::Search()
     FPerText = settings.SeparateBinSetsForEachText && !FPerSection;
     FExclSentLessThan = settings.ExclSentLessThan;
     FExclParaLessThan = settings.ExclParaLessThan;
-    FBaseline.setEnabled(CountBaseline);
+    FBaseline.startSearch(CountBaseline);
 
     struct ReleaseDictionary {
         SearchPattern &pattern;

@@ -10,14 +10,22 @@
 // exclusions. So for any search the baseline equals the distribution of a pattern that
 // matches every word, without recording a match per word.
 //
-// Cost: one small record per sentence of the current file, and per closed unit one
-// bin look-up per word (per sentence when the set has no percentage bins).
+// Cost: one small record per sentence of the current file. A closed sentence adds what
+// every sentence of its length gives (worked out once per length). A closed
+// paragraph, section or text takes, with percentage bins, a few steps per bin and
+// sentence (a unit's words fall into the bins in runs); with position bins one look-up
+// per sentence near the unit's ends and none in between. Sets mixing both kinds take
+// one look-up per word.
 
 #include "core/search/bin_placement.h"
 
 #include <QString>
 #include <QtGlobal>
 
+#include <array>
+#include <memory>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 class TBinSet;
@@ -32,10 +40,27 @@ public:
         const BinPlacement *placement = nullptr;
     };
 
-    // A disabled counter counts nothing (a search that needs no statistics).
-    void setEnabled(bool enabled) { FEnabled = enabled; }
-    // Gives a new set an all-zero baseline, one count per bin.
-    void prepare(TBinSet &set) const;
+    // How a set's bins depend on a word's place, worked out once per set.
+    struct BinShape {
+        bool byPercent = false;      // some bin is a percentage bin
+        bool percentOnly = false;    // every bin is, so the Percent alone decides
+        // With percentOnly: (first Percent, bin or -1) for each run of Percents 1..100
+        // that go to the same bin, in ascending order.
+        std::vector<std::pair<int, int>> percentRuns;
+        // The largest positions that position bins name; beyond both, every place
+        // goes to the same bin (Other, or none).
+        int lastFromBeginning = 0;
+        int lastFromEnd = 0;
+        // Per sentence length: the words such a sentence gives each bin, as (bin, words);
+        // filled as lengths occur.
+        std::vector<std::vector<std::pair<int, qint64>>> bySentenceLength;
+    };
+
+    // A new search: counts when `enabled`, and forgets the sets of the last search.
+    void startSearch(bool enabled);
+    // Gives a new set an all-zero baseline, one count per bin. The set's bins must not
+    // change while the search runs.
+    void prepare(TBinSet &set);
     // Forgets the sentences of the previous file.
     void startFile();
 
@@ -58,10 +83,16 @@ private:
         bool counted;
     };
     // Counts the sentences from `first` on as the units of a paragraph, section or text.
-    void countUnit(size_t first, Target target) const;
+    void countUnit(size_t first, Target target);
+    void countSentence(Target target, int words, int sign);
+    BinShape &shapeOf(const TBinSet &set);
 
     bool FEnabled = true;
     std::vector<Sentence> FSentences;  // of the current file, in order
     size_t FParagraphStart = 0;        // first sentence of the open paragraph
     size_t FSectionStart = 0;          // first sentence of the open section
+    std::unordered_map<const TBinSet *, std::unique_ptr<BinShape>> FShapes;
+    // The set each kind of unit was last counted into, and its shape: the sets
+    // change only when a new group begins.
+    std::array<std::pair<const TBinSet *, BinShape *>, 4> FLastShape{};
 };

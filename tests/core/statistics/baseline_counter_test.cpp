@@ -2,8 +2,12 @@
 // distribution of a pattern that matches every word, whatever the bins, exclusions and
 // grouping, and it must not depend on the pattern searched.
 
+#include "core/statistics/baseline_counter.h"
+
+#include "core/results/bin_set_builder.h"
 #include "core/search/indexed_corpus.h"
 #include "core/search/search_engine.h"
+#include "core/search/unit_percent.h"
 #include "core/settings/app_settings.h"
 
 #include <gtest/gtest.h>
@@ -161,6 +165,77 @@ TEST(Baseline, IsNotCountedWhenTheSearchNeedsNone)
         EXPECT_TRUE(set->Baseline.parts.empty());
     }
     appSettings().SetDefaults();
+}
+
+// Bin sets of every shape, including one no settings make (percentage and position
+// bins mixed), counted straight through the counter, with and without a placement
+// table: each word must land where CorespodingBin puts a one-word match at its place.
+// The sentences repeat lengths (remembered per length), include one too long to be
+// remembered, and two that were excluded.
+TEST(Baseline, CountsEachWordWhereCorespodingBinPutsAMatchThere)
+{
+    appSettings().SetDefaults();
+    struct Sentence {
+        int words;
+        bool counted;
+    };
+    const std::vector<Sentence> paragraph = {{1, true}, {2, true}, {3, false}, {7, true}, {1030, true},
+                                             {7, true}, {12, false}, {2, true}};
+    const std::vector<std::pair<const char *, std::vector<BinSpec>>> shapes = {
+        {"percentage", {{btPrecentage, 0, 33, 0}, {btPrecentage, 34, 67, 0}, {btPrecentage, 68, 100, 0}}},
+        {"positions", {{btPosFromBegin, 1, -1, 0}, {btPosFromBegin, 2, -1, 0}, {btOther, -1, -1, 0},
+                       {btPosFromEnd, 2, -1, 0}, {btPosFromEnd, 1, -1, 0}}},
+        {"mixed", {{btPosFromBegin, 1, -1, 0}, {btPrecentage, 40, 70, 0}, {btPosFromEnd, 1, -1, 0},
+                   {btOther, -1, -1, 0}}},
+    };
+    for (const auto &[name, bins] : shapes) {
+        for (const bool withTable : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << name << (withTable ? " with" : " without") << " a table");
+            TBinSet sentences = makeBinSet(bins);
+            TBinSet paragraphs = makeBinSet(bins);
+            paragraphs.Kind = bskPargraph;
+            const BinPlacement sentenceTable(sentences, true);
+            const BinPlacement paragraphTable(paragraphs, true);
+            BaselineCounter counter;
+            counter.startSearch(true);
+            counter.prepare(sentences);
+            counter.prepare(paragraphs);
+            counter.startFile();
+            for (const Sentence &sentence : paragraph)
+                counter.sentenceClosed(sentence.words, sentence.counted,
+                                       {&sentences, withTable ? &sentenceTable : nullptr});
+            counter.paragraphClosed({&paragraphs, withTable ? &paragraphTable : nullptr});
+
+            std::vector<qint64> sentenceReference(bins.size(), 0);
+            std::vector<qint64> paragraphReference(bins.size(), 0);
+            qint64 unitWords = 0;
+            for (const Sentence &sentence : paragraph)
+                unitWords += sentence.words;
+            qint64 wordsBefore = 0;
+            const int count = int(paragraph.size());
+            for (int number = 1; number <= count; ++number) {
+                const Sentence &sentence = paragraph[size_t(number - 1)];
+                for (int word = 1; word <= sentence.words && sentence.counted; ++word) {
+                    TMatch match;
+                    match.WordsFromBeginning = word;
+                    match.WordsFromEnd = sentence.words - word + 1;
+                    match.Percent = PercentOfPosition(word, sentence.words);
+                    const int sentenceBin = sentences.CorespodingBin(match, false);
+                    if (sentenceBin >= 0)
+                        ++sentenceReference[size_t(sentenceBin)];
+                    match.SentecesFromBeginning = number;
+                    match.SentecesFromEnd = count - number + 1;
+                    match.Percent = PercentOfPosition(wordsBefore + word, unitWords);
+                    const int paragraphBin = paragraphs.CorespodingBin(match, true);
+                    if (paragraphBin >= 0)
+                        ++paragraphReference[size_t(paragraphBin)];
+                }
+                wordsBefore += sentence.words;
+            }
+            EXPECT_EQ(sentences.Baseline.binWords, sentenceReference);
+            EXPECT_EQ(paragraphs.Baseline.binWords, paragraphReference);
+        }
+    }
 }
 
 } // namespace
