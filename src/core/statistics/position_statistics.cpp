@@ -111,10 +111,10 @@ PositionStatistics ComputePositionStatistics(const std::vector<qint64> &observed
     statistics.baselineWords = counted ? sum(baseline) : 0;
     if (!counted)
         statistics.expectedNotDefined = reason(NoBaselineReason);
-    else if (statistics.matches <= 0)
-        statistics.expectedNotDefined = reason(NoMatchesReason);
     else if (statistics.baselineWords <= 0)
         statistics.expectedNotDefined = reason(EmptyBaselineReason);
+    else if (statistics.matches <= 0)
+        statistics.expectedNotDefined = reason(NoMatchesReason);
     if (!statistics.expectedNotDefined.isEmpty()) {
         statistics.testNotDefined = statistics.expectedNotDefined;
         return statistics;

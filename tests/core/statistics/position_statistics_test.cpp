@@ -115,6 +115,7 @@ const UndefinedCase UndefinedCases[] = {
     {"baseline of other bins", {1, 2}, {5}, NoBaselineReason, NoBaselineReason},
     {"no matches", {0, 0}, {3, 4}, NoMatchesReason, NoMatchesReason},
     {"empty baseline", {1, 2}, {0, 0}, EmptyBaselineReason, EmptyBaselineReason},
+    {"empty baseline and no matches", {0, 0}, {0, 0}, EmptyBaselineReason, EmptyBaselineReason},
     {"one bin", {5}, {10}, nullptr, OneBinReason},
     {"words in one bin only", {4, 0}, {10, 0}, nullptr, OneBinWithWordsReason},
     {"matches where no word stands", {3, 1}, {10, 0}, nullptr, MatchesWithoutWordsReason},
