@@ -11,13 +11,10 @@
 // matches every word, without recording a match per word.
 //
 // Cost: one small record per sentence of the current file. A closed sentence adds what
-// every sentence of its length gives (worked out once per length). A closed
-// paragraph, section or text takes, with percentage bins, a few steps per bin and
-// sentence (a unit's words fall into the bins in runs); with position bins one look-up
-// per sentence near the unit's ends and none in between. Sets mixing both kinds take
-// one look-up per word.
+// every sentence of its length gives (worked out once per length); a closed paragraph,
+// section or text takes a few steps per sentence (baseline_bins.h).
 
-#include "core/search/bin_placement.h"
+#include "core/statistics/baseline_bins.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -32,29 +29,7 @@ class TBinSet;
 
 class BaselineCounter {
 public:
-    // Where a closed unit's words go: the bin set of that unit's matches (null when
-    // that distribution is not computed) and its placement table (null: the set's own
-    // CorespodingBin decides, as it does for the matches).
-    struct Target {
-        TBinSet *set = nullptr;
-        const BinPlacement *placement = nullptr;
-    };
-
-    // How a set's bins depend on a word's place, worked out once per set.
-    struct BinShape {
-        bool byPercent = false;      // some bin is a percentage bin
-        bool percentOnly = false;    // every bin is, so the Percent alone decides
-        // With percentOnly: (first Percent, bin or -1) for each run of Percents 1..100
-        // that go to the same bin, in ascending order.
-        std::vector<std::pair<int, int>> percentRuns;
-        // The largest positions that position bins name; beyond both, every place
-        // goes to the same bin (Other, or none).
-        int lastFromBeginning = 0;
-        int lastFromEnd = 0;
-        // Per sentence length: the words such a sentence gives each bin, as (bin, words);
-        // filled as lengths occur.
-        std::vector<std::vector<std::pair<int, qint64>>> bySentenceLength;
-    };
+    using Target = BaselineTarget;
 
     // A new search: counts when `enabled`, and forgets the sets of the last search.
     void startSearch(bool enabled);
