@@ -131,6 +131,7 @@ void TBinSet::CopyTo(TBinSet &BinSet) const
         FBins[i].CopyTo(BinSet.FBins[i]);
     for (const TotalField &total : TotalFields)
         BinSet.*total.field = this->*total.field;
+    BinSet.Baseline = Baseline;
 }
 
 void TBinSet::ToXml(XmlElement &element) const

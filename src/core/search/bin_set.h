@@ -4,6 +4,7 @@
 // makes; a results window keeps its own copy (CopyTo).
 
 #include "core/search/bin.h"
+#include "core/statistics/distribution_baseline.h"
 
 #include <QString>
 #include <vector>
@@ -37,6 +38,8 @@ public:
     QString Pattern;
     QString SectionName;    // set when the search makes one group per section
     QString TextName;       // file name without folder, with one group per text or section
+    // Counted by the search that made the set; not stored in XML.
+    DistributionBaseline Baseline;
 
     void Clear() { FBins.clear(); }
     int Count() const { return int(FBins.size()); }
@@ -63,8 +66,8 @@ public:
     // The index of the bin PlaceMatchIntoCorespodingBin puts `Match` into, or -1.
     int CorespodingBin(const TMatch &Match, bool UseSentences) const;
 
-    // Clears the target and gives it a deep copy of every bin and the seven totals;
-    // Kind, Pattern, SectionName and TextName of the target stay as they are.
+    // Clears the target and gives it a deep copy of every bin, the seven totals and the
+    // baseline; Kind, Pattern, SectionName and TextName of the target stay as they are.
     void CopyTo(TBinSet &BinSet) const;
 
     // Replaces the element's attributes and children: one child Bin per bin, then the
