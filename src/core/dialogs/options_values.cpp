@@ -1,6 +1,7 @@
 #include "core/dialogs/options_values.h"
 
-#include "core/dialogs/bin_count_checks.h"
+#include "core/dialogs/positions_check.h"
+#include "core/search/bin_count_rules.h"
 #include "core/settings/app_settings.h"
 
 namespace {
@@ -27,22 +28,18 @@ QString positiveNumberMessage(const QString &fieldName)
     return QStringLiteral("Incorrect value of \"%1\", it should be positive number.").arg(fieldName);
 }
 
-QString percentBinsMessage(const char *unitName)
+QString positionsMessage(const char *unitName)
 {
-    return QStringLiteral("Incorrect value of \"Number of bins for %1\", it should be positive number from 1 to %2.")
-        .arg(QLatin1String(unitName))
-        .arg(MaxPercentBins);
+    return QStringLiteral(
+               "Incorrect value of \"Positions for %1\", it should be set of positive numbers or numbers with # at "
+               "end, divided with spaces. Word \"Other\" also can be incliuded into set. Example: \"1 2 3 1# 2# Other\".")
+        .arg(QLatin1String(unitName));
 }
 
-QString positionsMessage(const char *unitName, bool tooMany)
+bool isPercentageBins(const QString &text)
 {
-    QString message = QStringLiteral(
-        "Incorrect value of \"Positions for %1\", it should be set of positive numbers or numbers with # at end, "
-        "divided with spaces. Word \"Other\" also can be incliuded into set. Example: \"1 2 3 1# 2# Other\".")
-                          .arg(QLatin1String(unitName));
-    if (tooMany)
-        message += QStringLiteral(" At most %1 positions.").arg(MaxPositionBins);
-    return message;
+    const std::optional<int> value = WholeNumber(text);
+    return value && IsValidPercentageBins(*value);
 }
 
 bool isCount(const QString &text)
@@ -53,18 +50,23 @@ bool isCount(const QString &text)
 
 QString distributionProblem(const TDistributionValues &values, const char *unitName)
 {
-    if (values.PercentChecked && !IsPercentBinCount(values.PercentBins))
-        return percentBinsMessage(unitName);
-    if (values.PositionsChecked && !IsPositionList(values.Positions))
-        return positionsMessage(unitName, CheckPositions(values.Positions));
+    const QString unit = QLatin1String(unitName);
+    if (values.PercentChecked && !isPercentageBins(values.PercentBins))
+        return PercentageBinsFieldMessage(unit);
+    if (values.PositionsChecked && !CheckPositions(values.Positions))
+        return positionsMessage(unitName);
+    if (values.PositionsChecked && PositionBinCount(values.Positions) > MaxPositionBins)
+        return PositionBinsFieldMessage(unit);
     return QString();
 }
 
 void storeDistribution(const TDistributionValues &values, const DistributionFields &fields, TAppSettings &settings)
 {
     settings.*fields.type = values.PercentChecked ? PercentType : PositionsType;
-    if (IsPercentBinCount(values.PercentBins))
-        settings.*fields.percentBins = *WholeNumber(values.PercentBins);
+    // The number of bins of a distribution set to positions is not checked; a text that
+    // is no number at all keeps the stored one rather than failing half way.
+    if (const std::optional<int> bins = WholeNumber(values.PercentBins))
+        settings.*fields.percentBins = *bins;
     settings.*fields.positions = values.Positions;
 }
 

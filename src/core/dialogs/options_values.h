@@ -61,6 +61,6 @@ bool OptionsNeedReparce(const TOptionsValues &values, const TAppSettings &settin
 // cleared here), stores every value into `settings` and returns the empty text.
 //
 // The number of bins of a distribution set to positions is not checked; it is stored
-// when it is a valid number of percentage bins and otherwise keeps its stored value,
-// so that no value the program cannot use reaches the settings file.
+// when it is a whole number and otherwise keeps its stored value, so that storing never
+// stops half way.
 QString ApplyOptionsValues(const TOptionsValues &values, TAppSettings &settings, bool &NeedToReparceCorpus);

@@ -2,9 +2,7 @@
 // Plugs the settings dialogs into a main window's commands: "General Options...",
 // "Text Settings...", "Normal Tags...", "Part of Speech Tags..." and the hidden
 // "XML Settings...". Each dialog works on the main window's session; the main window
-// saves the settings file after each (but the XML settings dialog) closes. The
-// workspace commands, which store and restore the settings with the work done under
-// them, are plugged in with them.
+// saves the settings file after each (but the XML settings dialog) closes.
 
 class TfrmMain;
 

@@ -52,16 +52,16 @@ std::vector<Check> checksInOrder()
         {[](TOptionsValues &v) { v.ExclPara = QStringLiteral("1.5"); },
          QStringLiteral("Incorrect value of \"Exclude paragraphs less than sentences:\", it should be positive number.")},
         {percent(diSentences),
-         QStringLiteral("Incorrect value of \"Number of bins for sentences\", it should be positive number from 1 to 100.")},
+         QStringLiteral("Incorrect value of \"Number of bins for sentences\", it should be positive number not greater than 100.")},
         {positions(diSentences), positionsMessage("sentences")},
         {percent(diParagraphs),
-         QStringLiteral("Incorrect value of \"Number of bins for paragraphs\", it should be positive number from 1 to 100.")},
+         QStringLiteral("Incorrect value of \"Number of bins for paragraphs\", it should be positive number not greater than 100.")},
         {positions(diParagraphs), positionsMessage("paragraphs")},
         {percent(diSections),
-         QStringLiteral("Incorrect value of \"Number of bins for sections\", it should be positive number from 1 to 100.")},
+         QStringLiteral("Incorrect value of \"Number of bins for sections\", it should be positive number not greater than 100.")},
         {positions(diSections), positionsMessage("sections")},
         {percent(diTexts),
-         QStringLiteral("Incorrect value of \"Number of bins for texts\", it should be positive number from 1 to 100.")},
+         QStringLiteral("Incorrect value of \"Number of bins for texts\", it should be positive number not greater than 100.")},
         {positions(diTexts), positionsMessage("texts")},
     };
 }
@@ -103,6 +103,40 @@ TEST(OptionsValues, NumbersAreWholeAndNotCompared)
     }
 }
 
+TEST(OptionsValues, NumbersOfBinsAreWholeNumbersFromOneToAHundred)
+{
+    const struct {
+        const char *text;
+        bool accepted;
+    } rows[] = {
+        {"0", false}, {"1", true}, {"3", true}, {"100", true}, {"101", false}, {"2000000000", false},
+        {"-3", false}, {"", false}, {"three", false}, {" 3", false}, {"3.0", false},
+    };
+    for (const auto &row : rows) {
+        TOptionsValues values = OptionsValuesFrom(defaults());
+        values.Distributions[diTexts].PercentBins = QString::fromUtf8(row.text);
+        EXPECT_EQ(OptionsProblem(values),
+                  row.accepted ? QString()
+                               : QStringLiteral("Incorrect value of \"Number of bins for texts\", it should be positive "
+                                                "number not greater than 100."))
+            << '"' << row.text << '"';
+    }
+}
+
+TEST(OptionsValues, PositionListsHoldAtMostTenThousandPositions)
+{
+    const QString atBound = QStringList(10000, QStringLiteral("1")).join(QLatin1Char(' '));
+    TOptionsValues values = OptionsValuesFrom(defaults());
+    values.Distributions[diParagraphs] = {false, QStringLiteral("3"), true, atBound};
+    EXPECT_EQ(OptionsProblem(values), QString());
+    values.Distributions[diParagraphs].Positions = atBound + QStringLiteral(" #");
+    EXPECT_EQ(OptionsProblem(values), QStringLiteral("Incorrect value of \"Positions for paragraphs\", it should be set "
+                                                     "of not more than 10000 positions."));
+    // A list that is wrong and too long is named by its grammar first.
+    values.Distributions[diParagraphs].Positions = atBound + QStringLiteral(" x");
+    EXPECT_EQ(OptionsProblem(values), positionsMessage("paragraphs"));
+}
+
 TEST(OptionsValues, OnlyTheSelectedModeOfADistributionIsChecked)
 {
     TOptionsValues values = OptionsValuesFrom(defaults());
@@ -117,8 +151,8 @@ TEST(OptionsValues, OnlyTheSelectedModeOfADistributionIsChecked)
     EXPECT_EQ(settings.SentPositions, QStringLiteral("not a list"));
     EXPECT_EQ(settings.TextType, 2);
     EXPECT_EQ(settings.TextPositions, QStringLiteral("1 #"));
-    // A number of bins the program cannot use is not stored; the stored one stays.
-    EXPECT_EQ(settings.TextPercentBins, 3);
+    // The unchecked number is stored as typed; one that is no number keeps the stored one.
+    EXPECT_EQ(settings.TextPercentBins, 0);
     // Neither radio checked (a stored type that is neither 1 nor 2) stores positions.
     EXPECT_EQ(settings.SectType, 2);
     EXPECT_EQ(settings.SectPercentBins, 3);

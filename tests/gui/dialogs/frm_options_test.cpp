@@ -89,8 +89,8 @@ TEST_F(OptionsDialog, AFailedCheckWarnsAndKeepsTheDialogOpen)
     dialog.Distributions[diSentences].edtPerc->setText(QStringLiteral("101"));
     QTest::mouseClick(dialog.btnOk, Qt::LeftButton);
     EXPECT_EQ(dialogue.texts(ScriptedDialogue::Kind::Warning),
-              QStringList({"Incorrect value of \"Number of bins for sentences\", it should be positive number from 1 "
-                           "to 100."}));
+              QStringList({"Incorrect value of \"Number of bins for sentences\", it should be positive number not "
+                           "greater than 100."}));
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(dialog.Distributions[diSentences].edtPerc->text(), QStringLiteral("101"));
     EXPECT_EQ(settingsBytes(settings), before);

@@ -1,4 +1,4 @@
-#include "core/dialogs/bin_count_checks.h"
+#include "core/dialogs/positions_check.h"
 
 #include "core/settings/xml_document.h"
 
@@ -40,21 +40,10 @@ std::optional<int> WholeNumber(const QString &text)
     return int(*value);
 }
 
-bool IsPercentBinCount(const QString &text)
-{
-    const std::optional<int> value = WholeNumber(text);
-    return value && *value >= 1 && *value <= MaxPercentBins;
-}
-
 bool CheckPositions(const QString &text)
 {
     if (onlySpacesAndControls(text))
         return false;
     const QStringList words = positionWords(text);
     return std::all_of(words.begin(), words.end(), isPositionWord);
-}
-
-bool IsPositionList(const QString &text)
-{
-    return CheckPositions(text) && positionWords(text).size() <= MaxPositionBins;
 }
