@@ -32,6 +32,18 @@ protected:
         return captions;
     }
 
+    // The registered windows' captions, oldest first.
+    QStringList captions() const
+    {
+        QStringList titles;
+        const TChldForms &forms = main->session().ChldForms;
+        for (int i = 0; i < forms.MDIChildCount(); ++i) {
+            auto *window = dynamic_cast<QWidget *>(forms.child(i));
+            titles.append(window ? window->windowTitle() : QStringLiteral("(no window)"));
+        }
+        return titles;
+    }
+
     QStringList corpus() const
     {
         QStringList names;
@@ -90,6 +102,9 @@ TEST_F(WorkspaceMenus, ARoundTripGivesBackTheCorpusTheWindowsAndTheSettings)
     EXPECT_EQ(main->lblStatus0->text(), QStringLiteral("2 files in current corpus"));
     // Concordances are not kept in workspaces.
     EXPECT_EQ(windows(), QStringList({"b.txt", "\"cat\" distribution in sentences", "a.txt"}));
+    EXPECT_EQ(captions(), QStringList({"Text file - [" + home.filePath(QStringLiteral("b.txt")) + "]",
+                                       "\"cat\" distribution in sentences",
+                                       "Text file - [" + home.filePath(QStringLiteral("a.txt")) + "]"}));
     EXPECT_EQ(appSettings().wcStar, QStringLiteral("+"));
     EXPECT_EQ(main->session().WorkSpaceFile, workspace());
 
