@@ -60,12 +60,14 @@ clean:
 
 # Installs the programs, the man page of tarnvale-cli, the desktop entry and the icons
 # under PREFIX (DESTDIR honoured for packaging). CMake records every installed file in
-# the build folder's install_manifest.txt, which `make uninstall` removes again.
+# the build folder's install_manifest.txt, which `make uninstall` removes again. The
+# manifest names the files without DESTDIR, so uninstalling a staged install needs the
+# same DESTDIR; without it the files of a real install under PREFIX would go instead.
 PREFIX ?= /usr/local
 install: build
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR) --prefix "$(PREFIX)"
 
 uninstall:
 	@[ -f $(BUILD_DIR)/install_manifest.txt ] || { echo "nothing installed from $(BUILD_DIR)"; exit 1; }
-	xargs -d '\n' rm -fv < $(BUILD_DIR)/install_manifest.txt
+	sed 's|^|$(DESTDIR)|' $(BUILD_DIR)/install_manifest.txt | xargs -d '\n' rm -fv
 	rm -f $(BUILD_DIR)/install_manifest.txt
