@@ -1,6 +1,7 @@
 #include "gui/shell/command_plugs.h"
 
 #include "gui/dialogs/settings_commands.h"
+#include "gui/jobs/job_commands.h"
 #include "gui/shell/frm_main.h"
 #include "gui/shell/search_commands.h"
 
@@ -9,5 +10,6 @@ void PlugCommands(TfrmMain &main)
     // Each part of the program plugs its own commands here, one call per part.
     PlugSearchCommands(main);
     PlugSettingsCommands(main);
+    PlugJobCommands(main);
     main.MenuRefresh();
 }
