@@ -47,7 +47,8 @@ TfrmCreateJob::TfrmCreateJob(TfrmMain &main) : QDialog(&main), FMain(main), spn(
     setWindowTitle(CreateJobCaption);
     createControls();
     connectSignals();
-    resize(600, 400);
+    // Wide enough for a whole pattern line.
+    resize(760, 380);
     pcPages->setCurrentIndex(jwpGreeting);
     CheckButtons();
 }

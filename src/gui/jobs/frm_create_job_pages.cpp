@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -94,7 +95,8 @@ QWidget *TfrmCreateJob::createGreetingPage()
     lbJobKind = newList(QStringLiteral("lbJobKind"), QStringLiteral("Batch job"));
     lbJobKind->addItems({RunOnceChoice, SaveJobChoice});
     lbJobKind->setCurrentRow(0);
-    lbJobKind->setMaximumHeight(lbJobKind->sizeHintForRow(0) * 2 + 2 * lbJobKind->frameWidth() + 4);
+    // Just the two choices, without the empty space a list reserves below them.
+    lbJobKind->setMaximumHeight(lbJobKind->sizeHintForRow(0) * 2 + 2 * lbJobKind->frameWidth() + 12);
     edJobName = newEdit(this, QStringLiteral("edJobName"));
     lblJobName = newLabel(JobNameLabel, edJobName, this);
     auto *content = new QVBoxLayout;
@@ -115,10 +117,15 @@ QWidget *TfrmCreateJob::createSettingsPage()
     btnNormalTags = newButton(QStringLiteral("Normal tags settings..."), QStringLiteral("btnNormalTags"), this);
     btnPartOfSpeechTags =
         newButton(QStringLiteral("Part of speech tags..."), QStringLiteral("btnPartOfSpeechTags"), this);
+    const auto buttons = {btnTextSettings, btnXmlSettings, btnGeneralSettings, btnNormalTags, btnPartOfSpeechTags};
+    int width = 0;
+    for (QPushButton *button : buttons)
+        width = std::max(width, button->sizeHint().width());
     auto *content = new QVBoxLayout;
-    for (QPushButton *button :
-         {btnTextSettings, btnXmlSettings, btnGeneralSettings, btnNormalTags, btnPartOfSpeechTags})
+    for (QPushButton *button : buttons) {
+        button->setMinimumWidth(width);
         content->addWidget(button, 0, Qt::AlignLeft);
+    }
     content->addStretch();
     return newPage(JobSettingsText, content);
 }
@@ -149,6 +156,7 @@ QWidget *TfrmCreateJob::createSaveToPage()
     edFileName = newEdit(this, QStringLiteral("edFileName"));
     btnBrowse = newButton(QStringLiteral("..."), QStringLiteral("btnBrowse"), this);
     btnBrowse->setAccessibleName(QStringLiteral("Browse"));
+    btnBrowse->setFixedWidth(btnBrowse->fontMetrics().horizontalAdvance(btnBrowse->text()) + 24);
     auto *name = new QHBoxLayout;
     name->addWidget(edFileName, 1);
     name->addWidget(btnBrowse);

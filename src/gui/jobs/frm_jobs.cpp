@@ -62,6 +62,9 @@ void TfrmJobs::LoadList()
 {
     lbJobs->clear();
     lbJobs->addItems(LoadJobNames());
+    // Run and Delete act on the current line: keyboard users start on the first job.
+    if (lbJobs->count() > 0)
+        lbJobs->setCurrentRow(0);
 }
 
 void TfrmJobs::btnCreateClick()
