@@ -1,4 +1,8 @@
+#include "core/common/progress.h"
+#include "core/jobs/batch_run.h"
 #include "core/jobs/job_document.h"
+#include "core/shell/headless_documents.h"
+#include "gui/jobs/job_commands.h"
 #include "gui/jobs/frm_jobs.h"
 #include "job_gui_fixture.h"
 #include "support/qt_print.h"
@@ -119,4 +123,36 @@ TEST_F(JobListTest, TheMenuItemsOpenTheListAndTheWizard)
         wizard.btnCancel->click();
     });
     m.miCreateJob->trigger();
+}
+
+TEST_F(JobListTest, TheDesktopWritesTheSameResultAsAHeadlessRun)
+{
+    for (const char *resultName : {"same.twf", "same.txt"}) {
+        const QString result = home.filePath(QString::fromUtf8(resultName));
+        auto wizard = newWizard();
+        dialogue.setNextFileNames({fixture("a.txt"), fixture("b.txt")});
+        wizard->btnAddFiles->click();
+        addPattern(*wizard, 1, QStringLiteral("cat"));
+        addPattern(*wizard, 2, QStringLiteral("s[a-z]t"));
+        if (result.endsWith(QStringLiteral(".txt")))
+            wizard->rbTextFile->click();
+        const QString jobFile = finishJob(*wizard, result);
+        ASSERT_TRUE(RunJobOnDesktop(*main, jobFile));
+        QFile desktop(result);
+        ASSERT_TRUE(desktop.open(QIODevice::ReadOnly)) << resultName;
+        const QByteArray desktopBytes = desktop.readAll();
+        desktop.close();
+        ASSERT_TRUE(QFile::remove(result));
+        {
+            // As tarnvale-cli runs it: headless documents, a session of its own on the
+            // program's one settings object (the search reads that one).
+            TSession headless(appSettings(), home.filePath(QStringLiteral("headless.xml")));
+            THeadlessDocumentFactory documents;
+            ProgressSink progress;
+            RunBatchJob(headless, jobFile, documents, progress, dialogue);
+        }
+        QFile cli(result);
+        ASSERT_TRUE(cli.open(QIODevice::ReadOnly)) << resultName;
+        EXPECT_EQ(cli.readAll(), desktopBytes) << resultName;
+    }
 }
