@@ -2,7 +2,9 @@
 #include "core/jobs/batch_run.h"
 #include "core/jobs/job_document.h"
 #include "core/shell/headless_documents.h"
+#include "core/settings/xml_document.h"
 #include "gui/jobs/job_commands.h"
+#include "gui/shell/frm_progress.h"
 #include "gui/jobs/frm_jobs.h"
 #include "job_gui_fixture.h"
 #include "support/qt_print.h"
@@ -155,4 +157,30 @@ TEST_F(JobListTest, TheDesktopWritesTheSameResultAsAHeadlessRun)
         ASSERT_TRUE(cli.open(QIODevice::ReadOnly)) << resultName;
         EXPECT_EQ(cli.readAll(), desktopBytes) << resultName;
     }
+}
+
+TEST_F(JobListTest, CancelStopsTheRunWithoutAResultAndStillEndsCleanly)
+{
+    const QString result = home.filePath(QStringLiteral("r.twf"));
+    saveJob(QStringLiteral("Long"), {fixture("a.txt"), fixture("b.txt")}, result);
+    const QByteArray before = [this] {
+        XmlDocument document;
+        main->session().Settings.ToXml(document);
+        return document.toBytes();
+    }();
+    TfrmJobs jobs(*main);
+    jobs.LoadList();
+    dialogue.setNextAnswer(true);
+    // Cancel as soon as the run lets events through, after its first corpus file.
+    answerNextModal<TfrmProgress>([](TfrmProgress &progress) { progress.btnCancel->click(); });
+    jobs.btnRun->click();
+
+    EXPECT_FALSE(QFileInfo::exists(result));
+    EXPECT_TRUE(registeredDistributions(main->session().ChldForms).empty());
+    EXPECT_FALSE(StopProcessing);
+    EXPECT_FALSE(main->session().BatchRunning);
+    EXPECT_EQ(dialogue.texts(Kind::Information), QStringList{QStringLiteral("Job completed")});
+    XmlDocument after;
+    main->session().Settings.ToXml(after);
+    EXPECT_EQ(after.toBytes(), before);
 }
