@@ -9,6 +9,7 @@
 #include "job_gui_fixture.h"
 #include "support/qt_print.h"
 #include "support/registered_distributions.h"
+#include "support/unnamed_controls.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -183,4 +184,13 @@ TEST_F(JobListTest, CancelStopsTheRunWithoutAResultAndStillEndsCleanly)
     XmlDocument after;
     main->session().Settings.ToXml(after);
     EXPECT_EQ(after.toBytes(), before);
+}
+
+TEST_F(JobListTest, EveryControlOfTheJobWindowsIsNamed)
+{
+    auto wizard = newWizard();
+    wizard->lbJobKind->setCurrentRow(1);
+    EXPECT_EQ(unnamedControls(*wizard), QStringList());
+    TfrmJobs jobs(*main);
+    EXPECT_EQ(unnamedControls(jobs), QStringList());
 }
