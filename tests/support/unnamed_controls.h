@@ -15,7 +15,8 @@ inline QStringList unnamedControls(QWidget &window)
             continue;
         QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control);
         if (!accessible || accessible->text(QAccessible::Name).trimmed().isEmpty())
-            unnamed.append(control->objectName() + QLatin1Char(':') + QLatin1String(control->metaObject()->className()));
+            unnamed.append(control->objectName() + QLatin1Char(':')
+                           + QLatin1String(control->metaObject()->className()));
     }
     return unnamed;
 }

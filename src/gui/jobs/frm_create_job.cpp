@@ -67,7 +67,8 @@ void TfrmCreateJob::connectSettingsDialog(QPushButton *button)
 void TfrmCreateJob::connectSignals()
 {
     const auto command = [this](QPushButton *button, void (TfrmCreateJob::*action)()) {
-        connect(button, &QPushButton::clicked, this, [this, action] { runCommand([this, action] { (this->*action)(); }); });
+        connect(button, &QPushButton::clicked, this,
+                [this, action] { runCommand([this, action] { (this->*action)(); }); });
     };
     command(btnBack, &TfrmCreateJob::btnBackClick);
     command(btnNext, &TfrmCreateJob::btnNextClick);
@@ -136,7 +137,8 @@ void TfrmCreateJob::btnNextClick()
 void TfrmCreateJob::finish()
 {
     if (!QDir().mkpath(JobFolder()))
-        throw FileError::cannot(QStringLiteral("create the folder"), JobFolder(), QStringLiteral("mkdir failed"));
+        throw FileError::cannot(QStringLiteral("create the folder"), JobFolder(),
+                                QStringLiteral("a part of the path is not a folder or may not be written"));
     const QString jobFile = GetJobName();
     SaveJobToXML(jobFile);
     // The job is kept now; a run that fails is reported and the wizard still closes.

@@ -21,8 +21,9 @@ TEST(JobCorpusCheck, NamesEveryMissingFileAndRefusesTheJob)
         RequireJobCorpusFiles(jobFile);
         ADD_FAILURE() << "a job with missing files was accepted";
     } catch (const FileError &error) {
-        EXPECT_EQ(error.message(), QStringLiteral("cannot run the batch job %1: these corpus files are missing:\n%2\n%3")
-                                       .arg(jobFile, gone, folder));
+        EXPECT_EQ(error.message(),
+                  QStringLiteral("cannot run the batch job %1: these corpus files are missing:\n%2\n%3")
+                      .arg(jobFile, gone, folder));
     }
 }
 

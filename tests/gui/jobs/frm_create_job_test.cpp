@@ -151,7 +151,8 @@ TEST_F(JobGuiTest, PatternsAreAddedEditedAndCancelledInPlace)
     EXPECT_EQ(wizard->lbPatterns->count(), 1);
     EXPECT_TRUE(wizard->lbPatterns->item(0)->text().contains(QStringLiteral("\"cat\"")));
     EXPECT_NE(wizard->FindPatternNode(wizard->lbPatterns->item(0)), nullptr);
-    EXPECT_EQ(dialogue.texts(Kind::Confirmation), (QStringList{QStringLiteral("Are you sure?"), QStringLiteral("Are you sure?")}));
+    EXPECT_EQ(dialogue.texts(Kind::Confirmation), 
+              (QStringList{QStringLiteral("Are you sure?"), QStringLiteral("Are you sure?")}));
 }
 
 TEST_F(JobGuiTest, TheFileListTakesChosenFilesAndTheCurrentCorpus)

@@ -65,7 +65,8 @@ TEST_F(JobListTest, ListsTheJobsAndDeletesOnlyAfterAYes)
     jobs.btnDelete->click();
     EXPECT_FALSE(QFileInfo::exists(JobFilePath(QStringLiteral("Weekly"))));
     EXPECT_EQ(listed(jobs), QStringList{QStringLiteral("Daily")});
-    EXPECT_EQ(dialogue.texts(Kind::Confirmation), (QStringList{QStringLiteral("Are you sure?"), QStringLiteral("Are you sure?")}));
+    EXPECT_EQ(dialogue.texts(Kind::Confirmation), 
+              (QStringList{QStringLiteral("Are you sure?"), QStringLiteral("Are you sure?")}));
 }
 
 TEST_F(JobListTest, RunReplacesTheCorpusAndWritesTheWorkspace)

@@ -67,7 +67,10 @@ protected:
         return path;
     }
 
-    QString fixture(const char *name) const { return QStringLiteral(TARNVALE_FIXTURES "/jobs/") + QString::fromUtf8(name); }
+    QString fixture(const char *name) const
+    {
+        return QStringLiteral(TARNVALE_FIXTURES "/jobs/") + QString::fromUtf8(name);
+    }
 
 private:
     static std::function<void(TfrmSearchOptions &)> answer(int syntax, const QString &pattern, bool confirm)
