@@ -1,6 +1,7 @@
 #include "gui/shell/command_plugs.h"
 
 #include "gui/dialogs/settings_commands.h"
+#include "gui/jobs/job_commands.h"
 #include "gui/shell/frm_main.h"
 #include "gui/shell/search_commands.h"
 #include "gui/shell/workspace_windows.h"
@@ -11,5 +12,6 @@ void PlugCommands(TfrmMain &main)
     PlugSearchCommands(main);
     PlugSettingsCommands(main);
     PlugWorkspaceCommands(main);
+    PlugJobCommands(main);
     main.MenuRefresh();
 }

@@ -8,28 +8,14 @@
 #include "gui/dialogs/sentence_options_form.h"
 
 #include "dialog_test_fixture.h"
+#include "support/unnamed_controls.h"
 
-#include <QAccessible>
 #include <QPushButton>
 #include <memory>
 
 namespace {
 
 using DialogAccessibility = DialogTest;
-
-// Every control that takes the keyboard focus, as a screen reader names it.
-QStringList unnamedControls(QDialog &dialog)
-{
-    QStringList unnamed;
-    for (QWidget *control : dialog.findChildren<QWidget *>()) {
-        if (!(control->focusPolicy() & Qt::TabFocus) || control->focusProxy())
-            continue;
-        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control);
-        if (!accessible || accessible->text(QAccessible::Name).trimmed().isEmpty())
-            unnamed.append(control->objectName() + QLatin1Char(':') + QLatin1String(control->metaObject()->className()));
-    }
-    return unnamed;
-}
 
 TEST_F(DialogAccessibility, EveryControlIsNamedAndOkIsTheDefaultButton)
 {
