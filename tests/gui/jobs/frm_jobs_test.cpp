@@ -11,8 +11,12 @@
 #include "support/registered_distributions.h"
 #include "support/unnamed_controls.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
 
 namespace {
 
@@ -26,6 +30,27 @@ QStringList listed(const TfrmJobs &jobs)
     names.sort();
     return names;
 }
+
+// Clicks Cancel at the first events a run lets through after its first corpus file is
+// indexed (a timer started before the run could fire only after a short run ended, or
+// while the progress window opens, before the run clears the cancel flag).
+class CancelAfterFirstFile : public QObject {
+public:
+    CancelAfterFirstFile() { qApp->installEventFilter(this); }
+    ~CancelAfterFirstFile() override { qApp->removeEventFilter(this); }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (auto *progress = qobject_cast<TfrmProgress *>(watched); progress && event->type() == QEvent::Show) {
+            qApp->removeEventFilter(this);
+            connect(progress->pbAll, &QProgressBar::valueChanged, progress, [progress](int files) {
+                if (files >= 1)
+                    QTimer::singleShot(0, progress->btnCancel, &QPushButton::click);
+            });
+        }
+        return false;
+    }
+};
 
 } // namespace
 
@@ -173,8 +198,7 @@ TEST_F(JobListTest, CancelStopsTheRunWithoutAResultAndStillEndsCleanly)
     TfrmJobs jobs(*main);
     jobs.LoadList();
     dialogue.setNextAnswer(true);
-    // Cancel as soon as the run lets events through, after its first corpus file.
-    answerNextModal<TfrmProgress>([](TfrmProgress &progress) { progress.btnCancel->click(); });
+    CancelAfterFirstFile cancel;
     jobs.btnRun->click();
 
     EXPECT_FALSE(QFileInfo::exists(result));
