@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 // Letters a..z over and over, so that every slice is recognisable.
@@ -141,6 +143,28 @@ TEST(CorpusContextReader, OffsetsPastTheEndOfAChangedFileGiveEmptyPieces)
     EXPECT_EQ(pieces.Before, QStringLiteral("short"));
     EXPECT_EQ(pieces.Match, QString());
     EXPECT_EQ(pieces.After, QString());
+}
+
+// Regression: the extreme offsets a damaged workspace can hold overflowed when made
+// 0-based or stepped past the last character.
+TEST(CorpusContextReader, ExtremeOffsetsStayInsideTheFile)
+{
+    CorpusFiles files;
+    const int eightBit = files.add("short text");
+    const int utf16 = files.add(utf16Bytes(QStringLiteral("short text"), false));
+    const qint64 lowest = std::numeric_limits<qint64>::min(), highest = std::numeric_limits<qint64>::max();
+    const std::pair<qint64, qint64> offsets[] = {{lowest, highest}, {highest, lowest}, {lowest, lowest},
+                                                 {highest, highest}};
+    TCorpusContextReader reader(files.lookup());
+    for (const auto &[begin, end] : offsets) {
+        for (const bool unicode : {false, true}) {
+            TMatch match = eightBitMatch(unicode ? utf16 : eightBit, begin, end);
+            match.isUnicode = unicode;
+            const TContextPieces pieces = reader.Read(match, kPreviewContext);
+            EXPECT_EQ(pieces.Before + pieces.Match + pieces.After, QStringLiteral("short text"))
+                << begin << ".." << end << (unicode ? " UTF-16" : " 8-bit");
+        }
+    }
 }
 
 }  // namespace
