@@ -32,6 +32,8 @@ namespace {
 
 constexpr size_t kMaxTextBytes = 4096;
 constexpr int kMaxMadeUpMatches = 8;
+// The kinds byte, the amount, the count and the made-up matches at most.
+constexpr size_t kHeaderBytes = 1 + 2 + 1 + kMaxMadeUpMatches * (1 + 8 + 8);
 
 enum class Encoding { EightBit, Utf8Marked, Utf16LittleEndian, Utf16BigEndian };
 enum class Change { None, Truncate, Extend, Rewrite, Delete, Folder };
@@ -214,6 +216,11 @@ void useDocument(const Corpus &corpus, quint16 amount)
 }
 
 } // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+{
+    return fuzz::capInputLength(argc, argv, kHeaderBytes + kMaxTextBytes);
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

@@ -11,6 +11,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <vector>
 
 namespace fuzz {
 
@@ -24,6 +26,24 @@ void expectOnlyProgramErrors(const std::function<void()> &body)
     }
 }
 
+int capInputLength(int *argc, char ***argv, size_t maxBytes)
+{
+    static std::vector<char *> arguments;
+    static std::string cap;
+    arguments.assign(*argv, *argv + *argc);
+    for (const char *argument : arguments) {
+        if (std::strncmp(argument, "-max_len=", 9) == 0)
+            return 0;
+    }
+    cap = "-max_len=" + std::to_string(maxBytes);
+    // Options go before the corpus folders; libFuzzer reads them wherever they stand.
+    arguments.insert(arguments.begin() + 1, cap.data());
+    arguments.push_back(nullptr);
+    *argc = int(arguments.size()) - 1;
+    *argv = arguments.data();
+    return 0;
+}
+
 void require(bool condition, const char *what)
 {
     if (condition)
@@ -34,12 +54,12 @@ void require(bool condition, const char *what)
 
 namespace {
 
-    QString scratchTemplate()
-    {
-        const QString memoryFolder = QStringLiteral("/dev/shm");
-        const QString parent = QFileInfo(memoryFolder).isWritable() ? memoryFolder : QDir::tempPath();
-        return parent + QStringLiteral("/tarnvale-fuzz-XXXXXX");
-    }
+QString scratchTemplate()
+{
+    const QString memoryFolder = QStringLiteral("/dev/shm");
+    const QString parent = QFileInfo(memoryFolder).isWritable() ? memoryFolder : QDir::tempPath();
+    return parent + QStringLiteral("/tarnvale-fuzz-XXXXXX");
+}
 
 } // namespace
 

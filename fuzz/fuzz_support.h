@@ -17,8 +17,14 @@
 #include <functional>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size);
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv);
 
 namespace fuzz {
+
+// For LLVMFuzzerInitialize: makes libFuzzer try no input longer than `maxBytes` (and cut
+// longer saved ones) unless the command line sets -max_len itself. Each target says
+// why its cap loses nothing.
+int capInputLength(int *argc, char ***argv, size_t maxBytes);
 
 // Runs `body`, swallowing the program's own errors.
 void expectOnlyProgramErrors(const std::function<void()> &body);

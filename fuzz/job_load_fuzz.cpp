@@ -102,6 +102,11 @@ void checkResult(const QString &resultPath, bool ran)
 
 } // namespace
 
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+{
+    return fuzz::capInputLength(argc, argv, kMaxInputBytes);
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     std::optional<XmlDocument> document

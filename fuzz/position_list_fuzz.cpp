@@ -23,6 +23,8 @@
 
 namespace {
 
+// Flags, number of bins, two positions and a percentage.
+constexpr size_t kHeaderBytes = 7;
 constexpr size_t kMaxListBytes = 512;
 // Percentage bins are asked for up to a little past the 100 that can be told apart.
 constexpr int kMaxPercentageBins = 128;
@@ -129,6 +131,11 @@ void checkPlacing(const QString &list, const TMatch &match, bool useSentences)
 }
 
 } // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+{
+    return fuzz::capInputLength(argc, argv, kHeaderBytes + kMaxListBytes);
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

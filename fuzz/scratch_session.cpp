@@ -16,38 +16,37 @@ namespace fuzz {
 
 namespace {
 
-    const std::array<QString, 5> kScratchFiles = {
-        QStringLiteral("a.txt"),
-        QStringLiteral("u.txt"),
-        QStringLiteral("b.xml"),
-        QStringLiteral("missing.txt"),
-        QStringLiteral("folder"),
-    };
+const std::array<QString, 5> kScratchFiles = {
+    QStringLiteral("a.txt"),
+    QStringLiteral("u.txt"),
+    QStringLiteral("b.xml"),
+    QStringLiteral("missing.txt"),
+    QStringLiteral("folder"),
+};
 
-    void writeScratchCorpus()
-    {
-        Scratch &scratch = Scratch::instance();
-        scratch.write(
-            QStringLiteral("a.txt"), "One two three. Four five!\n\nSix <b>seven</b> eight? Nine.\n");
-        const QString greek = QStringLiteral("Ένα δύο. Τρία!\r\n");
-        QByteArray utf16("\xFF\xFE", 2);
-        for (const QChar c : greek) {
-            utf16 += char(c.unicode() & 0xFF);
-            utf16 += char(c.unicode() >> 8);
-        }
-        scratch.write(QStringLiteral("u.txt"), utf16);
-        scratch.write(
-            QStringLiteral("b.xml"), "<text><p><s>One two.</s><s>Three four five.</s></p><p>Six</p></text>");
-        QDir().mkpath(scratch.path(QStringLiteral("folder")));
+void writeScratchCorpus()
+{
+    Scratch &scratch = Scratch::instance();
+    scratch.write(QStringLiteral("a.txt"), "One two three. Four five!\n\nSix <b>seven</b> eight? Nine.\n");
+    const QString greek = QStringLiteral("Ένα δύο. Τρία!\r\n");
+    QByteArray utf16("\xFF\xFE", 2);
+    for (const QChar c : greek) {
+        utf16 += char(c.unicode() & 0xFF);
+        utf16 += char(c.unicode() >> 8);
     }
+    scratch.write(QStringLiteral("u.txt"), utf16);
+    scratch.write(
+        QStringLiteral("b.xml"), "<text><p><s>One two.</s><s>Three four five.</s></p><p>Six</p></text>");
+    QDir().mkpath(scratch.path(QStringLiteral("folder")));
+}
 
-    void moveIn(XmlElement &element, const QString &attribute)
-    {
-        if (element.hasAttribute(attribute))
-            element.setAttribute(attribute, ScratchSession::scratchFileName(element.readText(attribute)));
-        for (const auto &child : element.children())
-            moveIn(*child, attribute);
-    }
+void moveIn(XmlElement &element, const QString &attribute)
+{
+    if (element.hasAttribute(attribute))
+        element.setAttribute(attribute, ScratchSession::scratchFileName(element.readText(attribute)));
+    for (const auto &child : element.children())
+        moveIn(*child, attribute);
+}
 
 } // namespace
 

@@ -36,6 +36,8 @@
 
 namespace {
 
+// The settings byte and the wildcard-variant byte.
+constexpr size_t kHeaderBytes = 2;
 constexpr size_t kMaxPatternBytes = 96;
 
 struct Entry {
@@ -281,6 +283,11 @@ void checkHeadingMatcher(const QString &pattern)
 }
 
 } // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+{
+    return fuzz::capInputLength(argc, argv, kHeaderBytes + kMaxPatternBytes);
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

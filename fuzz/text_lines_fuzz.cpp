@@ -59,6 +59,11 @@ void checkWrittenFile(const QStringList &lines)
 
 } // namespace
 
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+{
+    return fuzz::capInputLength(argc, argv, kMaxInputBytes);
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     if (size > kMaxInputBytes)

@@ -94,6 +94,11 @@ void checkSavedWorkspaceLoads(fuzz::ScratchSession &scratch)
 
 } // namespace
 
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+{
+    return fuzz::capInputLength(argc, argv, kMaxInputBytes);
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     std::optional<XmlDocument> document
