@@ -35,10 +35,13 @@ void requireCompilingExpression(bool characterIndex, const QString &pattern)
         throw RegexError::invalid(pattern, expression.errorString());
 }
 
-// Brings one file's index to the kind the search needs. Returns whether it re-indexed.
+// Brings one file's index to the kind the search needs, and to the file as it is now:
+// a file edited since it was indexed would give matches whose offsets point into other
+// text (and a vanished one stops the search with its name). Returns whether it
+// re-indexed.
 bool prepareIndex(TIndexedFile &file, bool characterIndex, const QString &pattern, ProgressSink &progress)
 {
-    if (!characterIndex && !file.ParcedForChracterRegEx())
+    if (!characterIndex && !file.ParcedForChracterRegEx() && !file.ChangedSinceIndexing())
         return false;
     if (characterIndex)
         file.RegExPattern = pattern;
