@@ -8,10 +8,13 @@
 // from an unchanged file a word's match piece is that word; the concordance document
 // loads, sorts, exports and previews such matches without anything else escaping.
 //
-// Input: an encoding/change byte, a change amount, a count of made-up matches and
-// for each a kind byte and two offsets, then the text of the file. Texts longer than kMaxTextBytes are cut:
-// that already spans the widest context (the preview's 500 characters on each side of a match, 1,000 bytes
-// each in UTF-16), and every read is bounded by it.
+// Input: an encoding/change byte, a change amount, a count of made-up matches and for
+// each a kind byte and two offsets, then the text of the file. Texts longer than
+// kMaxTextBytes are cut: that already spans the widest context (the preview's 500
+// characters on each side of a match, 1,000 bytes each in UTF-16), and every read is
+// bounded by it. Of the file's words kMaxWordMatches are read, spread from its first to
+// its last, and kMaxPreviews lines are previewed: each preview opens the file afresh,
+// and what decides a read is where its match stands, which a few spread words cover.
 
 #include "fuzz_support.h"
 
@@ -32,6 +35,8 @@ namespace {
 
 constexpr size_t kMaxTextBytes = 4096;
 constexpr int kMaxMadeUpMatches = 8;
+constexpr size_t kMaxWordMatches = 32;
+constexpr int kMaxPreviews = 8;
 // The kinds byte, the amount, the count and the made-up matches at most.
 constexpr size_t kHeaderBytes = 1 + 2 + 1 + kMaxMadeUpMatches * (1 + 8 + 8);
 
@@ -61,6 +66,23 @@ QByteArray utf16Bytes(const QString &text, bool bigEndian)
     return bytes;
 }
 
+// Keeps kMaxWordMatches words spread over the file, its first and last among them.
+void thinOut(Corpus &corpus)
+{
+    const size_t count = corpus.words.size();
+    if (count <= kMaxWordMatches)
+        return;
+    std::vector<TMatch> words;
+    std::vector<QString> texts;
+    for (size_t k = 0; k < kMaxWordMatches; ++k) {
+        const size_t i = k * (count - 1) / (kMaxWordMatches - 1);
+        words.push_back(corpus.words[i]);
+        texts.push_back(corpus.wordTexts[i]);
+    }
+    corpus.words = std::move(words);
+    corpus.wordTexts = std::move(texts);
+}
+
 // Words are runs of characters other than space; their offsets follow the rule of the
 // search: 8-bit files the 1-based numbers of the first and last byte, UTF-16 files the
 // 0-based offsets of the first byte of the first and last unit.
@@ -83,6 +105,7 @@ void findWords(Corpus &corpus, qint64 firstUnit, qint64 unitBytes, const QString
         corpus.wordTexts.push_back(units.mid(start, i - start));
         start = -1;
     }
+    thinOut(corpus);
 }
 
 Corpus makeCorpus(Encoding encoding, const QByteArray &text)
@@ -211,7 +234,8 @@ void useDocument(const Corpus &corpus, quint16 amount)
     document.MakeText(options);
     for (int row = 0; row < document.LineCount(); ++row) {
         document.LineText(row);
-        fuzz::expectOnlyProgramErrors([&] { document.PreviewHtml(row); });
+        if (row < kMaxPreviews)
+            fuzz::expectOnlyProgramErrors([&] { document.PreviewHtml(row); });
     }
 }
 

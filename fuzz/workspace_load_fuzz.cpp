@@ -5,10 +5,10 @@
 // desktop uses them (table, copy text, concordance of every bin), and what loaded is
 // saved and loaded again.
 //
-// Promises checked: loading ends or throws one of the program's errors, and after an
-// error no workspace file stays current; every corpus entry has an index; a workspace
-// the program saved loads back without error, with the same corpus and as many
-// distributions.
+// Promises checked: loading ends or throws one of the program's errors, and an error
+// after the session was replaced leaves no workspace file current; every corpus entry
+// has an index; a workspace the program saved loads back without error, with the same
+// corpus and as many distributions.
 //
 // The input is an XML document (one that is not ends at the XML reader, which has its
 // own target). File names are moved into the scratch folder (scratch_session.h).
@@ -110,14 +110,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     fuzz::ScratchSession &scratch = fuzz::ScratchSession::instance();
     scratch.reset();
-    scratch.session().WorkSpaceFile = fuzz::Scratch::instance().path(QStringLiteral("previous.twf"));
+    TSession &session = scratch.session();
+    session.WorkSpaceFile = fuzz::Scratch::instance().path(QStringLiteral("previous.twf"));
+    session.Settings.stWordPhrase = QStringLiteral("the user's own");
     bool loaded = false;
     fuzz::expectOnlyProgramErrors([&] {
         loadWorkspace(scratch, path);
         loaded = true;
     });
-    fuzz::require(
-        loaded || scratch.session().WorkSpaceFile.isEmpty(), "a failed load leaves no workspace current");
+    // A load stopped before it replaced anything may keep the workspace current; once
+    // the settings are replaced, a later save must ask for a name.
+    const bool untouched = session.Settings.stWordPhrase == QLatin1String("the user's own");
+    fuzz::require(loaded || untouched || session.WorkSpaceFile.isEmpty(),
+                  "a load that failed after replacing the session leaves no workspace current");
     // Only a load that went through is worth saving (a stopped one holds part of a file).
     if (loaded && scratch.Dialogue.shown().isEmpty())
         checkSavedWorkspaceLoads(scratch);
