@@ -13,7 +13,8 @@ SANITIZE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARNVALE_WERROR=ON -DTARNV
 # saved inputs, so what it finds stays in FUZZ_DIR until a fault is worth keeping.
 FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
-FUZZ_TARGETS := xml_document txt_corpus xml_corpus
+FUZZ_TARGETS ?= xml_document txt_corpus xml_corpus position_list search_pattern workspace_load job_load \
+	text_lines context_reader
 
 .PHONY: setup configure build run test test-sanitize fuzz bench clean install uninstall
 

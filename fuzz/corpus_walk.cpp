@@ -5,8 +5,6 @@
 #include "core/indexing/index_dictionary.h"
 #include "core/indexing/indexed_file.h"
 
-#include <QDir>
-
 #include <cstdio>
 #include <cstdlib>
 
@@ -30,15 +28,6 @@ void walk(TIndexedFile &file)
     // IndexedItemsCount is the number of items minus one.
     if (items != file.IndexedItemsCount() + 1) {
         std::fprintf(stderr, "walked %lld items of %lld\n", items, file.IndexedItemsCount() + 1);
-        std::abort();
-    }
-}
-
-void abortOnLeftIndexFiles()
-{
-    const QDir folder(QDir::tempPath() + QStringLiteral("/Tarnvale"));
-    if (!folder.entryList(QDir::Files).isEmpty()) {
-        std::fprintf(stderr, "temporary index file left behind\n");
         std::abort();
     }
 }

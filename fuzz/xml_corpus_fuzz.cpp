@@ -1,5 +1,9 @@
 // An XML corpus file indexed under one of several settings (picked by the first input
 // byte), then its index walked from start to end.
+//
+// Inputs are capped at 4 KB (kMaxInputBytes): expat hands over one node at a time and
+// the indexer handles each on its own, so what a long document shows a short one
+// shows as well.
 
 #include "fuzz_support.h"
 
@@ -8,6 +12,9 @@
 #include "core/settings/app_settings.h"
 
 namespace {
+
+// The variant byte and 4 KB of file.
+constexpr size_t kMaxInputBytes = 1 + 4 * 1024;
 
 void applyVariant(TAppSettings &settings, quint8 variant)
 {
@@ -30,6 +37,11 @@ void applyVariant(TAppSettings &settings, quint8 variant)
 }
 
 } // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+{
+    return fuzz::capInputLength(argc, argv, kMaxInputBytes);
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

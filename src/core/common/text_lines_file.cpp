@@ -27,11 +27,13 @@ void writeTextLinesFile(const QString &path, const QStringList &lines)
 void writeWholeFile(const QString &path, const QByteArray &bytes)
 {
     // QSaveFile writes beside the target and renames on commit, so a failure part way
-    // leaves the old file untouched rather than a truncated one.
+    // leaves the old file untouched rather than a truncated one. It does not remember a
+    // flush that a full disk cut short, though, and would rename the short file into
+    // place: the bytes are flushed and counted before the commit.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         throw FileError::cannot(QStringLiteral("create"), path, file.errorString());
-    if (file.write(bytes) != bytes.size() || !file.commit())
+    if (file.write(bytes) != bytes.size() || !file.flush() || file.size() != bytes.size() || !file.commit())
         throw FileError::cannot(QStringLiteral("write"), path, file.errorString());
 }
 

@@ -88,6 +88,9 @@ qint64 IndexStore::finishWriting()
     if (FTempFileName.isEmpty())
         createTempFile();
     writeItems(&FWindow[0], FItemsCount);
+    // The last items may still sit in the file's buffer; a full disk shows only here.
+    if (!FFile.flush() || FFile.size() != FRecords * qint64(kIndexItemSize))
+        fail(QStringLiteral("write"));
     FFile.close();
     return FRecords;
 }

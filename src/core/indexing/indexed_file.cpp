@@ -6,6 +6,7 @@
 #include "core/indexing/index_store.h"
 #include "core/settings/app_settings.h"
 
+#include <QDateTime>
 #include <QFileInfo>
 #include <cstring>
 #include <stdexcept>
@@ -43,9 +44,24 @@ void TIndexedFile::ParceIt()
     DoParce();
 }
 
+TIndexedFile::TFileStamp TIndexedFile::stampOf(const QString &fileName)
+{
+    const QFileInfo info(fileName);
+    if (!info.exists())
+        return {};
+    return {info.size(), info.lastModified().toMSecsSinceEpoch()};
+}
+
+bool TIndexedFile::ChangedSinceIndexing() const
+{
+    return FParsed && stampOf(FFileName) != FIndexedStamp;
+}
+
 void TIndexedFile::DoParce()
 {
     FParsed = false;
+    // Taken before reading, so that a change made while the file is read shows later.
+    const TFileStamp stamp = stampOf(FFileName);
     FStore->allocateWindow();
     FSectionNames = QStringList{QString()};
     prevSecNameIndex = 0;
@@ -56,6 +72,7 @@ void TIndexedFile::DoParce()
         else
             DoParceTXT();
         TotalIndexedItems = FStore->finishWriting() - 1;
+        FIndexedStamp = stamp;
         FParsed = true;
     } catch (...) {
         FreeIndexFileOnFailure();

@@ -56,6 +56,10 @@ public:
     bool Parced() const { return FParsed; }
     // The current index was built in character mode for a regular-expression search.
     bool ParcedForChracterRegEx() const { return FParcedForCharacterRegex; }
+    // The file is no longer what was indexed: its size or time of last change differs
+    // from when the current index was built, or it is gone. Positions in the index (and
+    // in matches found through it) then point into other text. False without an index.
+    bool ChangedSinceIndexing() const;
 
     // (Re-)indexes the file with the current settings: ".xml" in any letter case as
     // XML, everything else as plain text. Reports "Building index for file <name>"
@@ -138,7 +142,16 @@ private:
     void InitIndexedData();
     void FreeIndexFileOnFailure() noexcept;
 
+    // What the file was when its index was built: size and time of last change.
+    struct TFileStamp {
+        qint64 Size = -1;
+        qint64 Modified = -1;  // milliseconds since the epoch
+        bool operator==(const TFileStamp &) const = default;
+    };
+    static TFileStamp stampOf(const QString &fileName);
+
     QString FFileName;
+    TFileStamp FIndexedStamp;
     bool FParsed = false;
     bool FParcedForCharacterRegex = false;
     QStringList FSectionNames;

@@ -26,7 +26,8 @@ PieceRanges eightBitRanges(const TMatch &match, qint64 contentStart, qint64 file
                            const TContextWidths &widths)
 {
     PieceRanges r{};
-    r.MatchBegin = qBound(contentStart, match.BeginOffest - 1, fileSize);
+    // Bounded before the step to 0-based, so that no stored offset can overflow.
+    r.MatchBegin = qBound(contentStart + 1, match.BeginOffest, fileSize + 1) - 1;
     r.MatchEnd = qBound(r.MatchBegin, match.EndOffset, fileSize);
     r.Begin = qMax(contentStart, r.MatchBegin - widths.EightBitBefore);
     r.End = qMin(fileSize, r.MatchEnd + widths.EightBitAfter);
@@ -40,7 +41,7 @@ PieceRanges utf16Ranges(const TMatch &match, qint64 contentStart, qint64 fileSiz
 {
     PieceRanges r{};
     r.MatchBegin = qBound(contentStart, match.BeginOffest, fileSize);
-    r.MatchEnd = qBound(r.MatchBegin, match.EndOffset + kUtf16UnitBytes, fileSize);
+    r.MatchEnd = qBound(r.MatchBegin, qMin(match.EndOffset, fileSize) + kUtf16UnitBytes, fileSize);
     r.Begin = qMax(contentStart, r.MatchBegin - widths.Utf16Before * kUtf16UnitBytes);
     r.End = qMin(fileSize, r.MatchEnd + widths.Utf16After * kUtf16UnitBytes);
     return r;

@@ -6,6 +6,8 @@
 #include "core/settings/app_settings.h"
 #include "core/settings/xml_document.h"
 
+#include <climits>
+
 namespace {
 
 // n / d rounded to the nearest integer, a tie going to the even neighbour (n, d > 0).
@@ -35,7 +37,11 @@ TBin binFromToken(const QString &token)
         return TBin(btOther, -1, -1);
     if (token.endsWith(QLatin1Char('#'))) {
         const QString number = token.chopped(1);
-        return TBin(btPosFromEnd, number.isEmpty() ? 1 : positionNumber(number, token) + 1, -1);
+        // "n#" is position n + 1 from the end; the largest n stays the last position a
+        // bin can name rather than overflowing.
+        const int fromEnd =
+            number.isEmpty() ? 1 : int(qMin<qint64>(qint64(positionNumber(number, token)) + 1, INT_MAX));
+        return TBin(btPosFromEnd, fromEnd, -1);
     }
     return TBin(btPosFromBegin, positionNumber(token, token), -1);
 }

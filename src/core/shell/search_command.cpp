@@ -1,5 +1,6 @@
 #include "core/shell/search_command.h"
 
+#include "core/common/errors.h"
 #include "core/common/progress.h"
 #include "core/common/user_dialogue.h"
 #include "core/indexing/indexed_file.h"
@@ -9,6 +10,8 @@
 #include "core/shell/progress_loan.h"
 #include "core/shell/search_options.h"
 #include "core/shell/session.h"
+
+#include <QRegularExpression>
 
 const char *const NoFilesInCorpusMessage = "There is no files in current corpus.";
 
@@ -21,10 +24,24 @@ bool needsCharacterIndex(const TSession &session, const TSearchOptions &options)
     return !session.Settings.soWords && options.syntax == RegularExpressionSyntax;
 }
 
-// Brings one file's index to the kind the search needs. Returns whether it re-indexed.
+// Every file's indexer compiles the character-mode expression after its old index is
+// gone, so one that does not compile is refused before the first file is touched.
+void requireCompilingExpression(bool characterIndex, const QString &pattern)
+{
+    if (!characterIndex)
+        return;
+    const QRegularExpression expression(pattern);
+    if (!expression.isValid())
+        throw RegexError::invalid(pattern, expression.errorString());
+}
+
+// Brings one file's index to the kind the search needs, and to the file as it is now:
+// a file edited since it was indexed would give matches whose offsets point into other
+// text (and a vanished one stops the search with its name). Returns whether it
+// re-indexed.
 bool prepareIndex(TIndexedFile &file, bool characterIndex, const QString &pattern, ProgressSink &progress)
 {
-    if (!characterIndex && !file.ParcedForChracterRegEx())
+    if (!characterIndex && !file.ParcedForChracterRegEx() && !file.ChangedSinceIndexing())
         return false;
     if (characterIndex)
         file.RegExPattern = pattern;
@@ -84,8 +101,9 @@ void searchActiveFile(TSession &session, const TSearchOptions &options, TIndexed
         return;
     std::unique_ptr<TSearchEngine> engine = createEngine(options, progress);
     engine->Files = {activeFile};
-    const bool reindexed = prepareIndex(*activeFile, needsCharacterIndex(session, options), engine->Pattern,
-                                        progress);
+    const bool characterIndex = needsCharacterIndex(session, options);
+    requireCompilingExpression(characterIndex, engine->Pattern);
+    const bool reindexed = prepareIndex(*activeFile, characterIndex, engine->Pattern, progress);
     if (!reindexed)
         reparseIfSettingsChanged(session, progress);
     runEngine(*engine, progress);
@@ -101,6 +119,7 @@ void searchWholeCorpus(TSession &session, const TSearchOptions &options, TDocume
     progress.setAllValue(0);
     std::unique_ptr<TSearchEngine> engine = createEngine(options, progress);
     const bool characterIndex = needsCharacterIndex(session, options);
+    requireCompilingExpression(characterIndex, engine->Pattern);
     for (int i = 0; i < session.corpusCount(); ++i)
         engine->Files.push_back(&session.corpusFile(i));
     int reindexed = 0;

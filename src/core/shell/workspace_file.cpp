@@ -10,6 +10,7 @@
 #include "core/settings/xml_document.h"
 #include "core/shell/document_access.h"
 #include "core/shell/document_factory.h"
+#include "core/shell/restored_match_check.h"
 #include "core/shell/session.h"
 
 #include <QFileInfo>
@@ -54,7 +55,8 @@ void restoreDocuments(XmlElement &forms, TDocumentFactory &factory)
     }
 }
 
-void loadCorpus(TSession &session, XmlElement &corpus, ProgressSink &progress)
+// Returns the first error of a file that could not be loaded, or none.
+std::exception_ptr loadCorpus(TSession &session, XmlElement &corpus, ProgressSink &progress)
 {
     progress.setAllVisible(true);
     progress.setAllRange(0, corpus.childCount());
@@ -75,8 +77,18 @@ void loadCorpus(TSession &session, XmlElement &corpus, ProgressSink &progress)
         progress.setAllValue(i + 1);
         progress.processEvents();
     }
-    if (firstError)
-        std::rethrow_exception(firstError);
+    return firstError;
+}
+
+// In character mode every character is an item of the index, so any offset fits and
+// the check would prove nothing; a cancelled load holds partial indexes.
+void warnOfChangedFiles(TSession &session, int firstRestored, UserDialogue &dialogue)
+{
+    if (!session.Settings.soWords || StopProcessing)
+        return;
+    const QStringList changed = CorpusFilesNotFittingMatches(session, firstRestored);
+    if (!changed.isEmpty())
+        dialogue.warning(ChangedCorpusFilesMessage(changed));
 }
 
 } // namespace
@@ -121,6 +133,10 @@ void LoadWorkspaceFromFile(TSession &session, const QString &FileName, TDocument
     }
     // Restored matches name their files through the stored cache.
     LoadFileNamesCacheFromXml(document.ensureTop(FNCacheName));
+    const int firstRestored = session.ChldForms.MDIChildCount();
     restoreDocuments(document.ensureTop(FormsName), factory);
-    loadCorpus(session, document.ensureTop(CorpusName), progress);
+    const std::exception_ptr corpusError = loadCorpus(session, document.ensureTop(CorpusName), progress);
+    warnOfChangedFiles(session, firstRestored, dialogue);
+    if (corpusError)
+        std::rethrow_exception(corpusError);
 }

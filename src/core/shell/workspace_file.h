@@ -41,9 +41,12 @@ void SaveWorkspaceToFile(TSession &session, const QString &FileName);
 // with its settings in force and an empty corpus. Errors while restoring documents
 // propagate and end the load where it stands. Every corpus file that can be indexed is
 // loaded; the first error of a file that could not (a missing file throws FileError)
-// propagates after the last one. Once the session is being replaced WorkSpaceFile is
-// emptied, so that after an error nothing is saved over the previous workspace without
-// asking; the File menu command sets it to the opened file when the load succeeds.
+// propagates after the last one. Before that, corpus files that no longer hold the
+// matches of the restored distributions (edited since the workspace was saved) are
+// named in one warning (ChangedCorpusFilesMessage); the check needs word mode. Once
+// the session is being replaced WorkSpaceFile is emptied, so that after an error
+// nothing is saved over the previous workspace without asking; the File menu command
+// sets it to the opened file when the load succeeds.
 void LoadWorkspaceFromFile(TSession &session, const QString &FileName, TDocumentFactory &factory,
                            ProgressSink &progress, UserDialogue &dialogue);
 

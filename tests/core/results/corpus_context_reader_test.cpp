@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 // Letters a..z over and over, so that every slice is recognisable.
@@ -167,6 +169,32 @@ TEST(CorpusContextReader, FileThatNoLongerHoldsTheMatchThrowsNamingIt)
               QStringLiteral("short"));
     EXPECT_EQ(reader.Read(utf16Match(utf16File, 4, 9), kConcordanceContext).Match, QStringLiteral("UTF-16"));
     EXPECT_EQ(reader.Read(eightBitMatch(markedFile, 4, 6), kConcordanceContext).Match, QStringLiteral("one"));
+}
+
+// Regression: the extreme offsets a damaged workspace can hold overflowed when made
+// 0-based or stepped past the last character. Such a match gives text of its file or
+// the file's error, nothing else.
+TEST(CorpusContextReader, ExtremeOffsetsStayInsideTheFile)
+{
+    CorpusFiles files;
+    const int eightBit = files.add("short text");
+    const int utf16 = files.add(utf16Bytes(QStringLiteral("short text"), false));
+    const qint64 lowest = std::numeric_limits<qint64>::min(), highest = std::numeric_limits<qint64>::max();
+    const std::pair<qint64, qint64> offsets[] = {{lowest, highest}, {highest, lowest}, {lowest, lowest},
+                                                 {highest, highest}};
+    TCorpusContextReader reader(files.lookup());
+    for (const auto &[begin, end] : offsets) {
+        for (const bool unicode : {false, true}) {
+            TMatch match = eightBitMatch(unicode ? utf16 : eightBit, begin, end);
+            match.isUnicode = unicode;
+            try {
+                const TContextPieces pieces = reader.Read(match, kPreviewContext);
+                EXPECT_TRUE(QStringLiteral("short text").contains(pieces.Before + pieces.Match + pieces.After))
+                    << begin << ".." << end << (unicode ? " UTF-16" : " 8-bit");
+            } catch (const FileError &) {
+            }
+        }
+    }
 }
 
 }  // namespace

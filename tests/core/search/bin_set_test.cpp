@@ -54,10 +54,12 @@ TEST(PositionBins, TokensBecomeBinsInOrder)
 {
     TBinSet set;
     set.PreparePercentageBins(3);
-    set.PrepareBinsFromString(QStringLiteral("  1 2   Other 1# #  0 oTHer 12#"));
+    // The largest "n#" stays the last position an int holds instead of overflowing.
+    set.PrepareBinsFromString(QStringLiteral("  1 2   Other 1# #  0 oTHer 12# 2147483647#"));
     const std::vector<std::pair<TBinType, int>> expected = {
         {btPosFromBegin, 1}, {btPosFromBegin, 2}, {btOther, -1}, {btPosFromEnd, 2},
         {btPosFromEnd, 1},   {btPosFromBegin, 0}, {btOther, -1}, {btPosFromEnd, 13},
+        {btPosFromEnd, 2147483647},
     };
     ASSERT_EQ(set.Count(), int(expected.size()));
     for (int i = 0; i < set.Count(); ++i) {

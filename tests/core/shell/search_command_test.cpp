@@ -1,5 +1,6 @@
 #include "core/shell/search_command.h"
 
+#include "core/common/errors.h"
 #include "core/indexing/indexed_file.h"
 #include "core/jobs/session_fixture.h"
 #include "core/results/concordance_document.h"
@@ -115,6 +116,22 @@ TEST_F(SearchCommand, CharacterRegexSearchReindexesAndTheNextWordSearchUndoesIt)
     search(options(1, QStringLiteral("cat")));
     EXPECT_FALSE(Session->corpusFile(0).ParcedForChracterRegEx());
     EXPECT_FALSE(Session->corpusFile(1).ParcedForChracterRegEx());
+}
+
+// Regression: an expression that does not compile threw away the index of the first
+// file before failing, so every later word search stopped on "has not been indexed".
+TEST_F(SearchCommand, InvalidCharacterExpressionKeepsEveryIndex)
+{
+    loadBoth();
+    appSettings().soWords = false;
+    EXPECT_THROW(search(options(2, QStringLiteral("(ca"))), RegexError);
+    for (int i = 0; i < Session->corpusCount(); ++i)
+        EXPECT_TRUE(Session->corpusFile(i).Parced()) << i;
+
+    appSettings().soWords = true;
+    search(options(1, QStringLiteral("cat")));
+    ASSERT_EQ(distributions().size(), 1u);
+    EXPECT_EQ(distributions().front()->SavedBinSet().TotalMatches, 3);
 }
 
 // Regression: re-indexing only the files left in character mode used to clear

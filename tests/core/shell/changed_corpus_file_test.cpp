@@ -1,0 +1,163 @@
+// A corpus file edited, cut short or deleted after it was indexed: a search reads it as
+// it is now, and a workspace saved before the edit says which files no longer hold its
+// matches, instead of letting their concordances show other text.
+#include "core/common/errors.h"
+#include "core/indexing/indexed_file.h"
+#include "core/jobs/session_fixture.h"
+#include "core/results/concordance_document.h"
+#include "core/shell/restored_match_check.h"
+#include "core/shell/search_command.h"
+#include "core/shell/search_options.h"
+#include "core/shell/workspace_file.h"
+#include "support/qt_print.h"
+
+#include <QDateTime>
+#include <QFile>
+
+namespace {
+
+const QByteArray kOriginal = "One cat here. Two cats there. A cat again.\n";
+
+struct Change {
+    const char *name;
+    QByteArray text;  // the file afterwards; empty: the file is deleted
+    int cats = 0;     // the words "cat" in it
+};
+
+class ChangedCorpusFile : public SessionFixture {
+protected:
+    void SetUp() override
+    {
+        SessionFixture::SetUp();
+        loadOriginal();
+    }
+
+    // A new session over the original file, for the next row of a table.
+    void restart()
+    {
+        Session.reset();
+        Dialogue.clearShown();
+        SessionFixture::SetUp();
+        loadOriginal();
+    }
+
+    void loadOriginal()
+    {
+        File = writeFile(QStringLiteral("a.txt"), kOriginal);
+        Session->AddFileToCorpus(File, &Progress);
+    }
+
+    // Rewrites (or deletes) the file a little later than it was written, so that even
+    // an edit keeping its size shows in its time of last change.
+    void apply(const Change &change)
+    {
+        if (change.text.isEmpty()) {
+            QFile::remove(File);
+            return;
+        }
+        const QDateTime before = QFileInfo(File).lastModified();
+        QFile file(File);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(change.text);
+        file.setFileTime(before.addSecs(2), QFileDevice::FileModificationTime);
+    }
+
+    void searchCat()
+    {
+        TSearchOptions options;
+        options.syntax = 1;
+        options.pattern = QStringLiteral("cat");
+        options.area = 1;
+        options.sentences = true;
+        ConfirmSearchOptions(options, appSettings());
+        DoSearch(*Session, options, nullptr, Factory, Progress, Dialogue);
+    }
+
+    // Every concordance line of every distribution.
+    QStringList concordanceLines() const
+    {
+        QStringList lines;
+        for (TResultsDocument *distribution : distributions()) {
+            for (const TBin &bin : distribution->SavedBinSet().BinList()) {
+                TConcordanceDocument concordance;
+                concordance.GetInfoFromBin(bin);
+                for (int row = 0; row < concordance.LineCount(); ++row)
+                    lines.append(concordance.Line(row).TextMatch);
+            }
+        }
+        return lines;
+    }
+
+    QString File;
+};
+
+} // namespace
+
+TEST_F(ChangedCorpusFile, ASearchReadsTheFileAsItIsNow)
+{
+    const Change changes[] = {
+        {"words added in front", "A cat. " + kOriginal, 3},
+        {"cut short", "One cat here.", 1},
+        {"rewritten to the same length", "A cat here!! The cats there. One cat again.\n", 2},
+    };
+    for (const Change &change : changes) {
+        restart();
+        apply(change);
+        EXPECT_TRUE(Session->corpusFile(0).ChangedSinceIndexing()) << change.name;
+        searchCat();
+        EXPECT_FALSE(Session->corpusFile(0).ChangedSinceIndexing()) << change.name;
+        const QStringList lines = concordanceLines();
+        EXPECT_EQ(lines, QStringList(lines.size(), QStringLiteral("cat")))
+            << change.name << ": " << lines.join(u'|').toStdString();
+        EXPECT_EQ(lines.size(), change.cats) << change.name;
+    }
+}
+
+TEST_F(ChangedCorpusFile, ASearchStopsWithTheNameOfAFileThatIsGone)
+{
+    apply({"deleted", {}});
+    try {
+        searchCat();
+        FAIL() << "the search went through";
+    } catch (const FileError &error) {
+        EXPECT_TRUE(error.message().startsWith(QStringLiteral("cannot open ") + File)) << error.what();
+    }
+}
+
+TEST_F(ChangedCorpusFile, WorkspaceLoadNamesFilesThatNoLongerHoldItsMatches)
+{
+    const Change changes[] = {
+        {"unchanged", kOriginal},
+        {"text added at the end", kOriginal + "More cats.\n"},
+        {"cut short", "One cat here."},
+        {"rewritten", "Catalogue: one dog, two cats and a cat.\n"},
+        {"deleted", {}},
+    };
+    const QString workspace = path(QStringLiteral("work.twf"));
+    for (const Change &change : changes) {
+        restart();
+        searchCat();
+        SaveWorkspaceToFile(*Session, workspace);
+        apply(change);
+        Session->ChldForms.CloseAllForms();
+        QString error;
+        try {
+            LoadWorkspaceFromFile(*Session, workspace, Factory, Progress, Dialogue);
+        } catch (const Error &e) {
+            error = e.message();
+        }
+        const QStringList warnings = Dialogue.texts(ScriptedDialogue::Kind::Warning);
+        const std::string shown = error.toStdString() + " / " + warnings.join(u'|').toStdString();
+        const bool stillFits = change.text.startsWith(kOriginal);
+        if (change.text.isEmpty()) {
+            EXPECT_TRUE(error.startsWith(QStringLiteral("cannot open ") + File))
+                << change.name << ": " << shown;
+            EXPECT_TRUE(warnings.isEmpty()) << change.name << ": " << shown;
+        } else if (stillFits) {
+            EXPECT_TRUE(error.isEmpty() && warnings.isEmpty()) << change.name << ": " << shown;
+        } else {
+            EXPECT_TRUE(error.isEmpty()) << change.name << ": " << shown;
+            EXPECT_EQ(warnings, QStringList{ChangedCorpusFilesMessage({File})}) << change.name;
+        }
+    }
+}
