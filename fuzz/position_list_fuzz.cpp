@@ -14,6 +14,7 @@
 #include "fuzz_support.h"
 
 #include "core/common/errors.h"
+#include "core/search/bin_count_rules.h"
 #include "core/search/bin_set.h"
 #include "core/settings/app_settings.h"
 
@@ -86,6 +87,17 @@ void checkPositionList(const QString &list)
 void checkPercentageBins(int number, const TMatch &match)
 {
     TBinSet set;
+    if (number > MaxPercentageBins) {
+        // More bins than percentages can tell apart are refused, leaving the set empty.
+        bool refused = false;
+        try {
+            set.PreparePercentageBins(number);
+        } catch (const ConversionError &) {
+            refused = true;
+        }
+        fuzz::require(refused && set.Count() == 0, "more than 100 percentage bins are refused");
+        return;
+    }
     set.PreparePercentageBins(number);
     fuzz::require(set.Count() == number, "as many percentage bins as asked for");
     fuzz::require(set.GetBin(0).ValFrom == 0 && set.GetBin(number - 1).ValTo == 100, "bins span 0 to 100");
@@ -93,8 +105,7 @@ void checkPercentageBins(int number, const TMatch &match)
         fuzz::require(
             set.GetBin(i).ValFrom == set.GetBin(i - 1).ValTo + 1, "bins neither overlap nor leave gaps");
     const int bin = set.CorespodingBin(match, false);
-    if (number <= 100)
-        fuzz::require(bin >= 0, "with at most 100 bins every percentage has a bin");
+    fuzz::require(bin >= 0, "with at most 100 bins every percentage has a bin");
     if (bin >= 0) {
         const TBin &chosen = set.GetBin(bin);
         fuzz::require(
