@@ -94,10 +94,11 @@ struct TCorpusContextReader::OpenFile {
     {
         if (match.EndOffset < match.BeginOffest)
             return false;
+        // Compared without adding to the offsets: a damaged workspace may hold any value.
         if (match.isUnicode)
             return utf16ContentStart() > 0 && match.BeginOffest >= utf16ContentStart()
-                   && match.EndOffset + kUtf16UnitBytes <= size;
-        return utf16ContentStart() == 0 && match.BeginOffest - 1 >= eightBitContentStart()
+                   && match.EndOffset <= size - kUtf16UnitBytes;
+        return utf16ContentStart() == 0 && match.BeginOffest > eightBitContentStart()
                && match.EndOffset <= size;
     }
 };
