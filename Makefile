@@ -16,7 +16,7 @@ FUZZ_SECONDS ?= 60
 FUZZ_TARGETS ?= xml_document txt_corpus xml_corpus position_list search_pattern workspace_load job_load \
 	text_lines context_reader
 
-.PHONY: setup configure build run test test-sanitize fuzz bench clean
+.PHONY: setup configure build run test test-sanitize fuzz bench clean install uninstall
 
 setup:
 	@bash scripts/setup.sh
@@ -54,6 +54,21 @@ fuzz:
 
 bench: build
 	$(BUILD_DIR)/bench/tarnvale_bench
+	[ ! -x $(BUILD_DIR)/bench/tarnvale_gui_bench ] || $(BUILD_DIR)/bench/tarnvale_gui_bench
 
 clean:
 	rm -rf $(BUILD_DIR)
+
+# Installs the programs, the man page of tarnvale-cli, the desktop entry and the icons
+# under PREFIX (DESTDIR honoured for packaging). CMake records every installed file in
+# the build folder's install_manifest.txt, which `make uninstall` removes again. The
+# manifest names the files without DESTDIR, so uninstalling a staged install needs the
+# same DESTDIR; without it the files of a real install under PREFIX would go instead.
+PREFIX ?= /usr/local
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR) --prefix "$(PREFIX)"
+
+uninstall:
+	@[ -f $(BUILD_DIR)/install_manifest.txt ] || { echo "nothing installed from $(BUILD_DIR)"; exit 1; }
+	sed 's|^|$(DESTDIR)|' $(BUILD_DIR)/install_manifest.txt | xargs -d '\n' rm -fv
+	rm -f $(BUILD_DIR)/install_manifest.txt

@@ -1,15 +1,7 @@
-// The benchmarks run with the allocator tuned as in the programs.
-#include "core/common/memory_reuse.h"
-
-#include <benchmark/benchmark.h>
+// The benchmarks of the core.
+#include "run_benchmarks.h"
 
 int main(int argc, char **argv)
 {
-    keepFreedMemoryForReuse();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv);
 }

@@ -3,7 +3,9 @@
 // a frequent word, a two-word phrase and a regular expression over words.
 //
 // Targets on one core: frequent word <= 30 ms, phrase <= 40 ms, regular expression
-// <= 60 ms plus one expression search per distinct dictionary entry.
+// <= 60 ms plus one expression search per distinct dictionary entry. The frequent word
+// also without the all-words baseline, and with position bins, shows what counting the
+// baseline costs the walk.
 
 #include "core/common/progress.h"
 #include "core/indexing/index_dictionary.h"
@@ -114,11 +116,13 @@ long minorPageFaults()
     return usage.ru_minflt;
 }
 
-void runSearch(benchmark::State &state, int syntax, const QString &pattern)
+void runSearch(benchmark::State &state, int syntax, const QString &pattern, bool countBaseline = true,
+               int binType = 1)
 {
     Corpus &c = corpus();
     appSettings().SetDefaults();
     appSettings().swSyntax = syntax;
+    appSettings().SentType = appSettings().ParaType = appSettings().SectType = appSettings().TextType = binType;
     int matches = 0;
     int words = 0;
     const long faultsBefore = minorPageFaults();
@@ -127,6 +131,7 @@ void runSearch(benchmark::State &state, int syntax, const QString &pattern)
         TSearchEngine engine;
         engine.Files = {c.file.get()};
         engine.Pattern = pattern;
+        engine.CountBaseline = countBaseline;
         engine.Search();
         matches = engine.BinSets.front().bsText->TotalMatches;
         words = engine.BinSets.front().bsText->TotalWords;
@@ -145,6 +150,22 @@ void runSearch(benchmark::State &state, int syntax, const QString &pattern)
 void BM_SearchFrequentWord(benchmark::State &state)
 {
     runSearch(state, 1, QStringLiteral("the"));
+}
+
+void BM_SearchFrequentWordWithoutBaseline(benchmark::State &state)
+{
+    runSearch(state, 1, QStringLiteral("the"), false);
+}
+
+// Bins "1 2 Other 1# #" in every distribution.
+void BM_SearchFrequentWordPositionBins(benchmark::State &state)
+{
+    runSearch(state, 1, QStringLiteral("the"), true, 2);
+}
+
+void BM_SearchFrequentWordPositionBinsWithoutBaseline(benchmark::State &state)
+{
+    runSearch(state, 1, QStringLiteral("the"), false, 2);
 }
 
 void BM_SearchLessFrequentWord(benchmark::State &state)
@@ -185,6 +206,9 @@ void BM_PrepareRegexOverDictionary(benchmark::State &state)
 
 BENCHMARK(BM_PrepareRegexOverDictionary)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SearchFrequentWord)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchFrequentWordWithoutBaseline)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchFrequentWordPositionBins)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchFrequentWordPositionBinsWithoutBaseline)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SearchLessFrequentWord)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SearchTwoWordPhrase)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SearchRegexOverWords)->Unit(benchmark::kMillisecond);

@@ -6,9 +6,10 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-qpa-plugins libgl-dev libxkbcommon-dev
-  libexpat1-dev libgtest-dev libgmock-dev libbenchmark-dev
+  qt6-base-dev qt6-charts-dev qt6-svg-dev libqt6opengl6-dev qt6-qpa-plugins libgl-dev libxkbcommon-dev
+  libexpat1-dev libgtest-dev libgmock-dev libbenchmark-dev libboost-math-dev
   fonts-dejavu-core xvfb xauth
+  desktop-file-utils man-db groff-base file
 )
 [ "${1:-}" = "--fuzz" ] && packages+=(clang)
 

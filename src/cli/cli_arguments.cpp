@@ -15,15 +15,18 @@ struct CliOptions {
     QCommandLineOption workspace{QStringLiteral("workspace"), QString(), QStringLiteral("FILE")};
     QCommandLineOption concordance{QStringLiteral("concordance")};
     QCommandLineOption stats{QStringLiteral("stats")};
+    QCommandLineOption statistics{QStringLiteral("statistics")};
+    QCommandLineOption format{QStringLiteral("format"), QString(), QStringLiteral("FORMAT")};
     QCommandLineOption pattern{QStringLiteral("pattern"), QString(), QStringLiteral("P")};
 
     QList<QCommandLineOption> all() const
     {
-        return {help, settings, syntax, distributions, separate, workspace, concordance, stats, pattern};
+        return {help, settings, syntax, distributions, separate, workspace, concordance, stats, statistics, format,
+                pattern};
     }
     QList<QCommandLineOption> searchOnly() const
     {
-        return {settings, syntax, distributions, separate, workspace, concordance, stats, pattern};
+        return {settings, syntax, distributions, separate, workspace, concordance, stats, statistics, format, pattern};
     }
 };
 
@@ -63,6 +66,15 @@ int parseSyntax(const QString &word)
     if (word == QStringLiteral("tag"))
         return 3;
     throw usageError(QStringLiteral("unknown syntax \"%1\": use word, regex or tag").arg(word));
+}
+
+bool parseJsonFormat(const QString &word)
+{
+    if (word.isEmpty() || word == QStringLiteral("text"))
+        return false;
+    if (word == QStringLiteral("json"))
+        return true;
+    throw usageError(QStringLiteral("unknown format \"%1\": use text or json").arg(word));
 }
 
 void parseDistributions(const QStringList &names, CliSearchArguments &search)
@@ -109,6 +121,10 @@ CliSearchArguments searchArguments(const QCommandLineParser &parser, const CliOp
     search.workspaceFile = singleValue(parser, options.workspace);
     search.concordance = parser.isSet(options.concordance);
     search.stats = parser.isSet(options.stats);
+    search.statistics = parser.isSet(options.statistics);
+    search.json = parseJsonFormat(singleValue(parser, options.format));
+    if (search.json && search.concordance)
+        throw usageError(QStringLiteral("--concordance does not go with --format json"));
     if (!parser.isSet(options.pattern))
         throw usageError(QStringLiteral("search needs --pattern"));
     search.pattern = singleValue(parser, options.pattern);

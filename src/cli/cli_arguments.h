@@ -19,6 +19,8 @@ struct CliSearchArguments {
     QString workspaceFile;          // empty: no workspace is written
     bool concordance = false;
     bool stats = false;
+    bool statistics = false;        // the positional statistics after each table
+    bool json = false;              // one JSON document instead of the tables
     QString pattern;
     QStringList files;
 };

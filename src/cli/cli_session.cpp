@@ -21,7 +21,13 @@ void CliSession::loadSettingsFrom(const QString &settingsFile)
     QFile original(settingsFile);
     if (original.exists() && !original.copy(copy))
         throw FileError::cannot(QStringLiteral("read"), settingsFile, original.errorString());
-    FSession->LoadSettings();
+    try {
+        FSession->LoadSettings();
+    } catch (const Error &error) {
+        // The session reads the private copy; the user knows the file by its own name.
+        QString message = error.message();
+        throw Error(message.replace(copy, settingsFile));
+    }
 }
 
 void requireExistingFile(const QString &path)

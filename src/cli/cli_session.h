@@ -17,8 +17,9 @@ public:
     CliSession();
 
     // Resets the settings and reads them from `settingsFile` when it exists (the
-    // user's settings file: DefaultSettingsFile()). Throws FileError, XmlError or
-    // ConversionError; the defaults are in force then.
+    // user's settings file: DefaultSettingsFile()). A file that cannot be read, converted
+    // or used (see TSession::LoadSettings) throws Error with a message that names
+    // `settingsFile`; the defaults are in force then.
     void loadSettingsFrom(const QString &settingsFile);
 
     TSession &session() { return *FSession; }

@@ -5,6 +5,7 @@
 #include "cli_session.h"
 #include "concordance_lines.h"
 #include "peak_memory.h"
+#include "statistics_output.h"
 #include "terminal_progress.h"
 
 #include "core/jobs/distribution_tables.h"
@@ -43,13 +44,31 @@ void indexFiles(TSession &session, const QStringList &files, ProgressSink &progr
     }
 }
 
+void printBytes(const QByteArray &bytes)
+{
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
+    std::fflush(stdout);
+}
+
 void printLines(const QStringList &lines)
 {
     QByteArray bytes;
     for (const QString &line : lines)
         bytes += line.toUtf8() + '\n';
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
-    std::fflush(stdout);
+    printBytes(bytes);
+}
+
+// What follows each table: the statistics, then the concordance, as asked for.
+TDistributionLinesHook afterEachTable(const CliSearchArguments &arguments)
+{
+    if (!arguments.statistics && !arguments.concordance)
+        return {};
+    return [&arguments](TResultsDocument &document, QStringList &lines) {
+        if (arguments.statistics)
+            AppendStatisticsLines(document, lines);
+        if (arguments.concordance)
+            AppendConcordanceLines(document, lines);
+    };
 }
 
 void printStats(double indexingSeconds, double searchingSeconds)
@@ -86,9 +105,10 @@ void searchFilesCommand(const CliSearchArguments &arguments, TerminalProgress &p
 
     if (!arguments.workspaceFile.isEmpty())
         SaveWorkspaceToFile(session, arguments.workspaceFile);
-    const TDistributionLinesHook concordance = arguments.concordance ? AppendConcordanceLines
-                                                                     : TDistributionLinesHook();
-    printLines(DistributionTablesText(session.ChldForms, concordance));
+    if (arguments.json)
+        printBytes(DistributionsJsonDocument(session.ChldForms, arguments.pattern));
+    else
+        printLines(DistributionTablesText(session.ChldForms, afterEachTable(arguments)));
     if (arguments.stats)
         printStats(indexingSeconds, searchingSeconds);
 }

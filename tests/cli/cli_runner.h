@@ -1,9 +1,11 @@
 #pragma once
 // Runs the real tarnvale-cli with a home folder of the test's own, so that "the user's
-// settings file" is one the test controls, and collects what it printed.
+// settings file" is one the test controls, and a temporary folder of its own (TMPDIR),
+// so that what a run leaves there can be seen; collects what it printed.
 
 #include <QByteArray>
 #include <QDir>
+#include <QDirIterator>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
@@ -19,17 +21,32 @@ struct CliResult {
 
 class CliRunner {
 public:
-    CliRunner() { EXPECT_TRUE(FHome.isValid()); }
+    CliRunner()
+    {
+        EXPECT_TRUE(FHome.isValid());
+        EXPECT_TRUE(QDir(FHome.path()).mkdir(QStringLiteral("tmp")));
+    }
 
     const QString homePath() const { return FHome.path(); }
     QString userSettingsFile() const { return FHome.path() + QStringLiteral("/Tarnvale/settings3.xml"); }
     QString file(const QString &name) const { return FHome.filePath(name); }
+    // Every file the runs left in their temporary folder (the folder of index files may
+    // stay, empty).
+    QStringList temporaryFiles() const
+    {
+        QStringList entries;
+        QDirIterator it(FHome.filePath(QStringLiteral("tmp")), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            entries.append(it.next());
+        return entries;
+    }
 
     CliResult run(const QStringList &arguments) const
     {
         QProcess cli;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("HOME"), FHome.path());
+        environment.insert(QStringLiteral("TMPDIR"), FHome.filePath(QStringLiteral("tmp")));
         cli.setProcessEnvironment(environment);
         cli.start(QStringLiteral(TARNVALE_CLI), arguments);
         CliResult result;

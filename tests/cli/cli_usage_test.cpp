@@ -11,7 +11,7 @@ TEST(CliUsage, HelpPrintsUsageAndSucceeds)
     EXPECT_TRUE(help.startsWith("Usage: tarnvale-cli"));
     for (const char *option : {"run JOB.tvj", "--pattern P", "--syntax SYNTAX", "--settings FILE",
                                "--distributions LIST", "--separate LIST", "--workspace OUT.twf", "--concordance",
-                               "--stats", "--help"})
+                               "--stats", "--statistics", "--format FORMAT", "--help"})
         EXPECT_TRUE(help.contains(option)) << option;
 }
 
@@ -33,6 +33,11 @@ TEST(CliUsage, BadWordsGiveOneLineAndStatusOne)
          "tarnvale-cli: unknown distribution \"word\": use sent, para, sect or text (see tarnvale-cli --help)\n"},
         {{"search", "--separate", "files", "--pattern", "x", "a.txt"},
          "tarnvale-cli: unknown --separate value \"files\": use texts or sections (see tarnvale-cli --help)\n"},
+        {{"run", "a.tvj", "--statistics"}, "tarnvale-cli: --statistics does not go with run (see tarnvale-cli --help)\n"},
+        {{"search", "--format", "xml", "--pattern", "x", "a.txt"},
+         "tarnvale-cli: unknown format \"xml\": use text or json (see tarnvale-cli --help)\n"},
+        {{"search", "--format", "json", "--concordance", "--pattern", "x", "a.txt"},
+         "tarnvale-cli: --concordance does not go with --format json (see tarnvale-cli --help)\n"},
         {{"search", "--pattern", "x", "--pattern", "y", "a.txt"},
          "tarnvale-cli: --pattern given more than once (see tarnvale-cli --help)\n"},
         {{"search", "--frobnicate", "--pattern", "x", "a.txt"},

@@ -2,6 +2,7 @@
 
 #include "core/common/errors.h"
 
+#include <QFile>
 #include <QSaveFile>
 
 namespace {
@@ -34,6 +35,17 @@ void writeWholeFile(const QString &path, const QByteArray &bytes)
         throw FileError::cannot(QStringLiteral("create"), path, file.errorString());
     if (file.write(bytes) != bytes.size() || !file.flush() || file.size() != bytes.size() || !file.commit())
         throw FileError::cannot(QStringLiteral("write"), path, file.errorString());
+}
+
+QByteArray readWholeFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw FileError::cannot(QStringLiteral("open"), path, file.errorString());
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw FileError::cannot(QStringLiteral("read"), path, file.errorString());
+    return bytes;
 }
 
 QStringList splitTextLines(const QString &text)

@@ -21,6 +21,9 @@ void writeTextLinesFile(const QString &path, const QStringList &lines);
 // Writes `bytes` to `path` completely or not at all. Throws FileError.
 void writeWholeFile(const QString &path, const QByteArray &bytes);
 
+// The whole of `path`. Throws FileError ("cannot open ..." or "cannot read ...").
+QByteArray readWholeFile(const QString &path);
+
 // Splits a text into lines at CR LF, a lone CR or a lone LF. A break at the very end
 // gives no empty last line; an empty text gives no lines.
 QStringList splitTextLines(const QString &text);

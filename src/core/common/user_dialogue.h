@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 class UserDialogue {
 public:
@@ -20,4 +21,12 @@ public:
     virtual QStringList chooseOpenFiles(const QString &title, const QString &filter) = 0;
     virtual QString chooseSaveFile(const QString &title, const QString &filter,
                                    const QString &defaultSuffix) = 0;
+    // A one-line input box with an empty field. Empty result: the user cancelled (a
+    // confirmed empty field gives the empty text). Without anyone to ask: cancelled.
+    virtual std::optional<QString> inputText(const QString &title, const QString &prompt)
+    {
+        (void)title;
+        (void)prompt;
+        return std::nullopt;
+    }
 };

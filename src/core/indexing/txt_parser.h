@@ -121,6 +121,9 @@ private:
     int CurrentLineNo = 1;
 
     // Prepared settings.
+    // "<", ">", WrdDelims (less wildcards and psDelimeter), tsSentencesDelimiters and the
+    // white-space breaks (tab, vertical tab, form feed, CR, LF; with tags embedded in
+    // words, psDelimeter's characters other than CR and LF are left out of them).
     TCharSet WordDelims;
     MarkerMatcher FBodyStop;                  // main pass: upper-cased
     std::array<MarkerMatcher, 4> FHeaderTags;  // header scan: body stop, body start, header start, header stop

@@ -104,6 +104,7 @@ void TxtParser::prepareWordDelimiters()
         WordDelims.set(static_cast<unsigned char>(c));
     WordDelims |= ExcludeWildcards(StringToCharSet(FSettings.WrdDelims));
     WordDelims |= StringToCharSet(FSettings.tsSentencesDelimiters);
+    WordDelims |= WhiteSpaceWordBreaks(FEmbedded ? FSettings.psDelimeter : QString());
 }
 
 void TxtParser::prepareExpressions()

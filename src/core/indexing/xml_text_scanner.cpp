@@ -35,11 +35,12 @@ XmlTextScanner::XmlTextScanner(const TAppSettings &settings, XmlIndexTarget &tar
 void XmlTextScanner::prepareWordDelims(const TAppSettings &settings)
 {
     WordDelims.reset();
-    for (char c : {'\t', '>', '<', '\r', '\n'})
+    for (char c : {'>', '<'})
         WordDelims.set(static_cast<unsigned char>(c));
     WordDelims |= ExcludeWildcards(StringToCharSet(settings.xmlWordDelims));
     if (FPOSDelimiter.unicode() <= 255)
         WordDelims.reset(FPOSDelimiter.unicode());
+    WordDelims |= WhiteSpaceWordBreaks(FPOSInsideWord ? QString(FPOSDelimiter) : QString());
     WordDelims |= StringToCharSet(settings.tsSentencesDelimiters);
 }
 

@@ -3,9 +3,11 @@
 // text of an XML corpus (ProcessXMLString), for corpora whose words are not wrapped in
 // elements of their own. It works like the plain-text scan, on one text node at a time:
 //
-// - a word ends at a character of WordDelims: tab, "<", ">", CR, LF and xmlWordDelims
-//   (less the wildcard characters and psDelimeter), without xmlPOSDelimiter, plus the
-//   characters of tsSentencesDelimiters;
+// - a word ends at a character of WordDelims: "<", ">" and xmlWordDelims (less the
+//   wildcard characters and psDelimeter), without xmlPOSDelimiter, plus the characters
+//   of tsSentencesDelimiters and the white-space breaks of WhiteSpaceWordBreaks (tab,
+//   vertical tab, form feed, CR, LF; xmlPOSDelimiter is left out of them only while the
+//   part of speech stands inside the word);
 // - a part of speech stands inside the word after xmlPOSDelimiter ("dog_NN1"), or
 //   outside it between xmlPOSStartTAG and xmlPOSStopTag, before or after its word;
 // - sentence boundaries come from markers or from automatic recognition

@@ -4,6 +4,7 @@
 #include "core/common/text_lines_file.h"
 #include "core/jobs/distribution_tables.h"
 #include "core/jobs/job_document.h"
+#include "core/search/bin_count_rules.h"
 #include "core/shell/search_command.h"
 #include "core/shell/search_options.h"
 #include "core/shell/session.h"
@@ -72,6 +73,8 @@ void runJob(TSession &session, const QString &FileName, TDocumentFactory &factor
 
     TJobDocument job = TJobDocument::load(FileName);
     session.Settings.FromXml(job.document());
+    // Before any corpus file is indexed: a refused job leaves no index behind.
+    CheckDistributionBins(session.Settings, FileName);
     loadJobCorpus(session, job, progress);
     if (!StopProcessing)
         runJobSearches(session, job, factory, progress, dialogue);

@@ -13,9 +13,10 @@
 //
 // Cancel (StopProcessing) stops the run after the current corpus file or before the
 // next pattern; no result is written then. Failures (a job file that is not readable
-// XML, a corpus file that cannot be indexed, an invalid expression, a result file
-// that cannot be written) propagate after the settings are back; the result file is
-// written completely or not at all.
+// XML or whose settings ask for numbers of bins that cannot mean anything, a corpus
+// file that cannot be indexed, an invalid expression, a result file that cannot be
+// written) propagate after the settings are back; the result file is written
+// completely or not at all. A job refused for its settings has indexed nothing.
 
 #include <QString>
 

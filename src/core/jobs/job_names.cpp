@@ -3,6 +3,7 @@
 #include "core/common/errors.h"
 #include "core/shell/user_profile.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -19,6 +20,18 @@ QString JobFolder()
 QString JobFilePath(const QString &name)
 {
     return JobFolder() + name + QStringLiteral(".tvj");
+}
+
+QStringList LoadJobNames()
+{
+    const QDir folder(JobFolder());
+    // Case-sensitive: a name is turned back into "<name>.tvj", which must be the same file.
+    const QDir::Filters entries =
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot | QDir::CaseSensitive;
+    QStringList names = folder.entryList({QStringLiteral("*.tvj")}, entries, QDir::Unsorted);
+    for (QString &name : names)
+        name.chop(4);
+    return names;
 }
 
 QString GetJobName(bool runOnce, const QString &name)

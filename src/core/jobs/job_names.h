@@ -4,11 +4,17 @@
 // shows the file names without ".tvj".
 
 #include <QString>
+#include <QStringList>
 
 // <home>/Tarnvale/Jobs/
 QString JobFolder();
 // <home>/Tarnvale/Jobs/<name>.tvj, the name taken exactly as typed.
 QString JobFilePath(const QString &name);
+
+// The names of the job files in the job folder (every entry matching "*.tvj", hidden
+// ones too), without ".tvj", in the order the file system lists them. Empty when the
+// folder does not exist.
+QStringList LoadJobNames();
 
 // The path of a new job file. A "Run once" job takes the first of TVJob_1.tvj,
 // TVJob_2.tvj, ... up to TVJob_100000.tvj that does not exist; a saved job takes the

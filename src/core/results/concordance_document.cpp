@@ -20,30 +20,55 @@ void TConcordanceDocument::GetInfoFromBin(const TBin &bin)
     LoadMatchesText();
 }
 
+namespace {
+
+void clearTexts(TConcordanceLine &line)
+{
+    line.TextBefore.clear();
+    line.TextMatch.clear();
+    line.TextAfter.clear();
+    line.BreakBeforeMatch = false;
+    line.BreakAfterMatch = false;
+    for (QString &word : line.SortWords)
+        word.clear();
+    line.SortMatch.clear();
+}
+
+}  // namespace
+
 void TConcordanceDocument::LoadMatchesText()
 {
     const TCharSet delimiters = ConcordanceWordDelimiters();
     TCorpusContextReader reader(FFileNameOf);
+    FUnreadableFiles.clear();
+    FUnreadableReasons.clear();
     int order = 0;
     for (TConcordanceLine &line : FLines) {
         line.Match.OriOrder = order++;
+        if (FUnreadableReasons.contains(line.Match.FileNameIndex))
+            continue;
         try {
-            const TContextPieces pieces = reader.Read(line.Match, kConcordanceContext);
-            line.TextBefore = RemoveReturns(pieces.Before);
-            line.TextMatch = RemoveReturns(pieces.Match);
-            line.TextAfter = RemoveReturns(pieces.After);
+            FillContextTexts(line, reader.Read(line.Match, kConcordanceContext));
             FillSortKeys(line, delimiters);
-        } catch (const Error &) {
-            // A missing or unreadable file leaves its lines empty ("[]"); the other
-            // matches are still read.
+        } catch (const Error &error) {
+            // The other files are still read.
+            FUnreadableReasons.emplace(line.Match.FileNameIndex, error.message());
+            FUnreadableFiles.append(error.message());
         }
+    }
+    if (FUnreadableReasons.empty())
+        return;
+    for (TConcordanceLine &line : FLines) {
+        if (FUnreadableReasons.contains(line.Match.FileNameIndex))
+            clearTexts(line);
     }
 }
 
 QString TConcordanceDocument::LineText(int row) const
 {
     const TConcordanceLine &line = Line(row);
-    return line.TextBefore + u'[' + line.TextMatch + u']' + line.TextAfter;
+    return line.TextBefore + MatchJoint(line.BreakBeforeMatch) + u'[' + line.TextMatch + u']'
+           + MatchJoint(line.BreakAfterMatch) + line.TextAfter;
 }
 
 QString TConcordanceDocument::FileName(const TMatch &match) const
@@ -75,8 +100,15 @@ void TConcordanceDocument::SaveToFile(const QString &path, const TExportOptions 
 
 QString TConcordanceDocument::PreviewHtml(int row) const
 {
+    const TMatch &match = Line(row).Match;
+    // An empty line is not previewed with text that its file may hold by now.
+    if (const auto reason = FUnreadableReasons.find(match.FileNameIndex); reason != FUnreadableReasons.end())
+        throw FileError(reason->second);
     TCorpusContextReader reader(FFileNameOf);
-    const TContextPieces pieces = reader.Read(Line(row).Match, kPreviewContext);
-    return pieces.Before.toHtmlEscaped() + QStringLiteral("<font color=\"blue\"><b>")
-           + pieces.Match.toHtmlEscaped() + QStringLiteral("</b></font>") + pieces.After.toHtmlEscaped();
+    TConcordanceLine shown;
+    FillContextTexts(shown, reader.Read(match, kPreviewContext));
+    return shown.TextBefore.toHtmlEscaped() + MatchJoint(shown.BreakBeforeMatch)
+           + QStringLiteral("<font color=\"blue\"><b>") + shown.TextMatch.toHtmlEscaped()
+           + QStringLiteral("</b></font>") + MatchJoint(shown.BreakAfterMatch)
+           + shown.TextAfter.toHtmlEscaped();
 }

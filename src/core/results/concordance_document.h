@@ -15,6 +15,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <unordered_map>
 #include <vector>
 
 class TConcordanceDocument {
@@ -34,9 +35,15 @@ public:
     // Copies `bin` (positions only; the caller keeps its bin) and loads the texts.
     void GetInfoFromBin(const TBin &bin);
     // Reads context, matched text and sort keys of every line from the corpus files,
-    // and numbers the lines in their current order (Match.OriOrder). A match whose file
-    // cannot be opened or read keeps empty texts; nothing is reported.
+    // and numbers the lines in their current order (Match.OriOrder). Every line of a
+    // file that cannot be opened or read, or that no longer holds its matches, is left
+    // empty ("[]"): a file changed since it was indexed may hold other text where even
+    // its fitting matches were found. Such files are listed in UnreadableFiles.
     void LoadMatchesText();
+    // One message per corpus file whose lines are empty, naming the file and the
+    // reason ("cannot open /a.txt: No such file or directory"), in the order of the
+    // lines as loaded; empty when every file was read.
+    const QStringList &UnreadableFiles() const { return FUnreadableFiles; }
 
     const std::vector<TConcordanceLine> &Lines() const { return FLines; }
     const TConcordanceLine &Line(int row) const { return FLines.at(size_t(row)); }
@@ -57,11 +64,16 @@ public:
     void SaveToFile(const QString &path, const TExportOptions &options) const;
 
     // The HTML shown in the preview of a line: up to 500 characters on each side, the
-    // match in blue bold, the corpus text escaped so that markup in it shows as text.
-    // Reads the file afresh; throws FileError when it cannot be opened or read.
+    // match in blue bold, the corpus text escaped so that markup in it shows as text,
+    // line breaks shown as in the lines (FillContextTexts).
+    // Reads the file afresh; throws FileError when it cannot be opened or read, when it
+    // no longer holds the match, and, with the message of UnreadableFiles, when the
+    // line was left empty at loading.
     QString PreviewHtml(int row) const;
 
 private:
     FileNameLookup FFileNameOf;
     std::vector<TConcordanceLine> FLines;
+    QStringList FUnreadableFiles;
+    std::unordered_map<int, QString> FUnreadableReasons;   // by file-name-cache index
 };

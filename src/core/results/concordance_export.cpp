@@ -1,6 +1,7 @@
 #include "core/results/concordance_export.h"
 
 #include "core/results/concordance_line.h"
+#include "core/results/match_context.h"
 
 QStringList MakeExportLines(const std::vector<TConcordanceLine> &rows, const TExportOptions &options,
                             const std::function<QString(int)> &fileNameOf)
@@ -17,9 +18,9 @@ QStringList MakeExportLines(const std::vector<TConcordanceLine> &rows, const TEx
         QString line;
         if (options.LineNumbers)
             line = QStringLiteral("Line %1: ").arg(row.Match.LineNo);
-        line += row.TextBefore + QStringLiteral("[[");
+        line += row.TextBefore + MatchJoint(row.BreakBeforeMatch) + QStringLiteral("[[");
         line += options.ConcealHits ? QString(row.TextMatch.size(), u'_') : row.TextMatch;
-        line += QStringLiteral("]]") + row.TextAfter;
+        line += QStringLiteral("]]") + MatchJoint(row.BreakAfterMatch) + row.TextAfter;
         lines.append(line);
     }
     return lines;

@@ -18,6 +18,7 @@ struct TExportOptions {
 
 // The export lines of the first concordance lines, in the order given:
 //   [file name line]
-//   [Line <LineNo>: ]<TextBefore>[[<TextMatch or ____>]]<TextAfter>
+//   [Line <LineNo>: ]<TextBefore>[ ][[<TextMatch or ____>]][ ]<TextAfter>
+// with a space beside the brackets where a line break parted the match from a word.
 QStringList MakeExportLines(const std::vector<TConcordanceLine> &rows, const TExportOptions &options,
                             const std::function<QString(int)> &fileNameOf);

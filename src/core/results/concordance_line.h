@@ -18,4 +18,9 @@ struct TConcordanceLine {
     // left, 2 the first word right, 3 the second word right.
     std::array<QString, 4> SortWords;
     QString SortMatch;  // the matched text in lower case
+    // A line break parted the match from the word before / after it. The texts drop a
+    // break at their edge (RemoveReturns); a line shows it as one space outside the
+    // brackets (MatchJoint).
+    bool BreakBeforeMatch = false;
+    bool BreakAfterMatch = false;
 };

@@ -3,6 +3,7 @@
 #include "core/results/concordance_line.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace {
 
@@ -18,9 +19,23 @@ const QString *textKey(const TConcordanceLine &line, int key)
     }
 }
 
-int sign(int value)
+int sign(qsizetype value)
 {
     return (value > 0) - (value < 0);
+}
+
+// Ordinal over the 16-bit code units; a prefix is less than the longer text. Sort keys
+// are single words, for which a plain loop beats the general string comparison.
+int compareCodeUnits(const QString &a, const QString &b)
+{
+    const QChar *pa = a.constData();
+    const QChar *pb = b.constData();
+    const qsizetype common = qMin(a.size(), b.size());
+    for (qsizetype i = 0; i < common; ++i) {
+        if (pa[i] != pb[i])
+            return pa[i].unicode() < pb[i].unicode() ? -1 : 1;
+    }
+    return sign(a.size() - b.size());
 }
 
 }  // namespace
@@ -32,8 +47,7 @@ int CompareMatches(const TConcordanceLine &m1, const TConcordanceLine &m2, int k
     const QString *text1 = textKey(m1, key);
     if (!text1)
         return 0;
-    // QString::compare is ordinal over the 16-bit code units.
-    return sign(QString::compare(*text1, *textKey(m2, key), Qt::CaseSensitive));
+    return compareCodeUnits(*text1, *textKey(m2, key));
 }
 
 int CompareSort(const TConcordanceLine &m1, const TConcordanceLine &m2, int sort1, int sort2)
@@ -47,10 +61,18 @@ int CompareSort(const TConcordanceLine &m1, const TConcordanceLine &m2, int sort
 void SortMatches(std::vector<TConcordanceLine> &lines, int sort1, int sort2)
 {
     // A stable sort gives exactly the order of repeated adjacent exchanges, without
-    // their quadratic cost on large bins.
-    std::stable_sort(lines.begin(), lines.end(), [sort1, sort2](const TConcordanceLine &a, const TConcordanceLine &b) {
-        return CompareSort(a, b, sort1, sort2) < 0;
+    // their quadratic cost on large bins. It sorts the lines' places, which are cheap to
+    // move, and moves every line once at the end.
+    std::vector<int> order(lines.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&lines, sort1, sort2](int a, int b) {
+        return CompareSort(lines[size_t(a)], lines[size_t(b)], sort1, sort2) < 0;
     });
+    std::vector<TConcordanceLine> sorted;
+    sorted.reserve(lines.size());
+    for (const int place : order)
+        sorted.push_back(std::move(lines[size_t(place)]));
+    lines.swap(sorted);
 }
 
 QString SortKeyWording(int key)

@@ -85,6 +85,21 @@ struct TCorpusContextReader::OpenFile {
     }
     bool bigEndian() const { return head.startsWith("\xFE\xFF"); }
     qint64 eightBitContentStart() const { return head.startsWith("\xEF\xBB\xBF") ? 3 : 0; }
+
+    // Whether the text the search found can still stand where the match says: the file
+    // is of the match's kind (a UTF-16 file has its byte-order mark) and holds the
+    // whole match after that mark. A file edited since it was indexed usually fails
+    // this; its text at the offsets would be some other text.
+    bool holds(const TMatch &match) const
+    {
+        if (match.EndOffset < match.BeginOffest)
+            return false;
+        if (match.isUnicode)
+            return utf16ContentStart() > 0 && match.BeginOffest >= utf16ContentStart()
+                   && match.EndOffset + kUtf16UnitBytes <= size;
+        return utf16ContentStart() == 0 && match.BeginOffest - 1 >= eightBitContentStart()
+               && match.EndOffset <= size;
+    }
 };
 
 TCorpusContextReader::TCorpusContextReader(FileNameLookup fileNameOf)
@@ -116,6 +131,8 @@ TCorpusContextReader::OpenFile &TCorpusContextReader::fileOf(int fileNameIndex)
 TContextPieces TCorpusContextReader::Read(const TMatch &match, const TContextWidths &widths)
 {
     OpenFile &file = fileOf(match.FileNameIndex);
+    if (!file.holds(match))
+        throw FileError::cannot(QStringLiteral("read"), file.path, kChangedSinceIndexed);
     if (match.isUnicode) {
         const PieceRanges r = utf16Ranges(match, file.utf16ContentStart(), file.size, widths);
         const QByteArray bytes = file.readRange(r.Begin, r.End);

@@ -8,6 +8,10 @@
 // that file needs it and shared by all its matches, and closes them all when it is
 // destroyed. A file that cannot be opened is tried once.
 //
+// A file edited since it was indexed may no longer hold a match where the search found
+// it: when the match reaches past the file's end, or the file's encoding is no longer
+// the match's, reading it fails instead of giving some other text.
+//
 // Encodings: a UTF-16 file (isUnicode) is read as little-endian, or big-endian when it
 // starts with FE FF; its pieces count 16-bit units. An 8-bit file's pieces count bytes
 // and are decoded as UTF-8 when valid, else as Windows-1252 (decodeEightBitPieces). The
@@ -19,6 +23,10 @@
 #include <unordered_map>
 
 class TMatch;
+
+// Why a file that no longer holds its matches cannot be read.
+inline const QString kChangedSinceIndexed =
+    QStringLiteral("it has changed since it was indexed");
 
 struct TContextPieces {
     QString Before;
@@ -49,9 +57,9 @@ public:
     TCorpusContextReader(const TCorpusContextReader &) = delete;
     TCorpusContextReader &operator=(const TCorpusContextReader &) = delete;
 
-    // The three pieces around `match`. Offsets reaching past the end of the file (a
-    // file changed since the search) give shorter or empty pieces. Throws FileError
-    // when the file cannot be opened or read.
+    // The three pieces around `match`; the context stops at the ends of the file.
+    // Throws FileError when the file cannot be opened or read, and when it no longer
+    // holds the match ("cannot read <path>: " + kChangedSinceIndexed).
     TContextPieces Read(const TMatch &match, const TContextWidths &widths);
 
 private:

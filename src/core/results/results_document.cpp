@@ -19,6 +19,7 @@ std::unique_ptr<TResultsDocument> TResultsDocument::CreateFromBinSet(
     auto document = std::make_unique<TResultsDocument>();
     document->XAxisTitle = ResultsAxisTitle(binSet);
     document->Title = ResultsTitle(binSet);
+    document->FromSearch = true;
     document->GetInfoFromBinSet(binSet, decimalSeparator);
     return document;
 }

@@ -37,6 +37,10 @@ public:
     QString Title;          // also the window caption and the title line
     QString XAxisTitle;
     TResultsGeometry Geometry{0, 0, 652, 376, TWindowPlacement::Normal};
+    // Set by CreateFromBinSet: a distribution made by a search is fitted into the main
+    // window (CheckPosition) where the window manager puts it, while one restored from a
+    // workspace keeps the place and size stored there.
+    bool FromSearch = false;
 
     // Copies `binSet` into SavedBinSet (its bins, matches and totals, not its names),
     // builds the table rows and the information lines. With no bins the information

@@ -1,9 +1,9 @@
 #include "core/search/bin_set.h"
 
 #include "core/common/errors.h"
+#include "core/search/bin_count_rules.h"
 #include "core/search/clear_element.h"
 #include "core/settings/app_settings.h"
-#include "core/settings/text_match.h"
 #include "core/settings/xml_document.h"
 
 #include <climits>
@@ -62,6 +62,9 @@ constexpr TotalField TotalFields[] = {
 
 void TBinSet::PreparePercentageBins(int Number)
 {
+    if (!IsValidPercentageBins(Number))
+        throw ConversionError(
+            QStringLiteral("cannot make %1 percentage bins: %2").arg(Number).arg(PercentageBinsRule()));
     FBins.clear();
     int valFrom = 0;
     for (int k = 1; k < Number; ++k) {
@@ -75,11 +78,15 @@ void TBinSet::PreparePercentageBins(int Number)
 void TBinSet::PrepareBinsFromString(const QString &s)
 {
     FBins.clear();
-    const TCharSet spaces = StringToCharSet(QStringLiteral(" "));
-    const int tokens = WordCount(s, spaces);
+    // Only the space separates, and a run of spaces counts as one (as PositionBinCount
+    // counts them); one pass over the text, however long the list.
+    const QStringList tokens = s.split(u' ', Qt::SkipEmptyParts);
+    if (tokens.size() > MaxPositionBins)
+        throw ConversionError(
+            QStringLiteral("cannot make %1 position bins: %2").arg(tokens.size()).arg(PositionBinsRule()));
     try {
-        for (int n = 1; n <= tokens; ++n)
-            FBins.push_back(binFromToken(ExtractWord(n, s, spaces)));
+        for (const QString &token : tokens)
+            FBins.push_back(binFromToken(token));
     } catch (...) {
         FBins.clear();
         throw;
@@ -130,6 +137,7 @@ void TBinSet::CopyTo(TBinSet &BinSet) const
         FBins[i].CopyTo(BinSet.FBins[i]);
     for (const TotalField &total : TotalFields)
         BinSet.*total.field = this->*total.field;
+    BinSet.Baseline = Baseline;
 }
 
 void TBinSet::ToXml(XmlElement &element) const

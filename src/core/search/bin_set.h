@@ -4,6 +4,7 @@
 // makes; a results window keeps its own copy (CopyTo).
 
 #include "core/search/bin.h"
+#include "core/statistics/distribution_baseline.h"
 
 #include <QString>
 #include <vector>
@@ -37,6 +38,8 @@ public:
     QString Pattern;
     QString SectionName;    // set when the search makes one group per section
     QString TextName;       // file name without folder, with one group per text or section
+    // Counted by the search that made the set; not stored in XML.
+    DistributionBaseline Baseline;
 
     void Clear() { FBins.clear(); }
     int Count() const { return int(FBins.size()); }
@@ -44,14 +47,15 @@ public:
     const TBin &GetBin(int index) const { return FBins.at(size_t(index)); }
     const std::vector<TBin> &BinList() const { return FBins; }
 
-    // Replaces the bins by `Number` (at least 1) percentage bins: 0..r(100/N),
+    // Replaces the bins by `Number` (1 to 100) percentage bins: 0..r(100/N),
     // previous+1..r(2*100/N), ..., previous+1..100, where r rounds to the nearest
-    // integer and a tie to the even one (computed exactly, in integers).
+    // integer and a tie to the even one (computed exactly, in integers). Any other
+    // Number throws ConversionError and leaves the set as it was (bin_count_rules.h).
     void PreparePercentageBins(int Number);
     // Replaces the bins by one bin per space-separated token of `s`: "Other" (any case)
     // an Other bin, "#" the last position, "n#" the position n+1 from the end, "n" the
-    // position n from the beginning. A token that is not a number throws ConversionError;
-    // the set is then left empty.
+    // position n from the beginning. A token that is not a number, or more than 10,000
+    // tokens, throw ConversionError; the set is then left empty.
     void PrepareBinsFromString(const QString &s);
 
     // Adds a copy of `Match` to at most one bin. First pass in bin order: percentage
@@ -62,8 +66,8 @@ public:
     // The index of the bin PlaceMatchIntoCorespodingBin puts `Match` into, or -1.
     int CorespodingBin(const TMatch &Match, bool UseSentences) const;
 
-    // Clears the target and gives it a deep copy of every bin and the seven totals;
-    // Kind, Pattern, SectionName and TextName of the target stay as they are.
+    // Clears the target and gives it a deep copy of every bin, the seven totals and the
+    // baseline; Kind, Pattern, SectionName and TextName of the target stay as they are.
     void CopyTo(TBinSet &BinSet) const;
 
     // Replaces the element's attributes and children: one child Bin per bin, then the

@@ -47,6 +47,7 @@ void TSearchEngine::Search()
     FPerText = settings.SeparateBinSetsForEachText && !FPerSection;
     FExclSentLessThan = settings.ExclSentLessThan;
     FExclParaLessThan = settings.ExclParaLessThan;
+    FBaseline.startSearch(CountBaseline);
 
     struct ReleaseDictionary {
         SearchPattern &pattern;
@@ -92,6 +93,7 @@ void TSearchEngine::CreateNewBinsets(const QString &TextName, const QString &Sec
             set->SectionName = SectionName;
             set->TextName = TextName;
             prepareBins(*set, type, percentBins, positions);
+            FBaseline.prepare(*set);
         }
         return set;
     };
@@ -166,6 +168,7 @@ void TSearchEngine::resetFileCounters()
     MatchesText.clear();
     markParagraphStart();
     markSentenceStart();
+    FBaseline.startFile();
 }
 
 void TSearchEngine::handleItem(const TIndexItem &item)

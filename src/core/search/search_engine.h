@@ -27,6 +27,7 @@
 #include "core/search/candidate_matcher.h"
 #include "core/search/index_lookahead.h"
 #include "core/search/search_pattern.h"
+#include "core/statistics/baseline_counter.h"
 
 #include <QString>
 #include <array>
@@ -60,6 +61,8 @@ public:
     bool DistrOverParagraph = true;
     bool DistrOverSection = true;
     bool DistrOverText = true;
+    // Also count each set's all-words baseline (TBinSet::Baseline) in the same walk.
+    bool CountBaseline = true;
 
     // Output: one group for the whole search, or one per text
     // (SeparateBinSetsForEachText) or per section with words (SeparateBinSetsForEachSection).
@@ -109,10 +112,12 @@ private:
     void FillTotalInfo(TBinSet *set);
     TBinSets *currentGroup();
     const BinPlacement *placementOf(const TBinSet &set) const;
+    BaselineCounter::Target baselineTarget(TBinSet *set) const;
 
     SearchPattern FPattern;
     CandidateMatcher FMatcher;
     IndexLookahead FLookahead;
+    BaselineCounter FBaseline;
 
     // Settings read once per search.
     bool FNoBndrsCross = true;

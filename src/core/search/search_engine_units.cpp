@@ -10,20 +10,9 @@
 #include "core/search/search_engine.h"
 
 #include "core/indexing/indexed_file.h"
-
-#include <algorithm>
+#include "core/search/unit_percent.h"
 
 namespace {
-
-// Percent of the word at `position` (from 1) in a unit of `words` words: the first word
-// is 1, the last 100, in whole numbers so no rounding moves a match across a bin edge.
-int percentOf(qint64 position, qint64 words)
-{
-    if (words < 2)
-        return 1;
-    const qint64 percent = (position - 1) * 100 / (words - 1) + 1;
-    return int(std::clamp<qint64>(percent, 1, 100));
-}
 
 template <typename List>
 void trimTo(List &list, size_t mark)
@@ -45,12 +34,15 @@ void TSearchEngine::NewSentence()
 {
     if (WordsFromBeginOfSentence <= 0)
         return;
-    if (FExclSentLessThan > 0 && WordsFromBeginOfSentence < FExclSentLessThan)
+    const bool excluded = FExclSentLessThan > 0 && WordsFromBeginOfSentence < FExclSentLessThan;
+    if (excluded)
         ExcludeLastSentence();
     else
         ++SentenceNo;
     TBinSets *group = currentGroup();
     ArrangeMatchesByBins(MatchesSent, group ? group->bsSentence.get() : nullptr, WordsFromBeginOfSentence, 0);
+    FBaseline.sentenceClosed(WordsFromBeginOfSentence, !excluded,
+                             baselineTarget(group ? group->bsSentence.get() : nullptr));
     WordsFromBeginOfSentence = 0;
     ++SentencesFromBeginOfParagraph;
     ++SentencesFromBeginOfSection;
@@ -71,6 +63,7 @@ void TSearchEngine::NewParagraph()
     TBinSets *group = currentGroup();
     ArrangeMatchesByBins(MatchesPara, group ? group->bsParagraphs.get() : nullptr, WordsFromBeginOfParagraph,
                          sentences);
+    FBaseline.paragraphClosed(baselineTarget(group ? group->bsParagraphs.get() : nullptr));
     WordsFromBeginOfParagraph = 0;
     SentencesFromBeginOfParagraph = 1;
     ++FParagraphSerial;
@@ -94,6 +87,7 @@ void TSearchEngine::closeSection()
     TBinSets *group = currentGroup();
     ArrangeMatchesByBins(MatchesSect, group ? group->bsSections.get() : nullptr, WordsFromBeginOfSection,
                          SentencesFromBeginOfSection - 1);
+    FBaseline.sectionClosed(baselineTarget(group ? group->bsSections.get() : nullptr));
     WordsFromBeginOfSection = 0;
     SentencesFromBeginOfSection = 1;
     SectionBinsCreated = false;
@@ -135,6 +129,7 @@ void TSearchEngine::finishFile()
     TBinSets *group = currentGroup();
     ArrangeMatchesByBins(MatchesText, group ? group->bsText.get() : nullptr, WordsFromBeginOfText,
                          SentencesFromBeginOfText - 1);
+    FBaseline.textClosed(baselineTarget(group ? group->bsText.get() : nullptr));
     if (FPerSection || !group)
         return;
     for (TBinSet *set :
@@ -162,6 +157,7 @@ void TSearchEngine::ExcludeLastParagraph()
     // were the last to arrive, so they are the tail of each bin: removing from the end
     // keeps an excluded paragraph's cost to its own matches.
     TBinSets *group = currentGroup();
+    FBaseline.paragraphExcluded(baselineTarget(group ? group->bsSentence.get() : nullptr));
     if (group && group->bsSentence) {
         for (int i = 0; i < group->bsSentence->Count(); ++i) {
             std::vector<TMatch> &matches = group->bsSentence->GetBin(i).Matches();
@@ -216,7 +212,7 @@ void TSearchEngine::ArrangeMatchesByBins(std::vector<FoundMatch> &list, TBinSet 
             match.SentecesFromEnd = unitSentences - found.sentencesFromBeginning + 1;
         else
             match.WordsFromEnd = int(unitWords) - found.wordsFromBeginning + 1;
-        match.Percent = percentOf(found.wordsFromBeginning, unitWords);
+        match.Percent = PercentOfPosition(found.wordsFromBeginning, unitWords);
         return match;
     };
     const BinPlacement *placement = placementOf(*set);
@@ -252,4 +248,10 @@ void TSearchEngine::FillTotalInfo(TBinSet *set)
     set->TotalSections += SectionNo - 1;
     set->TotalMatches += MatchesCount;
     set->TotalTexts += TextNo;
+    FBaseline.partCounted(set, FTextName, WordsCount, MatchesCount);
+}
+
+BaselineCounter::Target TSearchEngine::baselineTarget(TBinSet *set) const
+{
+    return {set, set ? placementOf(*set) : nullptr};
 }

@@ -48,5 +48,11 @@ TCharSet StringToCharSet(const QString &s);
 // `set` without the wildcard characters, and without the characters of psDelimeter
 // unless it is exactly one space.
 TCharSet ExcludeWildcards(const TCharSet &set);
+// Tab, vertical tab, form feed, carriage return and line feed. In corpus text they end
+// a word whatever the delimiter settings hold: a text indented or laid out in columns
+// with tabs, or paged with form feeds, must give the words it gives with spaces. Left
+// out are the characters of `wordTagJoiner`, the delimiter between a word and its
+// part of speech inside one token ("dog<TAB>NN1"), where such a character joins the two.
+TCharSet WhiteSpaceWordBreaks(const QString &wordTagJoiner = QString());
 // `s` without everything from "<" to ">" (both included); the tag settings play no part.
 QString RemoveTags(const QString &s);

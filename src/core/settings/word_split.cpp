@@ -87,6 +87,13 @@ TCharSet ExcludeWildcards(const TCharSet &set)
     return result;
 }
 
+TCharSet WhiteSpaceWordBreaks(const QString &wordTagJoiner)
+{
+    TCharSet breaks = StringToCharSet(QStringLiteral("\t\v\f\r\n"));
+    removeChars(breaks, wordTagJoiner);
+    return breaks;
+}
+
 QString RemoveTags(const QString &s)
 {
     QString result;

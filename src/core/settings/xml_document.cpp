@@ -187,6 +187,11 @@ void XmlElement::removeChildren()
     FChildren.clear();
 }
 
+std::optional<qint64> parseDecimalInteger(const QString &text)
+{
+    return parseDecimal(text).value;
+}
+
 XmlDocument::XmlDocument() : FRoot(std::make_unique<XmlElement>(QString())) {}
 XmlDocument::XmlDocument(XmlDocument &&) noexcept = default;
 XmlDocument &XmlDocument::operator=(XmlDocument &&) noexcept = default;

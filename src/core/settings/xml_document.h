@@ -27,12 +27,17 @@
 #include <QString>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
 // Deeper nesting than this is refused when reading; the program's own files are a few
 // levels deep.
 constexpr int XmlMaxDepth = 1000;
+
+// An integer text as the program's files write it and its dialogs take it: an optional
+// sign and one or more ASCII digits. Empty when `text` is not one, or does not fit.
+std::optional<qint64> parseDecimalInteger(const QString &text);
 
 class XmlElement {
 public:

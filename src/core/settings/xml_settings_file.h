@@ -13,6 +13,12 @@
 
 class TAppSettings;
 
+// The file dialogs of the XML settings dialog's "Save to file..." and "Load from file...".
+inline const QString XmlSettingsSaveTitle = QStringLiteral("Save to file");
+inline const QString XmlSettingsLoadTitle = QStringLiteral("Load from file");
+inline const QString XmlSettingsFileFilter = QStringLiteral("Settings files (*.xxs)|*.xxs|All files|*.*");
+inline const QString XmlSettingsFileSuffix = QStringLiteral("xxs");
+
 // Writes the XML settings of `settings` to `fileName`, replacing the file. The file is
 // written completely or not at all. Throws FileError.
 void saveXmlSettingsFile(const TAppSettings &settings, const QString &fileName);

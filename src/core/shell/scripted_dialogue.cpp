@@ -61,3 +61,10 @@ QString ScriptedDialogue::chooseSaveFile(const QString &title, const QString &fi
     const QStringList names = nextFileNames();
     return names.isEmpty() ? QString() : names.front();
 }
+
+std::optional<QString> ScriptedDialogue::inputText(const QString &title, const QString &prompt)
+{
+    (void)prompt;
+    FShown.append({Kind::InputText, title});
+    return FTexts.isEmpty() ? std::nullopt : FTexts.dequeue();
+}

@@ -1,6 +1,7 @@
 #include "core/shell/search_options.h"
 
 #include "core/settings/app_settings.h"
+#include "core/shell/search_dialog_state.h"
 
 namespace {
 
@@ -54,19 +55,9 @@ QString LastPatternOf(const TAppSettings &settings, int syntax)
 
 TSearchOptions SearchOptionsForCommand(const TAppSettings &settings, int menuSyntax)
 {
-    TSearchOptions options;
-    // The dialog restores the pattern of the syntax it was filled with; checking the
-    // menu's syntax button afterwards is not a click and leaves the pattern alone.
-    options.pattern = LastPatternOf(settings, settings.swSyntax);
-    options.syntax = menuSyntax;
-    options.area = (settings.swArea == 1 || settings.swArea == 2) ? settings.swArea : 0;
-    options.sentences = settings.srSent;
-    options.paragraphs = settings.srPara;
-    options.sections = settings.srSect;
-    options.texts = settings.srText;
-    options.separateTexts = settings.SeparateBinSetsForEachText;
-    options.separateSections = settings.SeparateBinSetsForEachSection;
-    return options;
+    TSearchDialogState dialog(settings);
+    dialog.CheckSyntax(menuSyntax);
+    return dialog.Options;
 }
 
 void ConfirmSearchOptions(const TSearchOptions &options, TAppSettings &settings)

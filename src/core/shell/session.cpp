@@ -3,6 +3,7 @@
 #include "core/common/errors.h"
 #include "core/common/progress.h"
 #include "core/indexing/indexed_file.h"
+#include "core/search/bin_count_rules.h"
 #include "core/settings/xml_document.h"
 #include "core/shell/progress_loan.h"
 #include "core/shell/user_profile.h"
@@ -61,6 +62,7 @@ void TSession::LoadSettings()
         // rather than half the file.
         TAppSettings read = Settings;
         read.FromXml(document);
+        CheckDistributionBins(read, FSettingsFile);
         Settings = read;
     } catch (const Error &) {
         keepUnreadableSettingsFile();

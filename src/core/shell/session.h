@@ -40,7 +40,8 @@ public:
 
     const QString &settingsFile() const { return FSettingsFile; }
     // Resets the settings to their defaults, then reads FSettingsFile when it exists.
-    // A file that cannot be read or converted throws (FileError, XmlError,
+    // A file that cannot be read or converted, or that asks for numbers of bins that
+    // cannot mean anything (CheckDistributionBins), throws (FileError, XmlError,
     // ConversionError) and leaves the defaults in place, never a mixture; the file is
     // first copied to "<settings file>.unreadable", since the next save replaces it.
     void LoadSettings();

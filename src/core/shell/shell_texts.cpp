@@ -24,3 +24,8 @@ QString XmlSettingsLoadedMessage(const QString &fileNameWithoutFolder)
     return QStringLiteral("XML settings is loaded from file ") + fileNameWithoutFolder
            + QLatin1Char('.');
 }
+
+QString FilesNotLoadedMessage(const QStringList &failures)
+{
+    return QStringLiteral("These files could not be loaded:\n") + failures.join(u'\n');
+}

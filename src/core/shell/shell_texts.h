@@ -2,6 +2,7 @@
 // The texts the shell shows: status panels, captions, dialog titles and filters.
 
 #include <QString>
+#include <QStringList>
 
 // Left status panel: "No files loaded", "1 file in current corpus",
 // "<n> files in current corpus".
@@ -12,6 +13,9 @@ QString TextFileStatusText(const QString &fileName);
 QString TextViewerCaption(const QString &fileName);
 // After "Load Corpus File(s)..." applied XML settings files: names the last one.
 QString XmlSettingsLoadedMessage(const QString &fileNameWithoutFolder);
+// After "Load Corpus File(s)..." left out files that could not be loaded: one line per
+// file, each naming it and the reason.
+QString FilesNotLoadedMessage(const QStringList &failures);
 
 // "Load Corpus File(s)..."
 inline const QString LoadCorpusTitle = QStringLiteral("Load Corpus");

@@ -1,9 +1,7 @@
 #include "core/shell/text_file_reader.h"
 
-#include "core/common/errors.h"
 #include "core/common/eight_bit_text.h"
-
-#include <QFile>
+#include "core/common/text_lines_file.h"
 
 namespace {
 QString decodeUtf16(const QByteArray &bytes, bool bigEndian)
@@ -34,11 +32,5 @@ QString DecodeTextForDisplay(const QByteArray &bytes)
 
 QString ReadTextFileForDisplay(const QString &fileName)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw FileError::cannot(QStringLiteral("open"), fileName, file.errorString());
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw FileError::cannot(QStringLiteral("read"), fileName, file.errorString());
-    return DecodeTextForDisplay(bytes);
+    return DecodeTextForDisplay(readWholeFile(fileName));
 }

@@ -5,6 +5,7 @@
 #include "core/common/user_dialogue.h"
 #include "core/indexing/indexed_file.h"
 #include "core/results/results_document.h"
+#include "core/search/bin_count_rules.h"
 #include "core/search/file_name_cache.h"
 #include "core/settings/xml_document.h"
 #include "core/shell/document_access.h"
@@ -118,6 +119,7 @@ void LoadWorkspaceFromFile(TSession &session, const QString &FileName, TDocument
     TAppSettings settings = session.Settings;
     settings.SetDefaults();
     settings.FromXml(document);
+    CheckDistributionBins(settings, FileName);
 
     // From here on the session no longer holds the workspace it came from. Should the
     // load stop with an error, a later "Save Workspace" (or the save on exit) must ask

@@ -34,8 +34,9 @@ void SaveWorkspaceToFile(TSession &session, const QString &FileName);
 // the file does not exist.
 //
 // The whole file is read and its settings converted before anything changes: a file
-// that is not readable XML, or whose settings cannot be converted, throws (FileError,
-// XmlError, ConversionError) and leaves the settings and the corpus as they were.
+// that is not readable XML, or whose settings cannot be converted or ask for numbers of
+// bins that cannot mean anything (CheckDistributionBins), throws (FileError, XmlError,
+// ConversionError) and leaves the settings and the corpus as they were.
 // A workspace older than version 2 shows the warning of OldWorkspaceMessage and stops
 // with its settings in force and an empty corpus. Errors while restoring documents
 // propagate and end the load where it stands. Every corpus file that can be indexed is

@@ -21,15 +21,20 @@ QLabel *boldLabel(const QString &text, QWidget *owner)
 }
 } // namespace
 
+QPixmap ProgramPixmap(const QWidget &widget, int size)
+{
+    const QIcon programIcon = QApplication::windowIcon().isNull()
+                                  ? widget.style()->standardIcon(QStyle::SP_DesktopIcon)
+                                  : QApplication::windowIcon();
+    return programIcon.pixmap(size, size);
+}
+
 TfrmAbout::TfrmAbout(QWidget *owner) : QDialog(owner)
 {
     setWindowTitle(QStringLiteral("About Tarnvale"));
     auto *layout = new QVBoxLayout(this);
     auto *icon = new QLabel(this);
-    const QIcon programIcon = QApplication::windowIcon().isNull()
-                                  ? style()->standardIcon(QStyle::SP_DesktopIcon)
-                                  : QApplication::windowIcon();
-    icon->setPixmap(programIcon.pixmap(48, 48));
+    icon->setPixmap(ProgramPixmap(*this, 48));
     icon->setAlignment(Qt::AlignHCenter);
     layout->addWidget(icon);
     layout->addWidget(boldLabel(QStringLiteral("Tarnvale"), this));

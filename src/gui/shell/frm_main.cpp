@@ -204,7 +204,7 @@ void TfrmMain::miLoadCorpusClick()
     const QStringList files = userDialogue().chooseOpenFiles(LoadCorpusTitle, LoadCorpusFilter);
     if (files.isEmpty())
         return;
-    QString xmlSettingsFile;
+    TCorpusLoadResult loaded;
     {
         // Declared first, so it runs after the progress window is gone, also on error.
         struct Refresh {
@@ -212,10 +212,12 @@ void TfrmMain::miLoadCorpusClick()
             ~Refresh() { main.UpdateStatusbar(); }
         } refresh{*this};
         TfrmProgress progress(this);
-        xmlSettingsFile = LoadCorpusFiles(FSession, files, progress);
+        loaded = LoadCorpusFiles(FSession, files, progress);
     }
-    if (!xmlSettingsFile.isEmpty())
-        userDialogue().information(XmlSettingsLoadedMessage(xmlSettingsFile));
+    if (!loaded.Failures.isEmpty())
+        userDialogue().error(FilesNotLoadedMessage(loaded.Failures));
+    if (!loaded.LastXmlSettingsFile.isEmpty())
+        userDialogue().information(XmlSettingsLoadedMessage(loaded.LastXmlSettingsFile));
 }
 
 void TfrmMain::miUnloadCorpusClick()

@@ -1,7 +1,7 @@
 #pragma once
 // The user dialogue of the desktop: modal message boxes (warning, information,
-// confirmation with Yes and No, the standard error box) and the platform's file
-// dialogs, all owned by the active window.
+// confirmation with Yes and No, the standard error box), the platform's file
+// dialogs and a one-line input box, all owned by the active window.
 
 #include "core/common/user_dialogue.h"
 
@@ -15,6 +15,7 @@ public:
     QStringList chooseOpenFiles(const QString &title, const QString &filter) override;
     QString chooseSaveFile(const QString &title, const QString &filter,
                            const QString &defaultSuffix) override;
+    std::optional<QString> inputText(const QString &title, const QString &prompt) override;
 };
 
 // The program writes file filters as "Name|*.a;*.b|Other|*.c"; Qt's dialogs want

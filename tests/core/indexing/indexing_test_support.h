@@ -14,6 +14,8 @@
 #include <QFile>
 #include <QString>
 #include <QTemporaryDir>
+#include <cctype>
+#include <string>
 #include <gtest/gtest.h>
 
 class IndexingTest : public ::testing::Test {
@@ -79,4 +81,15 @@ inline QString describeIndex(TIndexedFile &file)
     }
     file.FreeIndexBuffer();
     return parts.join(QLatin1Char(' '));
+}
+
+// A row's name as a parameterised test's name: every character other than a letter
+// or a digit becomes "_".
+inline std::string rowTestName(const char *name)
+{
+    std::string result = name;
+    for (char &c : result)
+        if (!isalnum(static_cast<unsigned char>(c)))
+            c = '_';
+    return result;
 }

@@ -142,10 +142,4 @@ TEST_P(TxtParserTable, IndexHoldsTheExpectedItems)
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, TxtParserTable, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<TxtCase> &info) {
-                             std::string name = info.param.name;
-                             for (char &c : name)
-                                 if (!isalnum(static_cast<unsigned char>(c)))
-                                     c = '_';
-                             return name;
-                         });
+                         [](const ::testing::TestParamInfo<TxtCase> &info) { return rowTestName(info.param.name); });

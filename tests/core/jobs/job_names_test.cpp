@@ -68,3 +68,30 @@ TEST(JobNames, ResultExtensionIsReplacedOnlyWhenThereIsOne)
         EXPECT_EQ(WithResultExtension(QString::fromUtf8(c.name), c.asWorkspace), QString::fromUtf8(c.expected))
             << c.name;
 }
+
+TEST(JobNames, TheListShowsEveryJobFileWithoutItsExtension)
+{
+    TemporaryHome home;
+    home.touch(QStringLiteral("Weekly"));
+    home.touch(QStringLiteral("TVJob_1"));
+    home.touch(QStringLiteral(".hidden"));
+    home.touch(QStringLiteral("two words"));
+    // Not jobs: another extension, and an upper-case one whose rebuilt path would not exist.
+    for (const char *other : {"notes.txt", "LOUD.TVJ", "Weekly.tvj.bak"}) {
+        QFile file(JobFolder() + QString::fromUtf8(other));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    QStringList names = LoadJobNames();
+    names.sort();
+    EXPECT_EQ(names, (QStringList{QStringLiteral(".hidden"), QStringLiteral("TVJob_1"), QStringLiteral("Weekly"),
+                                  QStringLiteral("two words")}));
+}
+
+TEST(JobNames, NoJobFolderMeansNoJobs)
+{
+    QTemporaryDir home;
+    const QByteArray old = qgetenv("HOME");
+    qputenv("HOME", home.path().toUtf8());
+    EXPECT_TRUE(LoadJobNames().isEmpty());
+    qputenv("HOME", old);
+}

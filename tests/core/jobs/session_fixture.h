@@ -10,6 +10,7 @@
 #include "core/shell/headless_documents.h"
 #include "core/shell/scripted_dialogue.h"
 #include "core/shell/session.h"
+#include "support/registered_distributions.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -58,23 +59,8 @@ protected:
     }
 
     // The open distributions, oldest first.
-    std::vector<TResultsDocument *> distributions() const
-    {
-        std::vector<TResultsDocument *> found;
-        for (int i = 0; i < Session->ChldForms.MDIChildCount(); ++i) {
-            if (auto *results = dynamic_cast<TResultsDocumentAccess *>(Session->ChldForms.child(i)))
-                found.push_back(&results->resultsDocument());
-        }
-        return found;
-    }
-
-    QStringList distributionTitles() const
-    {
-        QStringList titles;
-        for (TResultsDocument *document : distributions())
-            titles.append(document->Title);
-        return titles;
-    }
+    std::vector<TResultsDocument *> distributions() const { return registeredDistributions(Session->ChldForms); }
+    QStringList distributionTitles() const { return registeredDistributionTitles(Session->ChldForms); }
 
     QTemporaryDir Folder;
     std::unique_ptr<TSession> Session;

@@ -35,12 +35,12 @@ protected:
     CorpusFiles files;
 };
 
-TEST_F(ConcordanceDocument, LinesShowTheMatchInBracketsWithLineBreaksRemoved)
+TEST_F(ConcordanceDocument, LinesShowTheMatchInBracketsWithLineBreaksAsSpaces)
 {
     const int file = files.add("The word end\r\nnext comes.");
     TConcordanceDocument document(files.lookup());
     document.GetInfoFromBin(binOf(file, {{10, 12}, {1, 3}}));
-    EXPECT_EQ(lines(document), (QStringList{"The word [end]next comes.", "[The] word endnext comes."}));
+    EXPECT_EQ(lines(document), (QStringList{"The word [end] next comes.", "[The] word end next comes."}));
     EXPECT_EQ(document.Line(1).Match.OriOrder, 1);
 }
 
@@ -58,6 +58,8 @@ TEST_F(ConcordanceDocument, SortKeysAreTheWordsAroundTheMatch)
         {"at the end of the file", "one two Three", 9, 13, {"one", "two", "three", "", ""}},
         {"tags are not words", "<p>Alpha</p> beta <b>Gamma</b>", 14, 17,
          {"", "alpha", "beta", "gamma", ""}},
+        {"tabs separate words", "One\tTwo\tTHREE four\tFive", 9, 13,
+         {"one", "two", "three", "four", "five"}},
         {"only A to Z are lowered", "\xC3\x84pfel \xC3\x89t\xC3\xA9", 8, 12, {"", "\u00C4pfel", "\u00C9t\u00E9", "", ""}},
     };
     for (const Case &c : cases) {
@@ -87,10 +89,46 @@ TEST_F(ConcordanceDocument, UnreadableFileLeavesItsLinesEmptyAndReadsTheOthers)
     const int file = files.add("a hit here");
     TBin bin = binOf(missing, {{1, 3}});
     bin.AddMatch(eightBitMatch(file, 3, 5));
+    bin.AddMatch(eightBitMatch(missing, 4, 6));
     TConcordanceDocument document(files.lookup());
     document.GetInfoFromBin(bin);
-    EXPECT_EQ(lines(document), (QStringList{"[]", "a [hit] here"}));
+    EXPECT_EQ(lines(document), (QStringList{"[]", "a [hit] here", "[]"}));
     EXPECT_EQ(document.Line(0).SortMatch, QString());
+    ASSERT_EQ(document.UnreadableFiles().size(), 1) << "one message per file";
+    EXPECT_TRUE(document.UnreadableFiles()[0].startsWith("cannot open " + files.path(missing) + ": "))
+        << document.UnreadableFiles()[0].toStdString();
+}
+
+TEST_F(ConcordanceDocument, FileChangedSinceIndexingLeavesAllItsLinesEmpty)
+{
+    // The second match of the changed file lies past its new end, so its first match,
+    // which still fits, may stand on other text too.
+    const int changed = files.add("one two three four");
+    const int intact = files.add("five six");
+    TBin bin = binOf(changed, {{5, 7}, {40, 44}});
+    bin.AddMatch(eightBitMatch(intact, 6, 8));
+    TConcordanceDocument document(files.lookup());
+    document.GetInfoFromBin(bin);
+    EXPECT_EQ(lines(document), (QStringList{"[]", "[]", "five [six]"}));
+    EXPECT_EQ(document.Line(0).SortWords[2], QString());
+    const QString reason = "cannot read " + files.path(changed) + ": it has changed since it was indexed";
+    EXPECT_EQ(document.UnreadableFiles(), QStringList{reason});
+    // The preview of the fitting match gives the reason, not the text now there.
+    try {
+        document.PreviewHtml(0);
+        ADD_FAILURE() << "no error";
+    } catch (const FileError &error) {
+        EXPECT_EQ(error.message(), reason);
+    }
+    EXPECT_NO_THROW(document.PreviewHtml(2));
+}
+
+TEST_F(ConcordanceDocument, EveryFileReadMeansNoUnreadableFiles)
+{
+    const int file = files.add("one two");
+    TConcordanceDocument document(files.lookup());
+    document.GetInfoFromBin(binOf(file, {{1, 3}}));
+    EXPECT_TRUE(document.UnreadableFiles().isEmpty());
 }
 
 TEST_F(ConcordanceDocument, SortingIsStableAndOriginalOrderRestoresTheLoadOrder)
@@ -201,7 +239,7 @@ TEST_F(ConcordanceDocument, PreviewEscapesTheCorpusTextAndMarksTheMatch)
     TConcordanceDocument document(files.lookup());
     document.GetInfoFromBin(binOf(file, {{33, 33}}));
     EXPECT_EQ(document.PreviewHtml(0),
-              QStringLiteral("a &lt;script&gt;x&lt;/script&gt; &amp;\r\nsee &lt;b&gt;h"
+              QStringLiteral("a &lt;script&gt;x&lt;/script&gt; &amp; see &lt;b&gt;h"
                              "<font color=\"blue\"><b>e</b></font>"
                              "re&lt;/b&gt; end"));
 }

@@ -3,6 +3,7 @@
 #include "core/results/concordance_document.h"
 
 #include "core/results/corpus_files.h"
+#include "core/results/search_concordance.h"
 #include "core/search/indexed_corpus.h"
 #include "core/settings/app_settings.h"
 #include "support/qt_print.h"
@@ -16,23 +17,7 @@ QStringList concordanceLines(const QByteArray &bytes, const QString &pattern)
 {
     IndexedCorpus corpus;
     TIndexedFile &file = corpus.add(QStringLiteral("text.txt"), bytes);
-    TSearchEngine engine;
-    engine.Files = {&file};
-    engine.Pattern = pattern;
-    engine.DistrOverSentence = engine.DistrOverParagraph = engine.DistrOverSection = false;
-    engine.Search();
-    TBin all;
-    for (const TBin &bin : engine.BinSets.front().bsText->BinList())
-        for (const TMatch &match : bin.Matches())
-            all.AddMatch(match);
-    std::stable_sort(all.Matches().begin(), all.Matches().end(),
-                     [](const TMatch &a, const TMatch &b) { return a.BeginOffest < b.BeginOffest; });
-    TConcordanceDocument document;
-    document.GetInfoFromBin(all);
-    QStringList lines;
-    for (int row = 0; row < document.LineCount(); ++row)
-        lines.append(document.LineText(row));
-    return lines;
+    return concordanceLines(searchAllMatches({&file}, pattern));
 }
 
 // Regression: the end offset of a match stood one character after its last word, so
@@ -48,7 +33,7 @@ TEST(ConcordanceOfASearch, BracketsHoldExactlyTheMatchedWords)
     const Case cases[] = {
         {"word before a space", "the cat sat", "cat", {"the [cat] sat"}},
         {"word before a full stop", "a cat. more", "cat", {"a [cat]. more"}},
-        {"word before a line feed", "one cat\ntwo", "cat", {"one [cat]two"}},
+        {"word before a line feed", "one cat\ntwo", "cat", {"one [cat] two"}},
         {"word at the end of the file", "the cat", "cat", {"the [cat]"}},
         {"word at the start of the file", "cat sat", "cat", {"[cat] sat"}},
         {"phrase", "so the big cat sat", "big cat", {"so the [big cat] sat"}},

@@ -134,15 +134,41 @@ TEST(CorpusContextReader, FileThatCannotBeOpenedThrows)
     }
 }
 
-TEST(CorpusContextReader, OffsetsPastTheEndOfAChangedFileGiveEmptyPieces)
+TEST(CorpusContextReader, FileThatNoLongerHoldsTheMatchThrowsNamingIt)
 {
     CorpusFiles files;
-    const int file = files.add("short");
+    const int shortFile = files.add("short");
+    const int utf16File = files.add(utf16Bytes(QStringLiteral("now UTF-16"), false));
+    const int markedFile = files.add("\xEF\xBB\xBF" "one two");
+    struct Case {
+        const char *name;
+        TMatch match;
+    };
+    const Case cases[] = {
+        {"8-bit match past the end", eightBitMatch(shortFile, 40, 45)},
+        {"8-bit match reaching past the end", eightBitMatch(shortFile, 4, 6)},
+        {"UTF-16 match past the end", utf16Match(utf16File, 8, 12)},
+        {"UTF-16 match in a file that is no longer UTF-16", utf16Match(shortFile, 0, 1)},
+        {"8-bit match in a file that is now UTF-16", eightBitMatch(utf16File, 3, 4)},
+        {"8-bit match inside a byte-order mark the file did not have", eightBitMatch(markedFile, 1, 3)},
+        {"match ending before it begins", eightBitMatch(shortFile, 3, 2)},
+    };
     TCorpusContextReader reader(files.lookup());
-    const TContextPieces pieces = reader.Read(eightBitMatch(file, 40, 45), kConcordanceContext);
-    EXPECT_EQ(pieces.Before, QStringLiteral("short"));
-    EXPECT_EQ(pieces.Match, QString());
-    EXPECT_EQ(pieces.After, QString());
+    for (const Case &c : cases) {
+        try {
+            reader.Read(c.match, kConcordanceContext);
+            ADD_FAILURE() << c.name << ": no error";
+        } catch (const FileError &error) {
+            EXPECT_EQ(error.message(), QStringLiteral("cannot read ") + files.path(c.match.FileNameIndex)
+                                           + QStringLiteral(": it has changed since it was indexed"))
+                << c.name;
+        }
+    }
+    // The last byte and the last character still fit.
+    EXPECT_EQ(reader.Read(eightBitMatch(shortFile, 1, 5), kConcordanceContext).Match,
+              QStringLiteral("short"));
+    EXPECT_EQ(reader.Read(utf16Match(utf16File, 4, 9), kConcordanceContext).Match, QStringLiteral("UTF-16"));
+    EXPECT_EQ(reader.Read(eightBitMatch(markedFile, 4, 6), kConcordanceContext).Match, QStringLiteral("one"));
 }
 
 // Regression: the extreme offsets a damaged workspace can hold overflowed when made

@@ -53,6 +53,8 @@ TEST(ResultsDocument, CreatedFromABinSet)
               QStringLiteral("Sentences: 31; Paragraphs: 7; Sections: 2; Texts: 1"));
     EXPECT_EQ(document->ConcordanceCaption(3), document->Title + QStringLiteral(", position: 1#"));
     EXPECT_EQ(document->SavedBinSet().GetBin(4).Count(), 9);
+    EXPECT_TRUE(document->FromSearch);
+    EXPECT_FALSE(TResultsDocument().FromSearch);
 }
 
 TEST(ResultsDocument, KeepsItsOwnCopyOfTheBinSet)

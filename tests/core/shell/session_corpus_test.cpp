@@ -5,6 +5,7 @@
 #include "core/settings/xml_settings_file.h"
 #include "core/shell/corpus_loading.h"
 #include "core/shell/session.h"
+#include "core/shell/shell_texts.h"
 #include "support/qt_print.h"
 #include "support/test_files.h"
 
@@ -59,7 +60,8 @@ TEST_F(SessionCorpusTest, FilesAreIndexedInTheOrderChosen)
 {
     CancellingProgress progress;
     const QString name = LoadCorpusFiles(
-        session, {writeText(QStringLiteral("b.txt")), writeText(QStringLiteral("a.txt"))}, progress);
+        session, {writeText(QStringLiteral("b.txt")), writeText(QStringLiteral("a.txt"))}, progress)
+        .LastXmlSettingsFile;
     EXPECT_TRUE(name.isEmpty());
     EXPECT_EQ(corpusNames(), QStringList({"b.txt", "a.txt"}));
     EXPECT_TRUE(session.corpusFile(0).Parced());
@@ -94,7 +96,8 @@ TEST_F(SessionCorpusTest, XmlSettingsFilesChangeSettingsAndAddNoCorpusFile)
 
     const QString name = LoadCorpusFiles(
         session, {folder.filePath(QStringLiteral("one.xxs")), folder.filePath(QStringLiteral("two.XXS"))},
-        progress);
+        progress)
+        .LastXmlSettingsFile;
 
     EXPECT_EQ(name, QStringLiteral("two.XXS"));
     EXPECT_EQ(settings.xmlWordTagPOSAttribName, QStringLiteral("second"));
@@ -129,6 +132,38 @@ TEST_F(SessionCorpusTest, AFileThatCannotBeIndexedDoesNotJoinTheCorpus)
         }
         EXPECT_EQ(corpusNames(), QStringList{"a.txt"}) << row.row;
     }
+}
+
+// Regression: the first file that could not be loaded ended the whole selection, so
+// the files chosen after it were never loaded.
+TEST_F(SessionCorpusTest, FilesThatCannotBeLoadedAreNamedAndTheOthersStillLoad)
+{
+    ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("sub.txt")));
+    const QString gone = folder.filePath(QStringLiteral("gone.txt"));
+    const QString sub = folder.filePath(QStringLiteral("sub.txt"));
+    const QString badXml = writeText(QStringLiteral("bad.xml"), "<a><b>cat</b");
+    const QString badSettings = writeText(
+        QStringLiteral("bad.xxs"),
+        "<XMLTextSettings><xmlSectionNameDetectionType Value=\"often\"/></XMLTextSettings>");
+    const auto detectionBefore = settings.xmlSectionNameDetectionType;
+    CancellingProgress progress;
+
+    const TCorpusLoadResult result = LoadCorpusFiles(
+        session, {writeText(QStringLiteral("a.txt")), gone, badXml, sub, badSettings, writeText(QStringLiteral("c.txt"))},
+        progress);
+
+    EXPECT_EQ(corpusNames(), QStringList({"a.txt", "c.txt"}));
+    EXPECT_TRUE(result.LastXmlSettingsFile.isEmpty());
+    EXPECT_EQ(settings.xmlSectionNameDetectionType, detectionBefore);
+    ASSERT_EQ(result.Failures.size(), 4);
+    EXPECT_EQ(result.Failures[0], QStringLiteral("cannot open %1: No such file or directory").arg(gone));
+    EXPECT_TRUE(result.Failures[1].startsWith(badXml + u':')) << result.Failures[1].toStdString();
+    EXPECT_EQ(result.Failures[2], QStringLiteral("cannot open %1: Is a directory").arg(sub));
+    EXPECT_TRUE(result.Failures[3].startsWith(badSettings + QStringLiteral(": cannot convert \"often\"")))
+        << result.Failures[3].toStdString();
+    EXPECT_EQ(progress.allValue, 6);
+    EXPECT_EQ(FilesNotLoadedMessage(result.Failures),
+              QStringLiteral("These files could not be loaded:\n") + result.Failures.join(u'\n'));
 }
 
 TEST_F(SessionCorpusTest, RemoveAndUnload)

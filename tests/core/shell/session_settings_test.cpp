@@ -65,6 +65,17 @@ TEST_F(SessionSettingsTest, FirstStartCreatesNothingUntilTheFirstSave)
     EXPECT_TRUE(file.readAll().startsWith("\xFF\xFE\r\0\n\0\t\0<\0S\0"));
 }
 
+// The settings file of a first start, byte for byte as committed: word breaks built
+// into the indexer (tabs, page and line breaks) never show in the stored delimiters.
+TEST_F(SessionSettingsTest, FirstSaveWritesTheDefaultsByteForByteAsBefore)
+{
+    TSession session(settings, settingsFile());
+    session.LoadSettings();
+    session.SaveSettings();
+    EXPECT_EQ(readTestFile(settingsFile()),
+              readTestFile(QStringLiteral(TARNVALE_FIXTURES "/settings/default_settings3.xml")));
+}
+
 TEST_F(SessionSettingsTest, SavedSettingsLoadBack)
 {
     TSession session(settings, settingsFile());

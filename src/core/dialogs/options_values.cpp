@@ -1,0 +1,156 @@
+#include "core/dialogs/options_values.h"
+
+#include "core/dialogs/positions_check.h"
+#include "core/search/bin_count_rules.h"
+#include "core/settings/app_settings.h"
+
+namespace {
+
+// Where each distribution lives in the settings, and how its messages name it.
+struct DistributionFields {
+    int TAppSettings::*type;
+    int TAppSettings::*percentBins;
+    QString TAppSettings::*positions;
+    const char *unitName;
+};
+constexpr std::array<DistributionFields, DistributionCount> Distributions = {{
+    {&TAppSettings::SentType, &TAppSettings::SentPercentBins, &TAppSettings::SentPositions, "sentences"},
+    {&TAppSettings::ParaType, &TAppSettings::ParaPercentBins, &TAppSettings::ParaPositions, "paragraphs"},
+    {&TAppSettings::SectType, &TAppSettings::SectPercentBins, &TAppSettings::SectPositions, "sections"},
+    {&TAppSettings::TextType, &TAppSettings::TextPercentBins, &TAppSettings::TextPositions, "texts"},
+}};
+
+constexpr int PercentType = 1;
+constexpr int PositionsType = 2;
+
+QString positiveNumberMessage(const QString &fieldName)
+{
+    return QStringLiteral("Incorrect value of \"%1\", it should be positive number.").arg(fieldName);
+}
+
+QString positionsMessage(const char *unitName)
+{
+    return QStringLiteral(
+               "Incorrect value of \"Positions for %1\", it should be set of positive numbers or numbers with # at "
+               "end, divided with spaces. Word \"Other\" also can be incliuded into set. Example: \"1 2 3 1# 2# Other\".")
+        .arg(QLatin1String(unitName));
+}
+
+bool isPercentageBins(const QString &text)
+{
+    const std::optional<int> value = WholeNumber(text);
+    return value && IsValidPercentageBins(*value);
+}
+
+bool isCount(const QString &text)
+{
+    const std::optional<int> value = WholeNumber(text);
+    return value && *value >= 0;
+}
+
+QString distributionProblem(const TDistributionValues &values, const char *unitName)
+{
+    const QString unit = QLatin1String(unitName);
+    if (values.PercentChecked && !isPercentageBins(values.PercentBins))
+        return PercentageBinsFieldMessage(unit);
+    if (values.PositionsChecked && !CheckPositions(values.Positions))
+        return positionsMessage(unitName);
+    if (values.PositionsChecked && PositionBinCount(values.Positions) > MaxPositionBins)
+        return PositionBinsFieldMessage(unit);
+    return QString();
+}
+
+void storeDistribution(const TDistributionValues &values, const DistributionFields &fields, TAppSettings &settings)
+{
+    settings.*fields.type = values.PercentChecked ? PercentType : PositionsType;
+    // The number of bins of a distribution set to positions is not checked; a text that
+    // is no number at all keeps the stored one rather than failing half way.
+    if (const std::optional<int> bins = WholeNumber(values.PercentBins))
+        settings.*fields.percentBins = *bins;
+    settings.*fields.positions = values.Positions;
+}
+
+} // namespace
+
+TOptionsValues OptionsValuesFrom(const TAppSettings &settings)
+{
+    TOptionsValues values;
+    values.Star = settings.wcStar;
+    values.Question = settings.wcQuestion;
+    values.Percent = settings.wcPercent;
+    values.Ampersant = settings.sdAmpersant;
+    values.At = settings.sdAt;
+    values.AtMin = QString::number(settings.sdAtMinWords);
+    values.AtMax = QString::number(settings.sdAtMaxWords);
+    values.WrdDelims = settings.WrdDelims;
+    values.Words = settings.soWords;
+    values.SkipTags = settings.soSkipTags;
+    values.ForwardPreffered = settings.soForwardBinsPreffered;
+    values.ExclSent = QString::number(settings.ExclSentLessThan);
+    values.ExclPara = QString::number(settings.ExclParaLessThan);
+    values.CaseSensitive = settings.soCaseSensitive;
+    values.NoBndrsCross = settings.NoBndrsCross;
+    for (int i = 0; i < DistributionCount; ++i) {
+        const DistributionFields &fields = Distributions[size_t(i)];
+        TDistributionValues &distribution = values.Distributions[size_t(i)];
+        distribution.PercentChecked = settings.*fields.type == PercentType;
+        distribution.PositionsChecked = settings.*fields.type == PositionsType;
+        distribution.PercentBins = QString::number(settings.*fields.percentBins);
+        distribution.Positions = settings.*fields.positions;
+    }
+    return values;
+}
+
+QString OptionsProblem(const TOptionsValues &values)
+{
+    const std::pair<const QString *, const char *> counts[] = {
+        {&values.AtMin, "Minimal number of words"},
+        {&values.AtMax, "Maximal number of words"},
+        {&values.ExclSent, "Exclude sentences less than words:"},
+        {&values.ExclPara, "Exclude paragraphs less than sentences:"},
+    };
+    for (const auto &[text, fieldName] : counts)
+        if (!isCount(*text))
+            return positiveNumberMessage(QLatin1String(fieldName));
+    for (int i = 0; i < DistributionCount; ++i) {
+        const QString problem = distributionProblem(values.Distributions[size_t(i)], Distributions[size_t(i)].unitName);
+        if (!problem.isEmpty())
+            return problem;
+    }
+    return QString();
+}
+
+bool OptionsNeedReparce(const TOptionsValues &values, const TAppSettings &settings)
+{
+    return values.WrdDelims != settings.WrdDelims || values.Words != settings.soWords
+           || values.SkipTags != settings.soSkipTags || values.ExclSent != QString::number(settings.ExclSentLessThan)
+           || values.ExclPara != QString::number(settings.ExclParaLessThan)
+           || values.CaseSensitive != settings.soCaseSensitive;
+}
+
+QString ApplyOptionsValues(const TOptionsValues &values, TAppSettings &settings, bool &NeedToReparceCorpus)
+{
+    const QString problem = OptionsProblem(values);
+    if (!problem.isEmpty())
+        return problem;
+    if (OptionsNeedReparce(values, settings))
+        NeedToReparceCorpus = true;
+    settings.wcStar = values.Star;
+    settings.wcQuestion = values.Question;
+    settings.wcPercent = values.Percent;
+    settings.sdAmpersant = values.Ampersant;
+    settings.sdAt = values.At;
+    settings.sdAtMinWords = *WholeNumber(values.AtMin);
+    settings.sdAtMaxWords = *WholeNumber(values.AtMax);
+    settings.soWords = values.Words;
+    settings.soSkipTags = values.SkipTags;
+    settings.soForwardBinsPreffered = values.ForwardPreffered;
+    settings.ExclSentLessThan = *WholeNumber(values.ExclSent);
+    settings.ExclParaLessThan = *WholeNumber(values.ExclPara);
+    for (int i = 0; i < DistributionCount; ++i)
+        storeDistribution(values.Distributions[size_t(i)], Distributions[size_t(i)], settings);
+    settings.WrdDelims = values.WrdDelims;
+    settings.soCaseSensitive = values.CaseSensitive;
+    settings.NoBndrsCross = values.NoBndrsCross;
+    return QString();
+}

@@ -1,0 +1,18 @@
+#pragma once
+// The Percent of a position in a unit: where the word at `position` (from 1) stands in a
+// unit of `words` words. The first word is 1, the last 100, the middle word of three 51;
+// a unit of fewer than two words gives 1. Whole numbers throughout, so no rounding
+// moves a position across a bin edge. Matches and the all-words baseline both use it,
+// so a word and a match at the same place always fall into the same bin.
+
+#include <QtGlobal>
+
+#include <algorithm>
+
+inline int PercentOfPosition(qint64 position, qint64 words)
+{
+    if (words < 2)
+        return 1;
+    const qint64 percent = (position - 1) * 100 / (words - 1) + 1;
+    return int(std::clamp<qint64>(percent, 1, 100));
+}

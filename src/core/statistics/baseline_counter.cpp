@@ -1,0 +1,154 @@
+#include "core/statistics/baseline_counter.h"
+
+#include "core/search/bin_set.h"
+#include "core/search/unit_percent.h"
+
+#include <algorithm>
+
+namespace {
+
+// Sentences of this many words or more are counted word by word instead of from
+// BinShape::bySentenceLength.
+constexpr int LongestRememberedSentence = 1024;
+
+} // namespace
+
+void BaselineCounter::startSearch(bool enabled)
+{
+    FEnabled = enabled;
+    FShapes.clear();
+    FLastShape.fill({nullptr, nullptr});
+}
+
+void BaselineCounter::prepare(TBinSet &set)
+{
+    set.Baseline.binWords.clear();
+    if (!FEnabled)
+        return;
+    set.Baseline.binWords.assign(size_t(set.Count()), 0);
+    FShapes[&set] = std::make_unique<BinShape>(shapeOfBins(set));
+}
+
+BinShape &BaselineCounter::shapeOf(const TBinSet &set)
+{
+    auto &last = FLastShape.at(size_t(std::clamp<int>(set.Kind, 0, 3)));
+    if (last.first != &set) {
+        std::unique_ptr<BinShape> &shape = FShapes[&set];
+        if (!shape)
+            shape = std::make_unique<BinShape>(shapeOfBins(set));
+        last = {&set, shape.get()};
+    }
+    return *last.second;
+}
+
+void BaselineCounter::startFile()
+{
+    FSentences.clear();
+    FParagraphStart = FSectionStart = 0;
+}
+
+// Every sentence of one length gives the same bins the same words, so each length is
+// worked out once per set.
+void BaselineCounter::countSentence(Target target, int words, int sign)
+{
+    BinShape &shape = shapeOf(*target.set);
+    std::vector<qint64> &counts = target.set->Baseline.binWords;
+    BaselineBins bins(target, shape, counts);
+    if (words >= LongestRememberedSentence) {
+        countSentenceWords(bins, words, sign);
+        return;
+    }
+    if (shape.bySentenceLength.size() <= size_t(words))
+        shape.bySentenceLength.resize(size_t(words) + 1);
+    std::vector<std::pair<int, qint64>> &entry = shape.bySentenceLength[size_t(words)];
+    if (entry.empty())
+        entry = sentenceBins(target, shape, words);
+    for (const auto &[bin, binWords] : entry)
+        bins.addToBin(bin, sign * binWords);
+}
+
+void BaselineCounter::sentenceClosed(int words, bool counted, Target sentenceSet)
+{
+    if (!FEnabled)
+        return;
+    FSentences.push_back({words, counted});
+    if (counted && sentenceSet.set)
+        countSentence(sentenceSet, words, +1);
+}
+
+void BaselineCounter::paragraphExcluded(Target sentenceSet)
+{
+    if (!FEnabled)
+        return;
+    for (size_t i = FParagraphStart; i < FSentences.size(); ++i) {
+        Sentence &sentence = FSentences[i];
+        if (sentence.counted && sentenceSet.set)
+            countSentence(sentenceSet, sentence.words, -1);
+        sentence.counted = false;
+    }
+}
+
+void BaselineCounter::paragraphClosed(Target paragraphSet)
+{
+    if (!FEnabled)
+        return;
+    countUnit(FParagraphStart, paragraphSet);
+    FParagraphStart = FSentences.size();
+}
+
+void BaselineCounter::sectionClosed(Target sectionSet)
+{
+    if (!FEnabled)
+        return;
+    countUnit(FSectionStart, sectionSet);
+    FSectionStart = FParagraphStart = FSentences.size();
+}
+
+void BaselineCounter::textClosed(Target textSet)
+{
+    if (!FEnabled)
+        return;
+    countUnit(0, textSet);
+}
+
+// A word of such a unit stands where a match on it would: its sentence's number from
+// the unit's beginning and end, and the Percent of its word position in the unit.
+void BaselineCounter::countUnit(size_t first, Target target)
+{
+    if (!target.set || first >= FSentences.size())
+        return;
+    BaselineBins bins(target, shapeOf(*target.set), target.set->Baseline.binWords);
+    const auto begin = FSentences.begin() + qsizetype(first);
+    const int sentences = int(FSentences.end() - begin);
+    qint64 unitWords = 0;
+    for (auto it = begin; it != FSentences.end(); ++it)
+        unitWords += it->words;
+    PercentSweep sweep(bins.shape(), unitWords);
+    qint64 wordsBefore = 0;
+    qint64 middleWords = 0;  // of sentences beyond every position bin
+    int number = 1;
+    for (auto it = begin; it != FSentences.end(); ++it, ++number) {
+        const int fromEnd = sentences - number + 1;
+        if (!it->counted) {
+            // Only its place counts.
+        } else if (bins.shape().percentOnly) {
+            sweep.add(bins, wordsBefore + 1, wordsBefore + it->words, 1);
+        } else if (!bins.shape().byPercent && beyondPositionBins(bins.shape(), number, fromEnd)) {
+            middleWords += it->words;
+        } else if (!bins.shape().byPercent) {
+            bins.add(1, number, fromEnd, it->words);
+        } else {
+            for (qint64 word = 1; word <= it->words; ++word)
+                bins.add(PercentOfPosition(wordsBefore + word, unitWords), number, fromEnd, 1);
+        }
+        wordsBefore += it->words;
+    }
+    if (middleWords > 0)
+        bins.add(1, bins.shape().lastFromBeginning + 1, bins.shape().lastFromEnd + 1, middleWords);
+}
+
+void BaselineCounter::partCounted(TBinSet *set, const QString &name, qint64 words, qint64 matches) const
+{
+    if (FEnabled && set)
+        set->Baseline.parts.push_back({name, words, matches});
+}

@@ -1,0 +1,166 @@
+#include "gui/dialogs/frm_part_of_speech_tags.h"
+
+#include "core/shell/session.h"
+#include "gui/dialogs/dialog_controls.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int TagStartRows = 4;
+
+QTableWidget *newTagStartGrid(QWidget *owner)
+{
+    auto *grid = new QTableWidget(TagStartRows, 1, owner);
+    grid->setObjectName(QStringLiteral("TagStartGrid"));
+    grid->horizontalHeader()->hide();
+    grid->verticalHeader()->hide();
+    grid->horizontalHeader()->setStretchLastSection(true);
+    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Tab leaves the grid instead of walking its cells.
+    grid->setTabKeyNavigation(false);
+    int height = 2 * grid->frameWidth();
+    for (int row = 0; row < TagStartRows; ++row) {
+        grid->setItem(row, 0, new QTableWidgetItem);
+        height += grid->rowHeight(row);
+    }
+    grid->setFixedHeight(height);
+    return grid;
+}
+
+} // namespace
+
+TfrmPartOfSpeechTags::TfrmPartOfSpeechTags(TSession &session, QWidget *owner) : QDialog(owner), FSession(session)
+{
+    setWindowTitle(QStringLiteral("Part of Speech Tags Setting"));
+    createControls();
+    connect(btnOk, &QPushButton::clicked, this, &TfrmPartOfSpeechTags::btnOkClick);
+    connect(EmbededCB, &QCheckBox::toggled, this, &TfrmPartOfSpeechTags::EmbededCBChange);
+    connect(OutsideCB, &QCheckBox::toggled, this, &TfrmPartOfSpeechTags::OutsideCBChange);
+    resize(410, 210);
+    load();
+}
+
+void TfrmPartOfSpeechTags::createControls()
+{
+    auto *group = new QGroupBox(QStringLiteral(" General Settings "), this);
+    EmbededCB = newCheckBox(QStringLiteral("Embedded in Word"), QStringLiteral("EmbededCB"), group);
+    EmbededPanel = createEmbeddedPanel();
+    OutsideCB = newCheckBox(QStringLiteral("Outside Word"), QStringLiteral("OutsideCB"), group);
+    OutsidePanel = createOutsidePanel();
+    EmbededPanel->setParent(group);
+    OutsidePanel->setParent(group);
+    auto *sections = new QVBoxLayout(group);
+    sections->addWidget(EmbededCB);
+    sections->addWidget(EmbededPanel);
+    sections->addWidget(OutsideCB);
+    sections->addWidget(OutsidePanel);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(group);
+    const TOkCancel buttons = addOkCancel(*this, *layout);
+    btnOk = buttons.btnOk;
+    btnCancel = buttons.btnCancel;
+}
+
+QWidget *TfrmPartOfSpeechTags::createEmbeddedPanel()
+{
+    auto *panel = new QWidget(this);
+    panel->setObjectName(QStringLiteral("EmbededPanel"));
+    DelimiterEdit = newEdit(panel, QStringLiteral("DelimiterEdit"));
+    DelimiterLabel = newLabel(QStringLiteral("Delimiter Character:"), DelimiterEdit, panel);
+    auto *form = new QFormLayout(panel);
+    form->addRow(DelimiterLabel, DelimiterEdit);
+    return panel;
+}
+
+QWidget *TfrmPartOfSpeechTags::createOutsidePanel()
+{
+    auto *panel = new QWidget(this);
+    panel->setObjectName(QStringLiteral("OutsidePanel"));
+    TagStartGrid = newTagStartGrid(panel);
+    TagStartLabel = newLabel(QStringLiteral("Tag Start:"), TagStartGrid, panel);
+    TagStartGrid->setAccessibleName(QStringLiteral("Tag Start:"));
+    TagStopEdit = newEdit(panel, QStringLiteral("TagStopEdit"));
+    TagStopLabel = newLabel(QStringLiteral("Tag Stop:"), TagStopEdit, panel);
+    OutsideBeforeCB = newCheckBox(QStringLiteral("Before Word"), QStringLiteral("OutsideBeforeCB"), panel);
+    auto *form = new QFormLayout(panel);
+    form->addRow(TagStartLabel, TagStartGrid);
+    form->addRow(TagStopLabel, TagStopEdit);
+    form->addRow(OutsideBeforeCB);
+    return panel;
+}
+
+void TfrmPartOfSpeechTags::load()
+{
+    const TPartOfSpeechValues v = PartOfSpeechValuesFrom(FSession.Settings);
+    const QSignalBlocker blockEmbedded(EmbededCB);
+    const QSignalBlocker blockOutside(OutsideCB);
+    EmbededCB->setChecked(v.Embedded);
+    DelimiterEdit->setText(v.Delimiter);
+    OutsideCB->setChecked(v.Outside);
+    for (int row = 0; row < TagStartRows; ++row)
+        TagStartGrid->item(row, 0)->setText(v.TagsStart[size_t(row)]);
+    TagStopEdit->setText(v.TagStop);
+    OutsideBeforeCB->setChecked(v.Before);
+    applySectionLooks();
+}
+
+TPartOfSpeechValues TfrmPartOfSpeechTags::values() const
+{
+    TPartOfSpeechValues v;
+    v.Embedded = EmbededCB->isChecked();
+    v.Delimiter = DelimiterEdit->text();
+    v.Outside = OutsideCB->isChecked();
+    for (int row = 0; row < TagStartRows; ++row)
+        v.TagsStart[size_t(row)] = TagStartGrid->item(row, 0)->text();
+    v.TagStop = TagStopEdit->text();
+    v.Before = OutsideBeforeCB->isChecked();
+    return v;
+}
+
+void TfrmPartOfSpeechTags::EmbededCBChange()
+{
+    TPartOfSpeechValues v = values();
+    v.setEmbedded(EmbededCB->isChecked());
+    OutsideCB->setChecked(v.Outside);   // runs OutsideCBChange when it changes
+    applySectionLooks();
+}
+
+void TfrmPartOfSpeechTags::OutsideCBChange()
+{
+    TPartOfSpeechValues v = values();
+    v.setOutside(OutsideCB->isChecked());
+    EmbededCB->setChecked(v.Embedded);
+    applySectionLooks();
+}
+
+void TfrmPartOfSpeechTags::applySectionLooks()
+{
+    const TSectionLook embedded = SectionLookFor(EmbededCB->isChecked());
+    EmbededPanel->setEnabled(embedded.Enabled);
+    DelimiterEdit->setEnabled(embedded.Enabled);
+    setLabelRgb(DelimiterLabel, embedded.LabelRgb);
+    const TSectionLook outside = SectionLookFor(OutsideCB->isChecked());
+    OutsidePanel->setEnabled(outside.Enabled);
+    TagStartGrid->setEnabled(outside.Enabled);
+    TagStopEdit->setEnabled(outside.Enabled);
+    OutsideBeforeCB->setEnabled(outside.Enabled);
+    setLabelRgb(TagStartLabel, outside.LabelRgb);
+    setLabelRgb(TagStopLabel, outside.LabelRgb);
+}
+
+void TfrmPartOfSpeechTags::btnOkClick()
+{
+    StorePartOfSpeech(values(), FSession.Settings, FSession.NeedToReparceCorpus);
+    accept();
+}

@@ -1,0 +1,16 @@
+#pragma once
+// The Batch jobs menu on the desktop: "View jobs..." opens the job list, "Create
+// job..." the job wizard. Both start runs through RunJobOnDesktop.
+
+#include <QString>
+
+class TfrmMain;
+
+void PlugJobCommands(TfrmMain &main);
+
+// Runs a job file in the main window with its progress window: the corpus and every
+// child window are replaced by the job's, and its distribution windows stay open.
+// Returns false, doing nothing, when the file does not exist. A job whose corpus files
+// are partly missing is refused (FileError naming them) before anything is unloaded;
+// other failures propagate after the user's settings are back.
+bool RunJobOnDesktop(TfrmMain &main, const QString &jobFile);

@@ -1,0 +1,87 @@
+#pragma once
+// TfrmResults: the window of one distribution. It shows its TResultsDocument (which it
+// owns, with the document's own copy of the bin set) as a histogram area and a table
+// side by side, and carries the Result menu: saving the histogram as an image and the
+// table as a data file, and printing either or both. A click on a bar, or a double
+// click on a table row, opens the concordance of that bin.
+//
+// The window is a child window of the main window: registered with the session while
+// it is open, and what the workspace saves of it is its document, with the window's
+// current place and size. Its commands run through runCommand, so their errors reach
+// the user as the standard error message.
+
+#include "core/shell/document_access.h"
+#include "gui/shell/child_window.h"
+
+#include <functional>
+#include <memory>
+
+class QAction;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+class QScrollArea;
+class QSplitter;
+class TBin;
+class THistogramArea;
+class TResultsDocument;
+class TResultsTable;
+
+class TfrmResults : public TChildWindow, public TResultsDocumentAccess {
+    Q_OBJECT
+public:
+    // How a bin's concordance is opened: OpenConcordanceWindow unless replaced.
+    using TConcordanceOpener = std::function<QWidget *(QWidget *owner, const TBin &bin, const QString &caption)>;
+
+    // Shows `document` at once. A document made by a search is fitted into the owner's
+    // client area (CheckPosition); one restored from a workspace takes its stored place.
+    TfrmResults(QWidget *owner, std::unique_ptr<TResultsDocument> document);
+    ~TfrmResults() override;
+
+    TResultsDocument &resultsDocument() override;
+    const TResultsDocument &document() const { return *FDocument; }
+
+    TChildKind childKind() const override { return TChildKind::Results; }
+    QString windowMenuCaption() const override;
+
+    // Narrows the window to fit inside the owner's client area, less 30 each way.
+    void CheckPosition();
+    void setConcordanceOpener(TConcordanceOpener opener) { FConcordanceOpener = std::move(opener); }
+
+    // Commands (menu items, buttons and gestures; also called by tests).
+    void btnCopyClick();
+    void miSaveHistogramClick();
+    void miSaveDataClick();
+    void PrintClick(bool Hystogram, bool Table);
+    void OpenConcordance(int row);
+
+    QMenuBar *mnuMain = nullptr;
+    QAction *miSaveHistogram = nullptr;      // "Histogram..."
+    QAction *miSaveData = nullptr;           // "Data to File (.csv)"
+    QAction *miPrintHistogram = nullptr;     // "Histogram..."
+    QAction *miPrintTable = nullptr;         // "Table..."
+    QAction *miPrintBoth = nullptr;          // "Histogram and Table..."
+    QScrollArea *sbHystogram = nullptr;
+    THistogramArea *pnlHystogram = nullptr;
+    QSplitter *splMain = nullptr;
+    TResultsTable *stgMain = nullptr;
+    QPushButton *btnCopy = nullptr;
+    QMenu *pmTable = nullptr;
+    QAction *miCopyList = nullptr;           // "Copy list to clipboard"
+
+protected:
+    void childActivated() override;
+    void childClosing() override;
+
+private:
+    void createMenus();
+    void createControls();
+    QWidget *createHistogramPane();
+    QWidget *createTablePane();
+    void connectSignals();
+    void placeWindow();
+    QSize ownerClientSize() const;
+
+    std::unique_ptr<TResultsDocument> FDocument;
+    TConcordanceOpener FConcordanceOpener;
+};

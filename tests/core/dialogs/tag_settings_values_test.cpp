@@ -1,0 +1,96 @@
+#include "core/dialogs/tag_settings_values.h"
+
+#include "core/settings/app_settings.h"
+#include "support/qt_print.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TAppSettings posSettings(bool embedded, bool outside)
+{
+    TAppSettings settings;
+    settings.SetDefaults();
+    settings.psEmbeddedInWord = embedded;
+    settings.psOutsideOfWord = outside;
+    return settings;
+}
+
+TEST(TagSettingsValues, ShowingLetsEmbeddedWinWhenBothAreStored)
+{
+    const struct {
+        bool embedded, outside;
+        bool shownEmbedded, shownOutside;
+    } rows[] = {
+        {false, false, false, false},
+        {true, false, true, false},
+        {false, true, false, true},
+        {true, true, true, false},
+    };
+    for (const auto &row : rows) {
+        const TPartOfSpeechValues values = PartOfSpeechValuesFrom(posSettings(row.embedded, row.outside));
+        EXPECT_EQ(values.Embedded, row.shownEmbedded) << row.embedded << row.outside;
+        EXPECT_EQ(values.Outside, row.shownOutside) << row.embedded << row.outside;
+    }
+    const TPartOfSpeechValues defaults = PartOfSpeechValuesFrom(posSettings(false, true));
+    EXPECT_EQ(defaults.TagsStart, (std::array<QString, 4>{QStringLiteral("<w"), {}, {}, {}}));
+    EXPECT_EQ(defaults.TagStop, QStringLiteral(">"));
+}
+
+TEST(TagSettingsValues, TheTwoCheckBoxesExcludeEachOther)
+{
+    const struct {
+        const char *name;
+        bool embedded, outside;       // before
+        bool isEmbeddedBox, checked;  // the change
+        bool embeddedAfter, outsideAfter;
+    } rows[] = {
+        {"check outside while embedded", true, false, false, true, false, true},
+        {"check embedded while outside", false, true, true, true, true, false},
+        {"uncheck outside", false, true, false, false, false, false},
+        {"uncheck embedded", true, false, true, false, false, false},
+    };
+    for (const auto &row : rows) {
+        TPartOfSpeechValues values;
+        values.Embedded = row.embedded;
+        values.Outside = row.outside;
+        if (row.isEmbeddedBox)
+            values.setEmbedded(row.checked);
+        else
+            values.setOutside(row.checked);
+        EXPECT_EQ(values.Embedded, row.embeddedAfter) << row.name;
+        EXPECT_EQ(values.Outside, row.outsideAfter) << row.name;
+    }
+    EXPECT_EQ(SectionLookFor(true).LabelRgb, 0x000000u);
+    EXPECT_TRUE(SectionLookFor(true).Enabled);
+    EXPECT_EQ(SectionLookFor(false).LabelRgb, 0x808080u);
+    EXPECT_FALSE(SectionLookFor(false).Enabled);
+}
+
+TEST(TagSettingsValues, OkStoresDisabledFieldsTooAndNeedsReindexing)
+{
+    TAppSettings settings = posSettings(false, true);
+    TPartOfSpeechValues values = PartOfSpeechValuesFrom(settings);
+    values.setOutside(false);
+    values.Delimiter = QStringLiteral("//");
+    values.TagsStart = {QStringLiteral("<t"), QStringLiteral("<u"), QString(), QStringLiteral("[")};
+    values.TagStop = QStringLiteral("/>");
+    values.Before = true;
+    bool reparce = false;
+    StorePartOfSpeech(values, settings, reparce);
+    EXPECT_TRUE(reparce);
+    EXPECT_FALSE(settings.psEmbeddedInWord);
+    EXPECT_FALSE(settings.psOutsideOfWord);
+    EXPECT_EQ(settings.psDelimeter, QStringLiteral("//"));
+    EXPECT_EQ(settings.psTagsStart, values.TagsStart);
+    EXPECT_EQ(settings.psTagStop, QStringLiteral("/>"));
+    EXPECT_TRUE(settings.psBeforeWord);
+
+    reparce = false;
+    StoreNormalTags(QString(), QStringLiteral("]]"), settings, reparce);
+    EXPECT_TRUE(reparce);
+    EXPECT_EQ(settings.TagStart, QString());
+    EXPECT_EQ(settings.TagStop, QStringLiteral("]]"));
+}
+
+} // namespace
