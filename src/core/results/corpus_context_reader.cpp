@@ -94,11 +94,12 @@ struct TCorpusContextReader::OpenFile {
     {
         if (match.EndOffset < match.BeginOffest)
             return false;
+        // Compared without stepping the offsets, which a damaged workspace can hold at
+        // the ends of their range.
         if (match.isUnicode)
             return utf16ContentStart() > 0 && match.BeginOffest >= utf16ContentStart()
-                   && match.EndOffset + kUtf16UnitBytes <= size;
-        return utf16ContentStart() == 0 && match.BeginOffest - 1 >= eightBitContentStart()
-               && match.EndOffset <= size;
+                   && match.EndOffset <= size - kUtf16UnitBytes;
+        return utf16ContentStart() == 0 && match.BeginOffest > eightBitContentStart() && match.EndOffset <= size;
     }
 };
 
