@@ -13,10 +13,6 @@
 // and the result goes to a scratch file. Inputs longer than kMaxInputBytes are skipped:
 // patterns and corpus entries are handled one by one, so a few of each find what many
 // would, and every one costs an indexing or a search.
-//
-// Numbers of percentage bins above 100 and position lists of more than
-// kMaxPositionTokens positions are not searched: making that many bins is refused by
-// the readers of settings (a bound of its own), and this target looks past it.
 
 #include "fuzz_support.h"
 #include "scratch_session.h"
@@ -35,28 +31,11 @@
 namespace {
 
 constexpr size_t kMaxInputBytes = 8192;
-constexpr int kMaxPercentageBins = 100;
-constexpr int kMaxPositionTokens = 1000;
-
-bool binsWithinBounds(const TAppSettings &settings)
-{
-    for (const int bins : { settings.SentPercentBins, settings.ParaPercentBins, settings.SectPercentBins,
-             settings.TextPercentBins }) {
-        if (bins > kMaxPercentageBins)
-            return false;
-    }
-    for (const QString &positions :
-        { settings.SentPositions, settings.ParaPositions, settings.SectPositions, settings.TextPositions }) {
-        if (positions.count(QLatin1Char(' ')) >= kMaxPositionTokens)
-            return false;
-    }
-    return true;
-}
 
 // Reads the job's settings and describes its patterns as the job wizard lists them.
 // Works on a copy: reading adds the elements a document lacks, and the run must see
-// the job as it is. Returns whether its searches keep within the bounds above.
-bool readAsTheWizardDoes(const QByteArray &job)
+// the job as it is.
+void readAsTheWizardDoes(const QByteArray &job)
 {
     XmlDocument copy = XmlDocument::fromBytes(job, QStringLiteral("copy.tvj"));
     TAppSettings settings;
@@ -64,7 +43,7 @@ bool readAsTheWizardDoes(const QByteArray &job)
     try {
         settings.FromXml(copy);
     } catch (const Error &) {
-        return true; // the run stops at the same value
+        return; // the run stops at the same value
     }
     for (const auto &item : copy.ensureTop(QStringLiteral("SearchPatterns")).children()) {
         fuzz::expectOnlyProgramErrors([&] {
@@ -72,7 +51,6 @@ bool readAsTheWizardDoes(const QByteArray &job)
             PatternToString(settings);
         });
     }
-    return binsWithinBounds(settings);
 }
 
 // The job as the program will read it, with its files in the scratch folder.
@@ -82,11 +60,9 @@ QByteArray scratchJob(XmlDocument &document)
     if (XmlElement *result = document.root().findChild(QStringLiteral("Result")))
         result->setAttribute(
             QStringLiteral("FileName"), fuzz::Scratch::instance().path(QStringLiteral("result.out")));
-    if (!readAsTheWizardDoes(document.toBytes())) {
-        if (XmlElement *patterns = document.root().findChild(QStringLiteral("SearchPatterns")))
-            patterns->removeChildren();
-    }
-    return document.toBytes();
+    const QByteArray job = document.toBytes();
+    readAsTheWizardDoes(job);
+    return job;
 }
 
 void checkResult(const QString &resultPath, bool ran)

@@ -3,17 +3,21 @@
 // workspace and job files, which nobody checks before a search reads them.
 //
 // Promises checked: a position list gives one bin per space-separated token, of the
-// kind the token names, or throws ConversionError and leaves the set empty; percentage
-// bins cover 0 to 100 without gap or overlap; a match lands in the bin its position or
+// kind the token names, or throws ConversionError and leaves the set empty; a list the
+// options dialog accepts (CheckPositions) always gives its bins; a number of percentage
+// bins from 1 to 100 gives bins that cover 0 to 100 without gap or overlap, any other
+// number is refused with ConversionError; a match lands in the bin its position or
 // percentage names, or in the last Other bin, or nowhere when no bin fits.
 //
 // Input: a flags byte, a number of percentage bins, three positions of a match, then
 // the position list as UTF-8. Lists longer than kMaxListBytes are cut: each token is
-// read on its own, so what a long list can show a short one shows as well.
+// read on its own, and the bound on the number of positions is a count, so what a long
+// list can show a short one shows as well.
 
 #include "fuzz_support.h"
 
 #include "core/common/errors.h"
+#include "core/dialogs/positions_check.h"
 #include "core/search/bin_count_rules.h"
 #include "core/search/bin_set.h"
 #include "core/settings/app_settings.h"
@@ -27,8 +31,9 @@ namespace {
 // Flags, number of bins, two positions and a percentage.
 constexpr size_t kHeaderBytes = 7;
 constexpr size_t kMaxListBytes = 512;
-// Percentage bins are asked for up to a little past the 100 that can be told apart.
-constexpr int kMaxPercentageBins = 128;
+// Numbers of percentage bins are asked for from a little below the smallest allowed to
+// well past the largest.
+constexpr int kLeastPercentageBins = -8;
 
 struct Flags {
     bool forward;
@@ -79,6 +84,7 @@ void checkPositionList(const QString &list)
         set.PrepareBinsFromString(list);
     } catch (const ConversionError &) {
         fuzz::require(set.Count() == 0, "a refused list leaves no bins");
+        fuzz::require(!CheckPositions(list), "a list the options dialog accepts gives its bins");
         return;
     }
     checkTokenBins(set, tokens);
@@ -87,30 +93,22 @@ void checkPositionList(const QString &list)
 void checkPercentageBins(int number, const TMatch &match)
 {
     TBinSet set;
-    if (number > MaxPercentageBins) {
-        // More bins than percentages can tell apart are refused, leaving the set empty.
-        bool refused = false;
-        try {
-            set.PreparePercentageBins(number);
-        } catch (const ConversionError &) {
-            refused = true;
-        }
-        fuzz::require(refused && set.Count() == 0, "more than 100 percentage bins are refused");
+    try {
+        set.PreparePercentageBins(number);
+    } catch (const ConversionError &) {
+        fuzz::require(!IsValidPercentageBins(number), "only a number outside 1 to 100 is refused");
         return;
     }
-    set.PreparePercentageBins(number);
     fuzz::require(set.Count() == number, "as many percentage bins as asked for");
     fuzz::require(set.GetBin(0).ValFrom == 0 && set.GetBin(number - 1).ValTo == 100, "bins span 0 to 100");
     for (int i = 1; i < number; ++i)
         fuzz::require(
             set.GetBin(i).ValFrom == set.GetBin(i - 1).ValTo + 1, "bins neither overlap nor leave gaps");
     const int bin = set.CorespodingBin(match, false);
-    fuzz::require(bin >= 0, "with at most 100 bins every percentage has a bin");
-    if (bin >= 0) {
-        const TBin &chosen = set.GetBin(bin);
-        fuzz::require(
-            chosen.ValFrom <= match.Percent && match.Percent <= chosen.ValTo, "the bin holds the percentage");
-    }
+    fuzz::require(bin >= 0, "every percentage has a bin");
+    const TBin &chosen = set.GetBin(bin);
+    fuzz::require(
+        chosen.ValFrom <= match.Percent && match.Percent <= chosen.ValTo, "the bin holds the percentage");
 }
 
 // Placing follows the bins: a position bin of the match's position, else the last Other
@@ -154,7 +152,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const quint8 flags = input.byte();
     const bool useSentences = flags & 2;
     appSettings().soForwardBinsPreffered = flags & 1;
-    const int percentageBins = 1 + input.byte() % kMaxPercentageBins;
+    const int percentageBins = kLeastPercentageBins + input.byte();
     const TMatch match = matchAt(input, useSentences);
     const QString list = QString::fromUtf8(input.take(kMaxListBytes));
 

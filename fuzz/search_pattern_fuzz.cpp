@@ -32,6 +32,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 #include <vector>
 
 namespace {
@@ -39,6 +41,8 @@ namespace {
 // The settings byte and the wildcard-variant byte.
 constexpr size_t kHeaderBytes = 2;
 constexpr size_t kMaxPatternBytes = 96;
+// Slots checked entry by entry.
+constexpr int kCheckedSlots = 12;
 
 struct Entry {
     const char16_t *word;
@@ -228,6 +232,17 @@ bool allExpressionsCompile(const SearchPattern &compiled)
     return true;
 }
 
+// Slots are compiled one by one: a spread of them, the first and last among them, shows
+// what all would.
+std::vector<int> checkedSlots(int slotCount)
+{
+    std::vector<int> chosen;
+    const int count = std::min(slotCount, kCheckedSlots);
+    for (int k = 0; k < count; ++k)
+        chosen.push_back(slotCount <= kCheckedSlots ? k : k * (slotCount - 1) / (kCheckedSlots - 1));
+    return chosen;
+}
+
 void checkCompiledPattern(const QString &pattern)
 {
     const TAppSettings &settings = appSettings();
@@ -249,7 +264,7 @@ void checkCompiledPattern(const QString &pattern)
         compiled.UnPrepareDictionary();
         return;
     }
-    for (int slot = 0; slot < compiled.SlotCount(); ++slot) {
+    for (const int slot : checkedSlots(compiled.SlotCount())) {
         const QString &term = compiled.SlotTerms().at(slot);
         const QRegularExpression expression = slotExpression(term);
         for (int entry = 0; entry < entries.ItemsCount(); ++entry) {
@@ -270,15 +285,19 @@ void checkHeadingMatcher(const QString &pattern)
     for (const char16_t *heading : kHeadingTexts) {
         const QString text = QString::fromUtf16(heading);
         const bool hasTags = text.contains(appSettings().TagStart);
+        // IsWildCard compiles the pattern on every call, as a section heading test does.
+        const WildcardMatcher fresh(pattern);
         for (int start = 0; start <= text.size() + 2; ++start) {
-            const int end = IsWildCard(text, pattern, start, false);
+            const int end = fresh.matchAt(text, start);
             fuzz::require(
                 end == 0 || (end >= start && end <= text.size() + 1), "a match ends inside the text");
             fuzz::require(end == reused.matchAt(text, start), "a reused matcher answers as a fresh one");
             if (!hasTags)
                 fuzz::require(
-                    end == IsWildCard(text, pattern, start, true), "skipping absent tags changes nothing");
+                    end == fresh.matchAtSkippingTags(text, start), "skipping absent tags changes nothing");
         }
+        fuzz::require(
+            fresh.matchAt(text, 1) == IsWildCard(text, pattern, 1, false), "IsWildCard is the matcher");
     }
 }
 

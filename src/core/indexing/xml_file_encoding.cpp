@@ -23,10 +23,12 @@ constexpr qint64 kScanBlockBytes = 256 * 1024;
 bool isValidUtf8File(QFile &file, const QString &path)
 {
     QStringDecoder decoder(QStringDecoder::Utf8);
-    QByteArray block(kScanBlockBytes, Qt::Uninitialized);
-    std::vector<QChar> scratch(size_t(decoder.requiredSpace(kScanBlockBytes)));
+    // A small file needs no full-sized block: the scratch space is zeroed when made.
+    const qint64 blockBytes = qBound<qint64>(1, file.size(), kScanBlockBytes);
+    QByteArray block(blockBytes, Qt::Uninitialized);
+    std::vector<QChar> scratch(size_t(decoder.requiredSpace(blockBytes)));
     for (;;) {
-        const qint64 n = file.read(block.data(), kScanBlockBytes);
+        const qint64 n = file.read(block.data(), blockBytes);
         if (n < 0)
             throwReadError(file, path);
         if (n == 0)
