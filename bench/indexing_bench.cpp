@@ -4,11 +4,15 @@
 //   Indexing/Defaults         the same corpus with the default settings (tags outside the
 //                             word, the section pattern tested at every character)
 //   ...Cold                   the same with an empty word dictionary at each run
+//   Indexing/BrownLike10MB     the 500 files of the Brown-like corpus (brown_like_corpus.h),
+//                             default settings, one file after another
 //   Indexing/PeakMemory100MB  peak resident memory of a child process that indexes a
 //                             100 MB corpus, beside its peak at the start and after
 //                             filling the dictionary from a 10 MB corpus
 //
 // The corpora are generated once per run in a temporary folder.
+
+#include "brown_like_corpus.h"
 
 #include "core/indexing/index_dictionary.h"
 #include "core/indexing/indexed_file.h"
@@ -25,6 +29,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -153,6 +158,20 @@ void BM_IndexingDefaults(benchmark::State &state) { indexCorpus(state, useDefaul
 void BM_IndexingEmbeddedLayoutCold(benchmark::State &state) { indexCorpus(state, useEmbeddedLayout, true); }
 void BM_IndexingDefaultsCold(benchmark::State &state) { indexCorpus(state, useDefaults, true); }
 
+void BM_IndexingBrownLike10MB(benchmark::State &state)
+{
+    useDefaults();
+    const QStringList &paths = BrownLikeCorpus::files(1);
+    for (auto _ : state) {
+        std::vector<std::unique_ptr<TIndexedFile>> corpus;
+        for (const QString &path : paths) {
+            corpus.push_back(std::make_unique<TIndexedFile>());
+            corpus.back()->SetFileName(path);
+        }
+    }
+    state.SetBytesProcessed(state.iterations() * BrownLikeCorpus::totalBytes(paths));
+}
+
 double peakResidentMB()
 {
     rusage usage{};
@@ -220,4 +239,5 @@ BENCHMARK(BM_IndexingEmbeddedLayout)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IndexingDefaults)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IndexingEmbeddedLayoutCold)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IndexingDefaultsCold)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IndexingBrownLike10MB)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IndexingPeakMemory100MB)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -1,0 +1,119 @@
+// Whole-process timings of `tarnvale-cli search` over the Brown-like corpus
+// (brown_like_corpus.h), default settings, a fresh user folder:
+//
+//   EndToEnd/CliSearch10MB      the 10 MB corpus, pattern "the", beside `wc -w` over the
+//                               same files; ratio = cli wall time / wc wall time
+//   EndToEnd/CliIndex952MB      the same files each repeated 100 times, a pattern that
+//                               never occurs; the indexing seconds the tool reports
+//
+// Wall and CPU seconds (user + system of the child) are both given: on a shared,
+// loaded machine the CPU time says more about the work done, the wall time about
+// what a user waits.
+
+#include "brown_like_corpus.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+
+#include <sys/resource.h>
+
+namespace {
+
+double childCpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    const auto seconds = [](const timeval &t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+struct ProcessRun {
+    double wallSeconds = 0;
+    double cpuSeconds = 0;
+    QByteArray errorOutput;
+    bool ok = false;
+};
+
+ProcessRun runProcess(const QString &program, const QStringList &arguments)
+{
+    static QTemporaryDir home;  // no user settings file: the defaults hold
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), home.path());
+    process.setProcessEnvironment(environment);
+    process.setStandardOutputFile(QProcess::nullDevice());
+    const double cpuBefore = childCpuSeconds();
+    QElapsedTimer clock;
+    clock.start();
+    process.start(program, arguments);
+    const bool finished = process.waitForFinished(-1);
+    ProcessRun run;
+    run.wallSeconds = double(clock.nsecsElapsed()) / 1e9;
+    run.cpuSeconds = childCpuSeconds() - cpuBefore;
+    run.errorOutput = process.readAllStandardError();
+    run.ok = finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    return run;
+}
+
+QStringList cliSearch(const QString &pattern, const QStringList &files)
+{
+    return QStringList{QStringLiteral("search"), QStringLiteral("--stats"), QStringLiteral("--pattern"), pattern}
+        + files;
+}
+
+double reportedSeconds(const QByteArray &stats, const char *what)
+{
+    const QRegularExpression line(QString::fromLatin1(what) + QStringLiteral(": ([0-9.]+) s"));
+    const QRegularExpressionMatch match = line.match(QString::fromUtf8(stats));
+    return match.hasMatch() ? match.captured(1).toDouble() : -1;
+}
+
+void BM_EndToEndCliSearch10MB(benchmark::State &state)
+{
+    const QStringList &files = BrownLikeCorpus::files(1);
+    for (auto _ : state) {
+        const ProcessRun wc = runProcess(QStringLiteral("wc"), QStringList{QStringLiteral("-w")} + files);
+        const ProcessRun cli = runProcess(QStringLiteral(TARNVALE_CLI_PATH), cliSearch(QStringLiteral("the"), files));
+        if (!wc.ok || !cli.ok) {
+            state.SkipWithError(cli.errorOutput.constData());
+            return;
+        }
+        state.SetIterationTime(cli.wallSeconds);
+        state.counters["wc_wall_s"] = wc.wallSeconds;
+        state.counters["cli_wall_s"] = cli.wallSeconds;
+        state.counters["cli_cpu_s"] = cli.cpuSeconds;
+        state.counters["indexing_s"] = reportedSeconds(cli.errorOutput, "indexing");
+        state.counters["searching_s"] = reportedSeconds(cli.errorOutput, "searching");
+        state.counters["ratio_to_wc"] = cli.wallSeconds / wc.wallSeconds;
+    }
+}
+
+void BM_EndToEndCliIndex952MB(benchmark::State &state)
+{
+    const QStringList &files = BrownLikeCorpus::files(100);
+    const qint64 bytes = BrownLikeCorpus::totalBytes(files);
+    for (auto _ : state) {
+        const ProcessRun cli =
+            runProcess(QStringLiteral(TARNVALE_CLI_PATH), cliSearch(QStringLiteral("qqqqqqqqq"), files));
+        if (!cli.ok) {
+            state.SkipWithError(cli.errorOutput.constData());
+            return;
+        }
+        state.SetIterationTime(cli.wallSeconds);
+        const double indexing = reportedSeconds(cli.errorOutput, "indexing");
+        state.counters["corpus_MB"] = double(bytes) / 1e6;
+        state.counters["cli_wall_s"] = cli.wallSeconds;
+        state.counters["cli_cpu_s"] = cli.cpuSeconds;
+        state.counters["indexing_s"] = indexing;
+        state.counters["indexing_MB_per_s"] = double(bytes) / 1e6 / indexing;
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_EndToEndCliSearch10MB)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_EndToEndCliIndex952MB)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
