@@ -6,7 +6,55 @@
 #include <QTemporaryFile>
 #include <algorithm>
 #include <cstring>
+#include <mutex>
 #include <stdexcept>
+
+namespace {
+
+// A window is 1.8 MB. Taken fresh for every file of a corpus of small files, each
+// would cost pages from the system and their zeroing; freed windows wait here for the
+// next file instead (a few, one per indexing thread).
+class WindowPool {
+public:
+    static std::unique_ptr<TIndexItem[]> take()
+    {
+        {
+            const std::lock_guard lock(mutex());
+            if (!kept().empty()) {
+                std::unique_ptr<TIndexItem[]> window = std::move(kept().back());
+                kept().pop_back();
+                return window;
+            }
+        }
+        return std::make_unique<TIndexItem[]>(kIndexWindowItems);
+    }
+
+    static void give(std::unique_ptr<TIndexItem[]> window) noexcept
+    {
+        const std::lock_guard lock(mutex());
+        if (kept().size() < kKept)
+            kept().push_back(std::move(window));
+    }
+
+private:
+    static constexpr size_t kKept = 8;
+    static std::mutex &mutex()
+    {
+        static std::mutex m;
+        return m;
+    }
+    static std::vector<std::unique_ptr<TIndexItem[]>> &kept()
+    {
+        static std::vector<std::unique_ptr<TIndexItem[]>> windows = [] {
+            std::vector<std::unique_ptr<TIndexItem[]>> reserved;
+            reserved.reserve(kKept);
+            return reserved;
+        }();
+        return windows;
+    }
+};
+
+} // namespace
 
 QString GenerateTempFileName()
 {
@@ -28,8 +76,10 @@ IndexStore::~IndexStore()
 
 void IndexStore::allocateWindow()
 {
-    if (!FWindow)
-        FWindow = std::make_unique<TIndexItem[]>(kIndexWindowItems);
+    if (!FWindow) {
+        FWindow = WindowPool::take();
+        FCapacity = kIndexWindowItems;
+    }
     FItemsCount = 0;
     FIDFirst = 0;
     FCurrPos = 0;
@@ -37,7 +87,12 @@ void IndexStore::allocateWindow()
 
 void IndexStore::releaseWindow() noexcept
 {
+    if (FWindow && FCapacity == kIndexWindowItems)
+        WindowPool::give(std::move(FWindow));
     FWindow.reset();
+    FCapacity = 0;
+    FHolding = false;
+    FOnHoldFull = nullptr;
     FFile.close();
 }
 
@@ -55,8 +110,8 @@ void IndexStore::discard() noexcept
 
 void IndexStore::add(const TIndexItem &item, qint64 insertAt)
 {
-    if (FItemsCount == kIndexWindowItems)
-        flushHalf();
+    if (FItemsCount == FCapacity)
+        makeRoom();
     int slot = FItemsCount;
     if (insertAt >= 0 && insertAt - FIDFirst <= FItemsCount) {
         // An item can only be inserted among those still in memory; the parsers
@@ -71,20 +126,68 @@ void IndexStore::add(const TIndexItem &item, qint64 insertAt)
     ++FItemsCount;
 }
 
-void IndexStore::flushHalf()
+void IndexStore::makeRoom()
+{
+    if (FHolding && FCapacity < kMaxHeldItems) {
+        growWindow();
+        return;
+    }
+    if (FHolding) {
+        FOnHoldFull();
+        if (FHolding)
+            throw std::logic_error("a held index window was not released");
+    }
+    flushAllButLastHalf();
+}
+
+void IndexStore::growWindow()
+{
+    const int capacity = std::min(2 * FCapacity, kMaxHeldItems);
+    auto grown = std::make_unique<TIndexItem[]>(size_t(capacity));
+    std::memcpy(static_cast<void *>(grown.get()), FWindow.get(), size_t(FItemsCount) * sizeof(TIndexItem));
+    if (FCapacity == kIndexWindowItems)
+        WindowPool::give(std::move(FWindow));
+    FWindow = std::move(grown);
+    FCapacity = capacity;
+}
+
+// The last half window stays: the parsers insert a few items back from the end.
+void IndexStore::flushAllButLastHalf()
 {
     if (FTempFileName.isEmpty())
         createTempFile();
-    writeItems(&FWindow[0], kIndexFlushItems);
-    std::memcpy(&FWindow[0], &FWindow[kIndexFlushItems], kIndexFlushItems * sizeof(TIndexItem));
-    std::memset(static_cast<void *>(&FWindow[kIndexFlushItems]), 0,
-                kIndexFlushItems * sizeof(TIndexItem));
+    const int written = FItemsCount - kIndexFlushItems;
+    writeItems(&FWindow[0], written);
+    std::memmove(&FWindow[0], &FWindow[written], kIndexFlushItems * sizeof(TIndexItem));
     FItemsCount = kIndexFlushItems;
-    FIDFirst += kIndexFlushItems;
+    FIDFirst += written;
+}
+
+void IndexStore::beginHold(std::function<void()> onHoldFull)
+{
+    FHolding = true;
+    FOnHoldFull = std::move(onHoldFull);
+}
+
+void IndexStore::endHold()
+{
+    FHolding = false;
+    FOnHoldFull = nullptr;
+}
+
+void IndexStore::renumberWords(const std::vector<int> &numbers)
+{
+    for (int i = 0; i < FItemsCount; ++i) {
+        TIndexItem &item = FWindow[i];
+        if (item.ItemType == iitWord)
+            item.IndexID = numbers[size_t(item.IndexID)];
+    }
 }
 
 qint64 IndexStore::finishWriting()
 {
+    if (FHolding)
+        throw std::logic_error("an index cannot be finished while its writing is held");
     if (FTempFileName.isEmpty())
         createTempFile();
     writeItems(&FWindow[0], FItemsCount);
@@ -124,8 +227,10 @@ void IndexStore::openForReading()
 
 void IndexStore::load(qint64 recNo)
 {
-    if (!FWindow)
-        FWindow = std::make_unique<TIndexItem[]>(kIndexWindowItems);
+    if (!FWindow) {
+        FWindow = WindowPool::take();
+        FCapacity = kIndexWindowItems;
+    }
     if (!FFile.isOpen())
         openForReading();
     FIDFirst = recNo;

@@ -11,6 +11,12 @@
 // slides it forward: the last items before the new position stay (a look-ahead seeks
 // back to them) and the rest is read on from the file, so no record is read twice.
 //
+// Held writing: while an index is built with word numbers that are not final yet
+// (files indexed side by side number their words on their own until the dictionary
+// turn comes to them), nothing may reach the file. The window then grows instead, up
+// to kMaxHeldItems, and renumberWords() can still change every item; at that limit the
+// store asks its owner (onHoldFull) to end the hold.
+//
 // The store owns the temporary file: discard() (and the destructor) deletes it.
 // Every failure of the temporary file throws FileError; `corpusFile` names the corpus
 // file in those messages.
@@ -19,7 +25,9 @@
 
 #include <QFile>
 #include <QString>
+#include <functional>
 #include <memory>
+#include <vector>
 
 class IndexStore {
 public:
@@ -30,8 +38,11 @@ public:
 
     void setCorpusFile(const QString &corpusFile) { FCorpusFile = corpusFile; }
 
+    // Items a held window may grow to (56 MB) before the owner must end the hold.
+    static constexpr int kMaxHeldItems = 1 << 21;
+
     // ---- Window ----
-    void allocateWindow();       // 65,536 zeroed items; the cursor goes to 0
+    void allocateWindow();       // room for 65,536 items, empty; the cursor goes to 0
     void releaseWindow() noexcept;  // frees the window and closes the file
     bool hasWindow() const { return FWindow != nullptr; }
 
@@ -42,7 +53,18 @@ public:
     void add(const TIndexItem &item, qint64 insertAt);
     // Writes what the window holds and closes the file; creates the file when none
     // exists yet, so even an empty index has one. Returns the number of items.
+    // Must not be holding.
     qint64 finishWriting();
+
+    // ---- Held writing ----
+    // From now on nothing is written until endHold(). `onHoldFull` is called when the
+    // window cannot grow further; it must end the hold or throw.
+    void beginHold(std::function<void()> onHoldFull);
+    void endHold();
+    bool holding() const { return FHolding; }
+    // Every word item in the window gets numbers[its IndexID] as its IndexID.
+    void renumberWords(const std::vector<int> &numbers);
+
     qint64 nextIndexNumber() const { return FIDFirst + FItemsCount; }
     int windowItemsCount() const { return FItemsCount; }
     const QString &tempFileName() const { return FTempFileName; }
@@ -66,7 +88,9 @@ public:
 private:
     void moveWindowTo(qint64 pos);
     void slideForwardTo(qint64 firstKept);
-    void flushHalf();
+    void makeRoom();
+    void growWindow();
+    void flushAllButLastHalf();
     void createTempFile();
     void openForReading();
     void writeItems(const TIndexItem *items, qint64 count);
@@ -74,7 +98,10 @@ private:
 
     QString FCorpusFile;
     std::unique_ptr<TIndexItem[]> FWindow;
+    int FCapacity = 0;
     int FItemsCount = 0;
+    bool FHolding = false;
+    std::function<void()> FOnHoldFull;
     qint64 FIDFirst = 0;
     qint64 FCurrPos = 0;
     qint64 FRecords = 0;  // records in the temporary file

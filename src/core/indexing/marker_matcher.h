@@ -39,6 +39,9 @@ public:
         return true;
     }
 
+    // The marker's first character matches scanned character `c`.
+    bool firstMatches(char16_t c) const { return !FMarker.isEmpty() && fold(c) == FMarker[0].unicode(); }
+
 private:
     char16_t fold(char16_t c) const
     {

@@ -49,6 +49,12 @@ qint64 TxtParser::scanHeader()
     qint64 headerEnd = -1;
     qint64 k = 0;
     while (!FileEnded && k < kHeaderScanChars && !StopProcessing) {
+        const int skipped = skipToHeaderTagStart(int(kHeaderScanChars - k));
+        if (skipped > 0) {
+            k += skipped;
+            checkBuffer();
+            continue;
+        }
         for (size_t i = 0; i < FHeaderTags.size(); ++i) {
             if (!FHeaderTags[i].matchAt(FReader.text(), CurrChar))
                 continue;
@@ -66,6 +72,21 @@ qint64 TxtParser::scanHeader()
         checkBuffer();
     }
     return body >= 0 ? body : headerEnd >= 0 ? headerEnd : 0;
+}
+
+// Passes over up to `limit` characters at which no header or body tag can start;
+// returns how many. The scan stays inside the buffer.
+int TxtParser::skipToHeaderTagStart(int limit)
+{
+    const int last = std::min(FReader.length(), ChunkReader::kSlideAfter);
+    const int start = CurrChar;
+    while (CurrChar <= last && CurrChar - start < limit) {
+        const char16_t c = FReader.at(CurrChar).unicode();
+        if (c >= FHeaderTagFirst.size() || FHeaderTagFirst[c])
+            break;
+        ++CurrChar;
+    }
+    return CurrChar - start;
 }
 
 void TxtParser::initBuffer(qint64 start)

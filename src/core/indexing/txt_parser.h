@@ -52,6 +52,7 @@ private:
     void prepareExpressions();
     void preparePlainCharacters();
     qint64 scanHeader();
+    int skipToHeaderTagStart(int limit);
 
     // ---- the header scan and the main pass (txt_parser.cpp)
     void initBuffer(qint64 start);
@@ -127,6 +128,7 @@ private:
     TCharSet WordDelims;
     MarkerMatcher FBodyStop;                  // main pass: upper-cased
     std::array<MarkerMatcher, 4> FHeaderTags;  // header scan: body stop, body start, header start, header stop
+    std::array<bool, 256> FHeaderTagFirst{};   // characters (0..255) at which one of them may start
     MarkerMatcher FSentenceStart;
     MarkerMatcher FSentenceStop;
     MarkerMatcher FParagraphStart;

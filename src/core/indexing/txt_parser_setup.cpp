@@ -7,6 +7,8 @@
 #include "core/indexing/text_decoding.h"
 #include "core/settings/app_settings.h"
 
+#include <algorithm>
+
 namespace {
 
 void fillWhenEmpty(QString &setting, const char *fallback)
@@ -70,6 +72,9 @@ void TxtParser::prepareMarkers()
     // The order in which the header scan tries them.
     FHeaderTags = {lowerTag(FSettings.tsBodyStopTag), lowerTag(FSettings.tsBodyStartTag),
                    lowerTag(FSettings.tsHeaderStartTag), lowerTag(FSettings.tsHeaderStopTag)};
+    for (char16_t c = 0; c < FHeaderTagFirst.size(); ++c)
+        FHeaderTagFirst[c] = std::any_of(FHeaderTags.begin(), FHeaderTags.end(),
+                                         [c](const MarkerMatcher &tag) { return tag.firstMatches(c); });
     FBodyStop = upperMarker(FSettings.tsBodyStopTag.toLower());
 
     FSentenceStart = upperMarker(FSettings.tsSentencesStart.toLower());

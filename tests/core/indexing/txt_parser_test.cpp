@@ -108,6 +108,8 @@ const TxtCase kCases[] = {
     {"body start tag beyond the first 4,096 characters is not looked for",
      "<Header>h</Header>" + QByteArray(4100, ' ') + "<Body>b",
      plainAnd([](TAppSettings &s) { s.soSkipTags = false; }), "BODY@4120-4123 B@4125-4125"},
+    {"body start tag at the last character the header scan looks at",
+     QByteArray(4095, 'x') + "<Body>b", plain, "B@4102-4102"},
     {"header stop tag in any letter case", "<header>x</HEADER>y z", plain, "Y@19-19 Z@21-21"},
     {"case-sensitive indexing", "Dog dog", plainAnd([](TAppSettings &s) { s.soCaseSensitive = true; }),
      "Dog@1-3 dog@5-7"},
