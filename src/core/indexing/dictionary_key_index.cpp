@@ -58,12 +58,18 @@ int DictionaryKeyIndex::find(QStringView word, QStringView pos, quint32 hash) co
 
 bool DictionaryKeyIndex::keyEquals(quint64 offset, QStringView word, QStringView pos) const
 {
+    const auto [keyWord, keyPos] = keyAt(offset);
+    return keyWord.size() == word.size() && keyPos.size() == pos.size()
+        && std::memcmp(keyWord.data(), word.data(), size_t(word.size()) * sizeof(char16_t)) == 0
+        && std::memcmp(keyPos.data(), pos.data(), size_t(pos.size()) * sizeof(char16_t)) == 0;
+}
+
+std::pair<QStringView, QStringView> DictionaryKeyIndex::keyAt(quint64 offset) const
+{
     const char16_t *key = FKeys.data() + offset;
-    const size_t wordLength = key[0] | (size_t(key[1]) << 16);
-    const size_t posLength = key[2] | (size_t(key[3]) << 16);
-    return wordLength == size_t(word.size()) && posLength == size_t(pos.size())
-        && std::memcmp(key + 4, word.data(), wordLength * sizeof(char16_t)) == 0
-        && std::memcmp(key + 4 + wordLength, pos.data(), posLength * sizeof(char16_t)) == 0;
+    const qsizetype wordLength = qsizetype(key[0] | (size_t(key[1]) << 16));
+    const qsizetype posLength = qsizetype(key[2] | (size_t(key[3]) << 16));
+    return {QStringView(key + 4, wordLength), QStringView(key + 4 + wordLength, posLength)};
 }
 
 void DictionaryKeyIndex::insert(QStringView word, QStringView pos, int number)
@@ -77,6 +83,8 @@ void DictionaryKeyIndex::insert(QStringView word, QStringView pos, int number)
             FSeveral[size_t(existing)] = true;
     }
     Slot slot{hash, number, FKeys.size()};
+    FOffsets.resize(std::max(FOffsets.size(), size_t(number) + 1));
+    FOffsets[size_t(number)] = slot.offset;
     const auto length = [](QStringView text) { return quint32(text.size()); };
     FKeys.insert(FKeys.end(), {char16_t(length(word) & 0xFFFF), char16_t(length(word) >> 16),
                                char16_t(length(pos) & 0xFFFF), char16_t(length(pos) >> 16)});
@@ -104,8 +112,14 @@ void DictionaryKeyIndex::place(const Slot &slot)
     FSlots[at] = slot;
 }
 
+std::pair<QStringView, QStringView> DictionaryKeyIndex::key(int number) const
+{
+    return keyAt(FOffsets.at(size_t(number)));
+}
+
 void DictionaryKeyIndex::clear()
 {
+    FOffsets.clear();
     FSlots.clear();
     FKeys.clear();
     FSeveral.clear();

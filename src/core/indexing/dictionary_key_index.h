@@ -6,6 +6,7 @@
 
 #include <QStringView>
 #include <QtGlobal>
+#include <utility>
 #include <vector>
 
 // The hash of a (word, part of speech) pair.
@@ -21,6 +22,9 @@ public:
     // Stores (word, pos) for entry `number` (numbers come in ascending order, from 0).
     void insert(QStringView word, QStringView pos, int number);
     void clear();
+    // The pair stored for `number` (which insert() was given), as word and part of
+    // speech; the views stay valid until the next insert() or clear().
+    std::pair<QStringView, QStringView> key(int number) const;
 
 private:
     struct Slot {
@@ -31,6 +35,7 @@ private:
 
     int find(QStringView word, QStringView pos, quint32 hash) const;
     bool keyEquals(quint64 offset, QStringView word, QStringView pos) const;
+    std::pair<QStringView, QStringView> keyAt(quint64 offset) const;
     void place(const Slot &slot);
 
     std::vector<Slot> FSlots;
@@ -38,5 +43,6 @@ private:
     // code units), then the characters of both.
     std::vector<char16_t> FKeys;
     std::vector<bool> FSeveral;  // by entry number
+    std::vector<quint64> FOffsets;  // of each number's key in FKeys
     size_t FCount = 0;
 };

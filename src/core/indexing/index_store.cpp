@@ -92,7 +92,6 @@ void IndexStore::releaseWindow() noexcept
     FWindow.reset();
     FCapacity = 0;
     FHolding = false;
-    FOnHoldFull = nullptr;
     FFile.close();
 }
 
@@ -132,11 +131,8 @@ void IndexStore::makeRoom()
         growWindow();
         return;
     }
-    if (FHolding) {
-        FOnHoldFull();
-        if (FHolding)
-            throw std::logic_error("a held index window was not released");
-    }
+    if (FHolding)
+        throw std::logic_error("a full held index window was not released");
     flushAllButLastHalf();
 }
 
@@ -161,18 +157,6 @@ void IndexStore::flushAllButLastHalf()
     std::memmove(&FWindow[0], &FWindow[written], kIndexFlushItems * sizeof(TIndexItem));
     FItemsCount = kIndexFlushItems;
     FIDFirst += written;
-}
-
-void IndexStore::beginHold(std::function<void()> onHoldFull)
-{
-    FHolding = true;
-    FOnHoldFull = std::move(onHoldFull);
-}
-
-void IndexStore::endHold()
-{
-    FHolding = false;
-    FOnHoldFull = nullptr;
 }
 
 void IndexStore::renumberWords(const std::vector<int> &numbers)

@@ -14,8 +14,8 @@
 // Held writing: while an index is built with word numbers that are not final yet
 // (files indexed side by side number their words on their own until the dictionary
 // turn comes to them), nothing may reach the file. The window then grows instead, up
-// to kMaxHeldItems, and renumberWords() can still change every item; at that limit the
-// store asks its owner (onHoldFull) to end the hold.
+// to kMaxHeldItems, and renumberWords() can still change every item; at that limit
+// (heldFull()) the owner must end the hold before it adds more.
 //
 // The store owns the temporary file: discard() (and the destructor) deletes it.
 // Every failure of the temporary file throws FileError; `corpusFile` names the corpus
@@ -25,7 +25,6 @@
 
 #include <QFile>
 #include <QString>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -57,11 +56,12 @@ public:
     qint64 finishWriting();
 
     // ---- Held writing ----
-    // From now on nothing is written until endHold(). `onHoldFull` is called when the
-    // window cannot grow further; it must end the hold or throw.
-    void beginHold(std::function<void()> onHoldFull);
-    void endHold();
+    // From now on nothing is written until endHold().
+    void beginHold() { FHolding = true; }
+    void endHold() { FHolding = false; }
     bool holding() const { return FHolding; }
+    // The held window cannot take another item.
+    bool heldFull() const { return FHolding && FItemsCount == FCapacity && FCapacity >= kMaxHeldItems; }
     // Every word item in the window gets numbers[its IndexID] as its IndexID.
     void renumberWords(const std::vector<int> &numbers);
 
@@ -101,7 +101,6 @@ private:
     int FCapacity = 0;
     int FItemsCount = 0;
     bool FHolding = false;
-    std::function<void()> FOnHoldFull;
     qint64 FIDFirst = 0;
     qint64 FCurrPos = 0;
     qint64 FRecords = 0;  // records in the temporary file

@@ -1,9 +1,10 @@
 #include "core/indexing/indexed_file.h"
 
 #include "core/common/progress.h"
-#include "core/indexing/dictionary_word_folder.h"
+#include "core/indexing/file_word_numbers.h"
 #include "core/indexing/index_dictionary.h"
 #include "core/indexing/index_store.h"
+#include "core/indexing/indexing_turn.h"
 #include "core/settings/app_settings.h"
 
 #include <QDateTime>
@@ -11,12 +12,24 @@
 #include <cstring>
 #include <stdexcept>
 
+// What a parse side by side replaces, kept until the parse is committed or dropped.
+struct TIndexedFile::TPreviousIndex {
+    std::unique_ptr<IndexStore> Store;
+    QStringList SectionNames;
+    qint64 TotalIndexedItems = -1;
+    TFileStamp Stamp;
+    bool Parsed = false;
+    bool ParcedForCharacterRegex = false;
+    bool FileIsUnicode = false;
+    bool UnicodeBOM = false;
+};
+
 TIndexedFile::TIndexedFile()
-    : FStore(std::make_unique<IndexStore>(QString())), FFolder(std::make_unique<DictionaryWordFolder>())
+    : FStore(std::make_unique<IndexStore>(QString())), FNumbers(std::make_unique<FileWordNumbers>())
 {
 }
 
-// The store deletes the temporary index file.
+// The stores delete their temporary index files.
 TIndexedFile::~TIndexedFile() = default;
 
 void TIndexedFile::SetFileName(const QString &AFileName)
@@ -59,40 +72,118 @@ bool TIndexedFile::ChangedSinceIndexing() const
 
 void TIndexedFile::DoParce()
 {
-    FParsed = false;
+    beginParse(nullptr);
+    try {
+        parseBody();
+    } catch (...) {
+        FreeIndexFileOnFailure();
+        throw;
+    }
+    commitParse();
+}
+
+void TIndexedFile::parseSideBySide(IndexingTurn &turn)
+{
+    beginParse(&turn);
+    parseBody();
+}
+
+// Without a turn (one file at a time) the old index goes before the new one is built
+// and the words enter the dictionary as they are met. With one, the old index stays
+// until the new one is committed, and the new one is held until the file's turn.
+void TIndexedFile::beginParse(IndexingTurn *turn)
+{
+    FTurn = turn;
     // Taken before reading, so that a change made while the file is read shows later.
-    const TFileStamp stamp = stampOf(FFileName);
+    FBuildStamp = stampOf(FFileName);
+    FPrevious = std::make_unique<TPreviousIndex>(TPreviousIndex{std::move(FStore), FSectionNames,
+                                                                TotalIndexedItems, FIndexedStamp, FParsed,
+                                                                FParcedForCharacterRegex, FileIsUnicode,
+                                                                FUnicodeBOM});
+    FStore = std::make_unique<IndexStore>(FFileName);
+    if (!turn)
+        FPrevious.reset();
+    FParsed = false;
+    TotalIndexedItems = -1;
     FStore->allocateWindow();
     FSectionNames = QStringList{QString()};
     prevSecNameIndex = 0;
-    InitIndexedData();
+    FNumbers->clear();
+    if (turn)
+        FStore->beginHold();
+    else
+        FNumbers->resolve(indexDictionary());
+}
+
+void TIndexedFile::parseBody()
+{
+    if (QFileInfo(FFileName).suffix().toUpper() == QLatin1String("XML"))
+        DoParceXML();
+    else
+        DoParceTXT();
+}
+
+// The file's words enter the dictionary in the order first met, and the held items
+// get their dictionary numbers.
+void TIndexedFile::enterWords()
+{
+    FNumbers->resolve(indexDictionary());
+    if (FStore->holding()) {
+        FStore->renumberWords(FNumbers->wordNumbers());
+        FStore->endHold();
+    }
+}
+
+void TIndexedFile::commitParse()
+{
     try {
-        if (QFileInfo(FFileName).suffix().toUpper() == QLatin1String("XML"))
-            DoParceXML();
-        else
-            DoParceTXT();
+        enterWords();
         TotalIndexedItems = FStore->finishWriting() - 1;
-        FIndexedStamp = stamp;
+        FIndexedStamp = FBuildStamp;
         FParsed = true;
     } catch (...) {
         FreeIndexFileOnFailure();
         throw;
     }
     FreeIndexBuffer();
+    FPrevious.reset();
+    FTurn = nullptr;
 }
 
-// The old index goes before a new one is built.
-void TIndexedFile::InitIndexedData()
+void TIndexedFile::failParse() noexcept
 {
-    FStore->discard();
-    TotalIndexedItems = -1;
+    try {
+        FNumbers->resolve(indexDictionary());
+    } catch (...) {
+        // Out of memory: the words of a file that failed anyway stay out.
+    }
+    FreeIndexFileOnFailure();
 }
 
-// A failed parse leaves no index behind: no window, no temporary file.
+void TIndexedFile::dropParse() noexcept
+{
+    if (!FPrevious)
+        return;
+    FStore = std::move(FPrevious->Store);
+    FSectionNames = std::move(FPrevious->SectionNames);
+    TotalIndexedItems = FPrevious->TotalIndexedItems;
+    FIndexedStamp = FPrevious->Stamp;
+    FParsed = FPrevious->Parsed;
+    FParcedForCharacterRegex = FPrevious->ParcedForCharacterRegex;
+    FileIsUnicode = FPrevious->FileIsUnicode;
+    FUnicodeBOM = FPrevious->UnicodeBOM;
+    FPrevious.reset();
+    FTurn = nullptr;
+}
+
+// A failed parse leaves no index behind: no window, no temporary file, neither old
+// nor new.
 void TIndexedFile::FreeIndexFileOnFailure() noexcept
 {
     FStore->releaseWindow();
     FStore->discard();
+    FPrevious.reset();
+    FTurn = nullptr;
     TotalIndexedItems = -1;
     FParsed = false;
 }
@@ -174,9 +265,13 @@ void TIndexedFile::CopyMemory(void *Destination, const void *Source, quint32 Len
 void TIndexedFile::AddIndexItem(TIndexItemType type, int indexId, qint64 insertAt, qint64 locationStart,
                                 qint64 locationEnd, int lineNo)
 {
+    if (FStore->heldFull()) {
+        FTurn->waitForTurn();
+        enterWords();
+    }
     TIndexItem item;
     item.ItemType = type;
-    item.IndexID = indexId;
+    item.IndexID = type == iitWord && FNumbers->resolved() ? FNumbers->wordNumber(indexId) : indexId;
     item.LocationStart = locationStart;
     item.LocationEnd = locationEnd;
     item.LineNo = lineNo;
@@ -193,9 +288,9 @@ int TIndexedFile::WindowItemsCount() const
     return FStore->windowItemsCount();
 }
 
-int TIndexedFile::AddWordToDictionary(QStringView word, QStringView pos)
+int TIndexedFile::WordNumber(QStringView word, QStringView pos)
 {
-    return FFolder->addWordOnce(indexDictionary(), word, pos, appSettings().soCaseSensitive);
+    return FNumbers->localNumber(word, pos, appSettings().soCaseSensitive);
 }
 
 int TIndexedFile::AddSectionName(const QString &name)

@@ -36,7 +36,8 @@
 
 class ProgressSink;
 class IndexStore;
-class DictionaryWordFolder;
+class IndexingTurn;
+class FileWordNumbers;
 
 class TIndexedFile {
 public:
@@ -97,6 +98,25 @@ public:
     // " <MATCH>" per boundary or match. Needs the window (PrepareIndexBuffer).
     QString IndexedDataToString();
 
+    // ---- Indexing side by side (corpus_indexer.h) ----------------------------
+    // ParceIt in steps, so that files can be parsed on several threads and finished
+    // in corpus order. parseSideBySide() parses on the calling thread beside the
+    // current index, which stays as it was, numbering the file's words itself; it
+    // calls turn.waitForTurn() only when the new index cannot be held in memory any
+    // longer. It throws what ParceIt throws. Then, one file at a time in corpus order,
+    // exactly one of:
+    // - commitParse(): enters the file's words into the dictionary, writes the new
+    //   index, which replaces the current one (Parced() true). Throws FileError when
+    //   the index cannot be written; the file then has no index.
+    // - failParse(): after parseSideBySide() threw: enters the words met before the
+    //   error, as a failing ParceIt does, and leaves the file without an index.
+    // - dropParse(): forgets the new index (no words enter the dictionary); the
+    //   current one stays, as if the file had not been indexed again.
+    void parseSideBySide(IndexingTurn &turn);
+    void commitParse();
+    void failParse() noexcept;
+    void dropParse() noexcept;
+
     // Moves Length bytes; overlapping areas are handled.
     static void CopyMemory(void *Destination, const void *Source, quint32 Length);
 
@@ -112,17 +132,18 @@ public:
     // index is gone and the section names hold one empty name (prevSecNameIndex 0).
 
     // Stores a new item. insertAt: an index number at which to insert (the items from
-    // there on move up by one), or -1 to append. Throws FileError when a full window
-    // cannot be flushed to the temporary file.
+    // there on move up by one), or -1 to append. A word item's indexId is the file's
+    // own number of the word (WordNumber). Throws FileError when a full window cannot
+    // be flushed to the temporary file.
     void AddIndexItem(TIndexItemType type, int indexId, qint64 insertAt, qint64 locationStart,
                       qint64 locationEnd, int lineNo = 0);
     // The index number the next appended item gets.
     qint64 NextIndexNumber() const;
     // Items currently in the window (the window holds the most recent items).
     int WindowItemsCount() const;
-    // The word number of (word, pos), added to the dictionary when missing; both are
+    // The file's own number of (word, pos) in this parse (FileWordNumbers); both are
     // upper-cased first unless soCaseSensitive. Allocates nothing for known words.
-    int AddWordToDictionary(QStringView word, QStringView pos);
+    int WordNumber(QStringView word, QStringView pos);
 
     // Appends a section name and returns its index.
     int AddSectionName(const QString &name);
@@ -139,7 +160,10 @@ protected:
     void DoParceXML();
 
 private:
-    void InitIndexedData();
+    struct TPreviousIndex;
+    void beginParse(IndexingTurn *turn);
+    void parseBody();
+    void enterWords();
     void FreeIndexFileOnFailure() noexcept;
 
     // What the file was when its index was built: size and time of last change.
@@ -158,5 +182,10 @@ private:
     qint64 TotalIndexedItems = -1;
     ProgressSink *Fpf = nullptr;
     std::unique_ptr<IndexStore> FStore;
-    std::unique_ptr<DictionaryWordFolder> FFolder;
+    std::unique_ptr<FileWordNumbers> FNumbers;
+    // While a parse runs side by side: its turn, the stamp taken when it began, and
+    // the index it replaces.
+    IndexingTurn *FTurn = nullptr;
+    TFileStamp FBuildStamp;
+    std::unique_ptr<TPreviousIndex> FPrevious;
 };

@@ -14,7 +14,7 @@ public:
 
     void addWord(QStringView word, QStringView pos, qint64 start, qint64 end, bool beforeLast) override
     {
-        const int wordNumber = FFile.AddWordToDictionary(word, pos);
+        const int wordNumber = FFile.WordNumber(word, pos);
         const qint64 insertAt = beforeLast ? FFile.NextIndexNumber() - 1 : -1;
         FFile.AddIndexItem(iitWord, wordNumber, insertAt, start, end);
     }

@@ -3,6 +3,7 @@
 
 #include "core/common/progress.h"
 #include "core/indexing/indexed_file.h"
+#include "core/indexing/indexing_turn.h"
 #include "core/indexing/word_text.h"
 
 namespace {
@@ -30,7 +31,7 @@ void TxtParser::run()
     EndOfElement = 0;
     FSpanStartForTag = 1;
     FInMainPass = true;
-    while (!FileEnded && !StopProcessing) {
+    while (!FileEnded && !IndexingStopped()) {
         if (canSkipWithinWord() && skipPlainCharacters())
             continue;
         if (step())
@@ -48,7 +49,7 @@ qint64 TxtParser::scanHeader()
     qint64 body = -1;
     qint64 headerEnd = -1;
     qint64 k = 0;
-    while (!FileEnded && k < kHeaderScanChars && !StopProcessing) {
+    while (!FileEnded && k < kHeaderScanChars && !IndexingStopped()) {
         const int skipped = skipToHeaderTagStart(int(kHeaderScanChars - k));
         if (skipped > 0) {
             k += skipped;

@@ -102,7 +102,7 @@ void TxtParser::indexWord(QStringView word, QStringView pos, bool atSavedPositio
             decodedWord = decodeEightBit(word, FWordScratch);
             decodedPos = decodeEightBit(pos, FPosScratch);
         }
-        number = FFile.AddWordToDictionary(decodedWord, decodedPos);
+        number = FFile.WordNumber(decodedWord, decodedPos);
         FScannedWords.store(word, pos, hash, number);
     }
     FFile.AddIndexItem(iitWord, number, atSavedPosition ? SavedIndexPosition : -1,

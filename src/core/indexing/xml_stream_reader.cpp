@@ -3,6 +3,7 @@
 #include "core/common/errors.h"
 #include "core/common/progress.h"
 #include "core/indexing/xml_file_encoding.h"
+#include "core/indexing/indexing_turn.h"
 
 #include <QFile>
 #include <algorithm>
@@ -114,10 +115,10 @@ private:
         XML_StopParser(FParser, XML_FALSE);
     }
 
-    // Polled before every node: a set StopProcessing ends the reading here.
+    // Polled before every node: a set stop flag (IndexingStopped) ends the reading here.
     bool stopRequested()
     {
-        if (StopProcessing) {
+        if (IndexingStopped()) {
             FStopped = true;
             XML_StopParser(FParser, XML_FALSE);
         }

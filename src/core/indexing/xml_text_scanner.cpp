@@ -1,6 +1,7 @@
 #include "core/indexing/xml_text_scanner.h"
 
 #include "core/common/progress.h"
+#include "core/indexing/indexing_turn.h"
 #include "core/indexing/word_text.h"
 #include "core/indexing/xml_index_target.h"
 #include "core/settings/app_settings.h"
@@ -52,9 +53,9 @@ int XmlTextScanner::scan(const XmlTextBuffer &text, bool complete)
         startNode();
     const int n = text.size();
     const int last = complete ? n : n - kLookAhead;
-    while (CurrChar <= last && !StopProcessing)
+    while (CurrChar <= last && !IndexingStopped())
         step();
-    if (complete || StopProcessing) {
+    if (complete || IndexingStopped()) {
         // A cancelled scan still takes out the word in progress.
         finishNode();
         return n;
