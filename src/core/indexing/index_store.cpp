@@ -127,18 +127,18 @@ void IndexStore::add(const TIndexItem &item, qint64 insertAt)
 
 void IndexStore::makeRoom()
 {
-    if (FHolding && FCapacity < kMaxHeldItems) {
+    if (FHolding) {
+        if (heldFull())
+            throw std::logic_error("a full held index window was not released");
         growWindow();
         return;
     }
-    if (FHolding)
-        throw std::logic_error("a full held index window was not released");
     flushAllButLastHalf();
 }
 
 void IndexStore::growWindow()
 {
-    const int capacity = std::min(2 * FCapacity, kMaxHeldItems);
+    const int capacity = std::min(2 * FCapacity, FMaxHeld);
     auto grown = std::make_unique<TIndexItem[]>(size_t(capacity));
     std::memcpy(static_cast<void *>(grown.get()), FWindow.get(), size_t(FItemsCount) * sizeof(TIndexItem));
     if (FCapacity == kIndexWindowItems)

@@ -56,12 +56,16 @@ public:
     qint64 finishWriting();
 
     // ---- Held writing ----
-    // From now on nothing is written until endHold().
-    void beginHold() { FHolding = true; }
+    // From now on nothing is written until endHold(); at most `maxItems` are held.
+    void beginHold(int maxItems = kMaxHeldItems)
+    {
+        FHolding = true;
+        FMaxHeld = maxItems;
+    }
     void endHold() { FHolding = false; }
     bool holding() const { return FHolding; }
-    // The held window cannot take another item.
-    bool heldFull() const { return FHolding && FItemsCount == FCapacity && FCapacity >= kMaxHeldItems; }
+    // The held window may not take another item.
+    bool heldFull() const { return FHolding && FItemsCount >= FMaxHeld; }
     // Every word item in the window gets numbers[its IndexID] as its IndexID.
     void renumberWords(const std::vector<int> &numbers);
 
@@ -101,6 +105,7 @@ private:
     int FCapacity = 0;
     int FItemsCount = 0;
     bool FHolding = false;
+    int FMaxHeld = kMaxHeldItems;
     qint64 FIDFirst = 0;
     qint64 FCurrPos = 0;
     qint64 FRecords = 0;  // records in the temporary file

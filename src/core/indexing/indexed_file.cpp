@@ -12,6 +12,22 @@
 #include <cstring>
 #include <stdexcept>
 
+namespace {
+
+// Gives the parse its progress sink for one scope, and takes it away on every way out.
+class ParseProgress {
+public:
+    ParseProgress(ProgressSink *&slot, ProgressSink *progress) : FSlot(slot) { FSlot = progress; }
+    ~ParseProgress() { FSlot = nullptr; }
+    ParseProgress(const ParseProgress &) = delete;
+    ParseProgress &operator=(const ParseProgress &) = delete;
+
+private:
+    ProgressSink *&FSlot;
+};
+
+} // namespace
+
 // What a parse side by side replaces, kept until the parse is committed or dropped.
 struct TIndexedFile::TPreviousIndex {
     std::unique_ptr<IndexStore> Store;
@@ -34,22 +50,24 @@ TIndexedFile::~TIndexedFile() = default;
 
 void TIndexedFile::SetFileName(const QString &AFileName)
 {
+    if (AdoptFileName(AFileName))
+        ParceIt();
+}
+
+bool TIndexedFile::AdoptFileName(const QString &AFileName)
+{
     const QFileInfo info(AFileName);
     if (!info.exists() || info.isDir())
-        return;
+        return false;
     FFileName = AFileName;
     FStore->setCorpusFile(AFileName);
     FParsed = false;
-    ParceIt();
+    return true;
 }
 
 void TIndexedFile::ParceIt()
 {
-    Fpf = ProgressForm;
-    struct ProgressRelease {
-        ProgressSink *&sink;
-        ~ProgressRelease() { sink = nullptr; }
-    } release{Fpf};
+    const ParseProgress inUse(Fpf, ProgressForm);
     if (Fpf) {
         Fpf->setText(QStringLiteral("Building index for file ") + fileNameOnly(FFileName));
         Fpf->processEvents();
@@ -82,16 +100,17 @@ void TIndexedFile::DoParce()
     commitParse();
 }
 
-void TIndexedFile::parseSideBySide(IndexingTurn &turn)
+void TIndexedFile::parseSideBySide(IndexingTurn &turn, ProgressSink *progress, int maxHeldItems)
 {
-    beginParse(&turn);
+    const ParseProgress inUse(Fpf, progress);
+    beginParse(&turn, maxHeldItems);
     parseBody();
 }
 
 // Without a turn (one file at a time) the old index goes before the new one is built
 // and the words enter the dictionary as they are met. With one, the old index stays
 // until the new one is committed, and the new one is held until the file's turn.
-void TIndexedFile::beginParse(IndexingTurn *turn)
+void TIndexedFile::beginParse(IndexingTurn *turn, int maxHeldItems)
 {
     FTurn = turn;
     // Taken before reading, so that a change made while the file is read shows later.
@@ -110,7 +129,7 @@ void TIndexedFile::beginParse(IndexingTurn *turn)
     prevSecNameIndex = 0;
     FNumbers->clear();
     if (turn)
-        FStore->beginHold();
+        FStore->beginHold(maxHeldItems);
     else
         FNumbers->resolve(indexDictionary());
 }

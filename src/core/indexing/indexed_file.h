@@ -54,6 +54,9 @@ public:
     // at once (ParceIt), throwing what ParceIt throws (the name stays set, Parced() is
     // false). When no such file exists nothing changes and nothing is indexed.
     void SetFileName(const QString &AFileName);
+    // SetFileName without the indexing: stores the name and returns true when such a
+    // file exists (not a folder); otherwise nothing changes.
+    bool AdoptFileName(const QString &AFileName);
     bool Parced() const { return FParsed; }
     // The current index was built in character mode for a regular-expression search.
     bool ParcedForChracterRegEx() const { return FParcedForCharacterRegex; }
@@ -100,7 +103,7 @@ public:
 
     // ---- Indexing side by side (corpus_indexer.h) ----------------------------
     // ParceIt in steps, so that files can be parsed on several threads and finished
-    // in corpus order. parseSideBySide() parses on the calling thread beside the
+    // in corpus order (the file name set with AdoptFileName). parseSideBySide() parses on the calling thread beside the
     // current index, which stays as it was, numbering the file's words itself; it
     // calls turn.waitForTurn() only when the new index cannot be held in memory any
     // longer. It throws what ParceIt throws. Then, one file at a time in corpus order,
@@ -112,7 +115,9 @@ public:
     //   error, as a failing ParceIt does, and leaves the file without an index.
     // - dropParse(): forgets the new index (no words enter the dictionary); the
     //   current one stays, as if the file had not been indexed again.
-    void parseSideBySide(IndexingTurn &turn);
+    // `progress` (may be null) gets the parse's bar; it is not asked to run events.
+    // At most `maxHeldItems` items are held before the parse waits for its turn.
+    void parseSideBySide(IndexingTurn &turn, ProgressSink *progress, int maxHeldItems);
     void commitParse();
     void failParse() noexcept;
     void dropParse() noexcept;
@@ -161,7 +166,7 @@ protected:
 
 private:
     struct TPreviousIndex;
-    void beginParse(IndexingTurn *turn);
+    void beginParse(IndexingTurn *turn, int maxHeldItems = 0);
     void parseBody();
     void enterWords();
     void FreeIndexFileOnFailure() noexcept;

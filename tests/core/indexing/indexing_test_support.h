@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <cctype>
 #include <string>
+#include <vector>
 #include <gtest/gtest.h>
 
 class IndexingTest : public ::testing::Test {
@@ -81,6 +82,17 @@ inline QString describeIndex(TIndexedFile &file)
     }
     file.FreeIndexBuffer();
     return parts.join(QLatin1Char(' '));
+}
+
+// Every item of an index as stored.
+inline std::vector<TIndexItem> indexItemsOf(TIndexedFile &file)
+{
+    std::vector<TIndexItem> items;
+    file.PrepareIndexBuffer();
+    for (file.iMoveToBegining(); !file.iEOF(); file.iStep())
+        items.push_back(file.iGetCurrIndexItem());
+    file.FreeIndexBuffer();
+    return items;
 }
 
 // A row's name as a parameterised test's name: every character other than a letter

@@ -4,6 +4,7 @@
 #include "core/common/errors.h"
 #include "core/common/progress.h"
 #include "core/indexing/xml_test_files.h"
+#include "indexing_test_support.h"
 #include "core/settings/app_settings.h"
 #include "support/qt_print.h"
 
@@ -16,16 +17,6 @@ const QString Corpus = QStringLiteral(
     "<Text>\r\n<Section n=\"1\"><Paragraph>\r\n<Sentence><word word=\"The\" pos=\"AT0\"/> "
     "<word word=\"d&#246;g\" pos=\"NN1\"/></Sentence>\r\n</Paragraph></Section>\r\n"
     "<Section><Paragraph><Sentence><word word=\"Runs\" pos=\"VVZ\"/></Sentence></Paragraph></Section></Text>");
-
-std::vector<TIndexItem> itemsOf(TIndexedFile &file)
-{
-    std::vector<TIndexItem> items;
-    file.PrepareIndexBuffer();
-    for (file.iMoveToBegining(); !file.iEOF(); file.iStep())
-        items.push_back(file.iGetCurrIndexItem());
-    file.FreeIndexBuffer();
-    return items;
-}
 
 class XmlIndexedFileTest : public ::testing::Test {
 protected:
@@ -46,8 +37,8 @@ TEST_F(XmlIndexedFileTest, Utf16AndEightBitCopiesGiveTheSameIndex)
     ASSERT_TRUE(utf16.Parced());
     EXPECT_FALSE(eightBit.FileIsUnicode);
     EXPECT_TRUE(utf16.FileIsUnicode);
-    const std::vector<TIndexItem> items = itemsOf(eightBit);
-    EXPECT_TRUE(items == itemsOf(utf16));
+    const std::vector<TIndexItem> items = indexItemsOf(eightBit);
+    EXPECT_TRUE(items == indexItemsOf(utf16));
     ASSERT_EQ(items.size(), 9u);
     EXPECT_EQ(qint64(items[0].LocationStart), Corpus.indexOf(QStringLiteral("<word")) + 1);
     EXPECT_EQ(qint64(items[0].LocationEnd), Corpus.indexOf(QStringLiteral("/> ")) + 2);
@@ -93,7 +84,7 @@ TEST_F(XmlIndexedFileTest, LargeCorpusKeepsEveryItemInOrder)
     text += "</Sentence>";
     TIndexedFile file;
     file.SetFileName(writeTestFile(dir, QStringLiteral("big.xml"), text));
-    const std::vector<TIndexItem> items = itemsOf(file);
+    const std::vector<TIndexItem> items = indexItemsOf(file);
     ASSERT_EQ(items.size(), size_t(Words) + 1);
     const qint64 lastWordStart = text.lastIndexOf("<word") + 1;
     EXPECT_EQ(qint64(items[Words - 1].LocationStart), lastWordStart);

@@ -1,0 +1,264 @@
+#include "core/indexing/corpus_indexer.h"
+
+#include "core/common/progress.h"
+#include "core/indexing/indexed_file.h"
+#include "core/indexing/indexing_turn.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+namespace {
+
+// A worker's parse cannot take its turn any more: the run ended before it.
+struct ParseAbandoned {};
+
+// The bar of one file's parse, kept for the calling thread to show.
+class RelayedProgress : public ProgressSink {
+public:
+    void setTextRange(double, double max) override { FMax.store(max, std::memory_order_relaxed); }
+    void setTextValue(double value) override { FValue.store(value, std::memory_order_relaxed); }
+    double textMax() const override { return FMax.load(std::memory_order_relaxed); }
+    double value() const { return FValue.load(std::memory_order_relaxed); }
+
+private:
+    std::atomic<double> FMax{0};
+    std::atomic<double> FValue{0};
+};
+
+class SideBySideRun {
+public:
+    SideBySideRun(const std::vector<TIndexedFile *> &files, const TCorpusIndexingOptions &options)
+        : FFiles(files), FOptions(options), FSlots(files.size()), FProgress(files.size())
+    {
+        FResult.Errors.resize(files.size());
+    }
+
+    TCorpusIndexing run()
+    {
+        const int threads = std::min<int>(FOptions.Threads, int(FFiles.size()));
+        std::vector<std::thread> workers;
+        for (int i = 0; i < threads; ++i)
+            workers.emplace_back([this] { work(); });
+        superviseUntilDone();
+        for (std::thread &worker : workers)
+            worker.join();
+        for (size_t k = size_t(FResult.Handled); k < FFiles.size(); ++k)
+            if (FSlots[k].started)
+                FFiles[k]->dropParse();
+        return std::move(FResult);
+    }
+
+private:
+    struct Slot {
+        bool started = false;
+        bool parsed = false;
+        bool cutShort = false;
+        std::exception_ptr error;
+    };
+
+    class Turn : public IndexingTurn {
+    public:
+        Turn(SideBySideRun &run, size_t file) : FRun(run), FFile(file) {}
+        void waitForTurn() override { FRun.waitForTurnOf(FFile); }
+
+    private:
+        SideBySideRun &FRun;
+        size_t FFile;
+    };
+
+    void work()
+    {
+        const IndexingStopFlagScope stopFlag(FStop);
+        for (;;) {
+            size_t file = 0;
+            {
+                std::unique_lock lock(FMutex);
+                // Parsed files wait in memory for their commit: only a few may run ahead.
+                FChanged.wait(lock, [&] { return FHalted || FStarted == FFiles.size() || mayStartAnother(); });
+                if (FHalted || FStarted == FFiles.size())
+                    return;
+                file = FOptions.ReverseStartForTests ? FFiles.size() - 1 - FStarted : FStarted;
+                ++FStarted;
+                FSlots[file].started = true;
+            }
+            parse(file);
+        }
+    }
+
+    bool mayStartAnother() const
+    {
+        return FOptions.ReverseStartForTests || FStarted - FNextToCommit < 2 * size_t(FOptions.Threads);
+    }
+
+    void parse(size_t file)
+    {
+        Turn turn(*this, file);
+        std::exception_ptr error;
+        try {
+            FFiles[file]->parseSideBySide(turn, &FProgress[file], FOptions.MaxHeldItems);
+        } catch (const ParseAbandoned &) {
+            // Dropped with the others after the end.
+        } catch (...) {
+            error = std::current_exception();
+        }
+        std::unique_lock lock(FMutex);
+        Slot &slot = FSlots[file];
+        slot.parsed = true;
+        slot.cutShort = FStop.load();
+        slot.error = error;
+        commitInOrder(lock);
+    }
+
+    // Commits every parsed file from the first uncommitted one on, one at a time.
+    // Whoever finds the next file parsed does it; a second caller leaves it to them.
+    void commitInOrder(std::unique_lock<std::mutex> &lock)
+    {
+        if (FCommitting)
+            return;
+        FCommitting = true;
+        while (!FHalted && FNextToCommit < FFiles.size() && FSlots[FNextToCommit].parsed) {
+            const size_t file = FNextToCommit;
+            lock.unlock();
+            const bool endsRun = commit(file);
+            lock.lock();
+            ++FNextToCommit;
+            FResult.Handled = int(FNextToCommit);
+            if (endsRun) {
+                FHalted = true;
+                FStop.store(true);
+            }
+            FChanged.notify_all();
+        }
+        FCommitting = false;
+        FChanged.notify_all();
+    }
+
+    // Returns whether the run ends with this file.
+    bool commit(size_t file)
+    {
+        Slot &slot = FSlots[file];
+        if (slot.error) {
+            FFiles[file]->failParse();
+            FResult.Errors[file] = slot.error;
+            return FOptions.StopAtFirstError;
+        }
+        try {
+            FFiles[file]->commitParse();
+        } catch (...) {
+            FResult.Errors[file] = std::current_exception();
+            return FOptions.StopAtFirstError || slot.cutShort;
+        }
+        if (slot.cutShort)
+            FResult.Cancelled = true;
+        return slot.cutShort;
+    }
+
+    void waitForTurnOf(size_t file)
+    {
+        std::unique_lock lock(FMutex);
+        FChanged.wait(lock, [&] { return FHalted || FNextToCommit == file; });
+        if (FHalted)
+            throw ParseAbandoned{};
+    }
+
+    bool done() const { return FHalted || FNextToCommit == FFiles.size(); }
+
+    void superviseUntilDone()
+    {
+        std::unique_lock lock(FMutex);
+        size_t shown = size_t(-1);
+        for (;;) {
+            const bool finished = done() && !FCommitting;
+            const size_t current = FNextToCommit;
+            lock.unlock();
+            if (!finished)
+                show(current, shown);
+            if (FOptions.Progress)
+                FOptions.Progress->processEvents();
+            if (StopProcessing)
+                FStop.store(true);
+            lock.lock();
+            if (finished)
+                return;
+            FChanged.wait_for(lock, std::chrono::milliseconds(50));
+        }
+    }
+
+    void show(size_t current, size_t &shown)
+    {
+        ProgressSink *progress = FOptions.Progress;
+        if (!progress || current >= FFiles.size())
+            return;
+        if (current != shown) {
+            progress->setText(QStringLiteral("Building index for file ") + fileNameOnly(FFiles[current]->FileName()));
+            shown = current;
+        }
+        progress->setTextRange(0, FProgress[current].textMax());
+        progress->setTextValue(FProgress[current].value());
+        if (FOptions.ShowAll)
+            progress->setAllValue(FOptions.AllBase + double(current));
+    }
+
+    const std::vector<TIndexedFile *> &FFiles;
+    const TCorpusIndexingOptions &FOptions;
+    std::mutex FMutex;
+    std::condition_variable FChanged;
+    std::vector<Slot> FSlots;
+    std::vector<RelayedProgress> FProgress;
+    size_t FStarted = 0;
+    size_t FNextToCommit = 0;
+    bool FCommitting = false;
+    bool FHalted = false;
+    std::atomic<bool> FStop{false};
+    TCorpusIndexing FResult;
+};
+
+// One file after another on the calling thread, as the desktop always did.
+TCorpusIndexing indexOneByOne(const std::vector<TIndexedFile *> &files, const TCorpusIndexingOptions &options)
+{
+    TCorpusIndexing result;
+    result.Errors.resize(files.size());
+    for (size_t k = 0; k < files.size() && !StopProcessing; ++k) {
+        TIndexedFile &file = *files[k];
+        file.ProgressForm = options.Progress;
+        try {
+            file.ParceIt();
+        } catch (...) {
+            result.Errors[k] = std::current_exception();
+        }
+        file.ProgressForm = nullptr;
+        result.Handled = int(k + 1);
+        result.Cancelled = StopProcessing && !result.Errors[k];
+        if (options.Progress && options.ShowAll) {
+            options.Progress->setAllValue(options.AllBase + double(k + 1));
+            options.Progress->processEvents();
+        }
+        if (result.Errors[k] && options.StopAtFirstError)
+            break;
+    }
+    return result;
+}
+
+} // namespace
+
+int IndexingThreadCount()
+{
+    return std::max(1, int(std::thread::hardware_concurrency()));
+}
+
+TCorpusIndexing IndexCorpusFiles(const std::vector<TIndexedFile *> &files, const TCorpusIndexingOptions &options)
+{
+    TCorpusIndexingOptions chosen = options;
+    if (chosen.Threads <= 0)
+        chosen.Threads = IndexingThreadCount();
+    if (StopProcessing)
+        return TCorpusIndexing{0, false, std::vector<std::exception_ptr>(files.size())};
+    if (chosen.Threads == 1 || files.size() < 2)
+        return indexOneByOne(files, chosen);
+    return SideBySideRun(files, chosen).run();
+}

@@ -1,0 +1,64 @@
+#pragma once
+// IndexCorpusFiles: indexes the files of a corpus on every core, with exactly the
+// result of indexing them one after another in corpus order: the same word numbers,
+// index files, section names and errors, whatever the number of threads and the
+// order in which they finish.
+//
+// How: files are started in corpus order, each on a worker thread that parses it
+// beside its current index with word numbers of the file's own
+// (TIndexedFile::parseSideBySide). Files are then committed strictly in corpus order:
+// the file's words enter the dictionary in the order first met and its index is
+// written. A file whose index outgrows what it may hold in memory waits for its turn
+// at the dictionary (all earlier files committed), then goes on writing directly.
+//
+// The calling thread shows the progress: "Building index for file <name>" and the bar
+// of the first file not yet committed, and the overall bar when `showAll` (value
+// `allBase` + files handled), and lets events run about 20 times a second. It polls
+// StopProcessing; once set, the files being parsed stop as a parse stops on Cancel.
+//
+// Where a one-file-after-another run would have ended, this one ends too: at a file
+// cut short by Cancel (committed with what was found, as ParceIt does), and, with
+// `stopAtFirstError`, at the first file that failed. Files after that point are left
+// as they were (their new indexes dropped, their words kept out of the dictionary).
+//
+// With one thread the files are indexed by ParceIt on the calling thread itself.
+//
+// The files must have their names set (AdoptFileName). While this runs nothing else
+// may touch the dictionary, the settings or the files.
+
+#include "core/indexing/index_store.h"
+
+#include <QString>
+#include <exception>
+#include <vector>
+
+class ProgressSink;
+class TIndexedFile;
+
+struct TCorpusIndexing {
+    // Files 0 .. Handled - 1 were indexed or failed; the rest were left as they were.
+    int Handled = 0;
+    // The last handled file was cut short by Cancel.
+    bool Cancelled = false;
+    // Per file: its error, or null.
+    std::vector<std::exception_ptr> Errors;
+};
+
+struct TCorpusIndexingOptions {
+    ProgressSink *Progress = nullptr;
+    bool StopAtFirstError = true;
+    bool ShowAll = false;
+    double AllBase = 0;
+    // 0: one per core.
+    int Threads = 0;
+    // Items a file may hold in memory before it waits for its turn at the dictionary.
+    int MaxHeldItems = IndexStore::kMaxHeldItems;
+    // Starts the files in reverse corpus order, so that later files finish first.
+    // Only for tests of the commit order, over files small enough to be held.
+    bool ReverseStartForTests = false;
+};
+
+TCorpusIndexing IndexCorpusFiles(const std::vector<TIndexedFile *> &files, const TCorpusIndexingOptions &options);
+
+// Threads used for indexing when none are named: one per core.
+int IndexingThreadCount();
