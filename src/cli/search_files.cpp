@@ -38,10 +38,11 @@ void indexFiles(TSession &session, const QStringList &files, ProgressSink &progr
 {
     progress.setAllVisible(true);
     progress.setAllRange(0, files.size());
-    for (int i = 0; i < files.size(); ++i) {
-        session.AddFileToCorpus(files.at(i), &progress);
-        progress.setAllValue(i + 1);
-    }
+    const TCorpusIndexing indexed = session.AddFilesToCorpus(files, &progress, true);
+    for (const std::exception_ptr &error : indexed.Errors)
+        if (error)
+            std::rethrow_exception(error);
+    progress.setAllValue(indexed.Handled);
 }
 
 void printBytes(const QByteArray &bytes)

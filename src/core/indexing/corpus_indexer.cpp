@@ -57,9 +57,9 @@ private:
     struct Slot {
         bool started = false;
         bool parsed = false;
-        bool cutShort = false;
         std::exception_ptr error;
     };
+    static constexpr size_t kNone = size_t(-1);
 
     class Turn : public IndexingTurn {
     public:
@@ -109,22 +109,23 @@ private:
         std::unique_lock lock(FMutex);
         Slot &slot = FSlots[file];
         slot.parsed = true;
-        slot.cutShort = FStop.load();
         slot.error = error;
         commitInOrder(lock);
     }
 
-    // Commits every parsed file from the first uncommitted one on, one at a time.
-    // Whoever finds the next file parsed does it; a second caller leaves it to them.
+    // Commits every parsed file from the first uncommitted one on, one at a time, as
+    // far as the files have been announced. Whoever finds the next file ready does it;
+    // a second caller leaves it to the first.
     void commitInOrder(std::unique_lock<std::mutex> &lock)
     {
         if (FCommitting)
             return;
         FCommitting = true;
-        while (!FHalted && FNextToCommit < FFiles.size() && FSlots[FNextToCommit].parsed) {
+        while (!FHalted && FNextToCommit < FAnnounced && FSlots[FNextToCommit].parsed) {
             const size_t file = FNextToCommit;
+            const bool cancelled = file == FCancelledAt;
             lock.unlock();
-            const bool endsRun = commit(file);
+            const bool endsRun = commit(file, cancelled);
             lock.lock();
             ++FNextToCommit;
             FResult.Handled = int(FNextToCommit);
@@ -139,23 +140,22 @@ private:
     }
 
     // Returns whether the run ends with this file.
-    bool commit(size_t file)
+    bool commit(size_t file, bool cancelled)
     {
         Slot &slot = FSlots[file];
         if (slot.error) {
             FFiles[file]->failParse();
             FResult.Errors[file] = slot.error;
-            return FOptions.StopAtFirstError;
+            return FOptions.StopAtFirstError || cancelled;
         }
         try {
             FFiles[file]->commitParse();
         } catch (...) {
             FResult.Errors[file] = std::current_exception();
-            return FOptions.StopAtFirstError || slot.cutShort;
+            return FOptions.StopAtFirstError || cancelled;
         }
-        if (slot.cutShort)
-            FResult.Cancelled = true;
-        return slot.cutShort;
+        FResult.Cancelled = cancelled;
+        return cancelled;
     }
 
     void waitForTurnOf(size_t file)
@@ -166,38 +166,41 @@ private:
             throw ParseAbandoned{};
     }
 
-    bool done() const { return FHalted || FNextToCommit == FFiles.size(); }
+    bool done() const { return (FHalted || FNextToCommit == FFiles.size()) && !FCommitting; }
 
+    // A file is committed only once it has been announced and events have run since, so
+    // that Cancel pressed while a file is announced cuts that file, as one by one.
     void superviseUntilDone()
     {
         std::unique_lock lock(FMutex);
-        size_t shown = size_t(-1);
-        for (;;) {
-            const bool finished = done() && !FCommitting;
+        while (!done()) {
             const size_t current = FNextToCommit;
+            const bool announce = current < FFiles.size() && FAnnounced <= current;
             lock.unlock();
-            if (!finished)
-                show(current, shown);
+            show(current, announce);
             if (FOptions.Progress)
                 FOptions.Progress->processEvents();
-            if (StopProcessing)
-                FStop.store(true);
+            const bool stop = StopProcessing;
             lock.lock();
-            if (finished)
-                return;
-            FChanged.wait_for(lock, std::chrono::milliseconds(50));
+            if (announce)
+                FAnnounced = current + 1;
+            if (stop && FCancelledAt == kNone) {
+                FCancelledAt = FNextToCommit;
+                FStop.store(true);
+            }
+            commitInOrder(lock);
+            if (!done() && FNextToCommit == current)
+                FChanged.wait_for(lock, std::chrono::milliseconds(50));
         }
     }
 
-    void show(size_t current, size_t &shown)
+    void show(size_t current, bool announce)
     {
         ProgressSink *progress = FOptions.Progress;
         if (!progress || current >= FFiles.size())
             return;
-        if (current != shown) {
+        if (announce)
             progress->setText(QStringLiteral("Building index for file ") + fileNameOnly(FFiles[current]->FileName()));
-            shown = current;
-        }
         progress->setTextRange(0, FProgress[current].textMax());
         progress->setTextValue(FProgress[current].value());
         if (FOptions.ShowAll)
@@ -212,6 +215,8 @@ private:
     std::vector<RelayedProgress> FProgress;
     size_t FStarted = 0;
     size_t FNextToCommit = 0;
+    size_t FAnnounced = 0;          // files 0 .. FAnnounced - 1 have been announced
+    size_t FCancelledAt = kNone;    // the file announced when Cancel was seen
     bool FCommitting = false;
     bool FHalted = false;
     std::atomic<bool> FStop{false};

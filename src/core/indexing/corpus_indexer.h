@@ -11,15 +11,15 @@
 // written. A file whose index outgrows what it may hold in memory waits for its turn
 // at the dictionary (all earlier files committed), then goes on writing directly.
 //
-// The calling thread shows the progress: "Building index for file <name>" and the bar
-// of the first file not yet committed, and the overall bar when `showAll` (value
-// `allBase` + files handled), and lets events run about 20 times a second. It polls
-// StopProcessing; once set, the files being parsed stop as a parse stops on Cancel.
-//
-// Where a one-file-after-another run would have ended, this one ends too: at a file
-// cut short by Cancel (committed with what was found, as ParceIt does), and, with
-// `stopAtFirstError`, at the first file that failed. Files after that point are left
-// as they were (their new indexes dropped, their words kept out of the dictionary).
+// The calling thread announces each file in turn ("Building index for file <name>"),
+// shows its bar and the overall bar when ShowAll (value AllBase + files handled),
+// lets events run at each file and about 20 times a second, and polls StopProcessing.
+// A file is committed only after it was announced and events ran, so Cancel pressed
+// while a file is announced cuts that file, as one file after another would: it is
+// committed with what its parse found (as ParceIt does on Cancel) and the run ends.
+// With StopAtFirstError the run also ends at the first file that failed. Files after
+// that point are left as they were: their new indexes dropped, their words kept out
+// of the dictionary. Commits run on whichever thread finds the next file ready.
 //
 // With one thread the files are indexed by ParceIt on the calling thread itself.
 //

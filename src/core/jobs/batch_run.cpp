@@ -21,13 +21,13 @@ void loadJobCorpus(TSession &session, TJobDocument &job, ProgressSink &progress)
     progress.setAllVisible(true);
     progress.setAllRange(0, files.size());
     progress.setAllValue(0);
-    for (int i = 0; i < files.size(); ++i) {
-        session.AddFileToCorpus(files.at(i), &progress);
-        if (StopProcessing)
-            break;
-        progress.setAllValue(i + 1);
-        progress.processEvents();
-    }
+    const TCorpusIndexing indexed = session.AddFilesToCorpus(files, &progress, true);
+    for (const std::exception_ptr &error : indexed.Errors)
+        if (error)
+            std::rethrow_exception(error);
+    if (!StopProcessing)
+        progress.setAllValue(indexed.Handled);
+    progress.processEvents();
 }
 
 void runJobSearches(TSession &session, TJobDocument &job, TDocumentFactory &factory, ProgressSink &progress,

@@ -14,23 +14,34 @@ bool IsXmlSettingsFileName(const QString &fileName)
 
 namespace {
 
-void loadOneFile(TSession &session, const QString &file, ProgressSink &progress, TCorpusLoadResult &result)
-{
-    if (IsXmlSettingsFileName(file)) {
-        loadXmlSettingsFile(session.Settings, file);
-        result.LastXmlSettingsFile = QFileInfo(file).fileName();
-    } else {
-        session.AddFileToCorpus(file, &progress);
-        if (StopProcessing)
-            session.RemoveLastCorpusFile();
-    }
-}
-
 // Most errors name their file already (FileError, XmlError); a value that cannot be
 // converted does not.
 QString failureNamingFile(const QString &file, const QString &message)
 {
     return message.contains(file) ? message : file + QStringLiteral(": ") + message;
+}
+
+// Indexes the corpus files files[from .. to) side by side; returns whether to go on.
+bool loadCorpusRun(TSession &session, const QStringList &files, qsizetype from, qsizetype to,
+                   ProgressSink &progress, TCorpusLoadResult &result)
+{
+    const QStringList run = files.mid(from, to - from);
+    const TCorpusIndexing indexed = session.AddFilesToCorpus(run, &progress, false, double(from));
+    for (int k = 0; k < indexed.Handled; ++k) {
+        if (!indexed.Errors[size_t(k)])
+            continue;
+        try {
+            std::rethrow_exception(indexed.Errors[size_t(k)]);
+        } catch (const Error &error) {
+            result.Failures.append(failureNamingFile(run[k], error.message()));
+        }
+    }
+    if (StopProcessing) {
+        if (indexed.Cancelled)
+            session.RemoveLastCorpusFile();
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -42,13 +53,27 @@ TCorpusLoadResult LoadCorpusFiles(TSession &session, const QStringList &files, P
     progress.setAllVisible(true);
     progress.setAllRange(0, double(files.size()));
     progress.setAllValue(0);
-    for (qsizetype handled = 0; handled < files.size() && !StopProcessing; ++handled) {
-        try {
-            loadOneFile(session, files[handled], progress, result);
-        } catch (const Error &error) {
-            result.Failures.append(failureNamingFile(files[handled], error.message()));
+    qsizetype handled = 0;
+    while (handled < files.size() && !StopProcessing) {
+        if (IsXmlSettingsFileName(files[handled])) {
+            try {
+                loadXmlSettingsFile(session.Settings, files[handled]);
+                result.LastXmlSettingsFile = QFileInfo(files[handled]).fileName();
+            } catch (const Error &error) {
+                result.Failures.append(failureNamingFile(files[handled], error.message()));
+            }
+            ++handled;
+        } else {
+            // The corpus files up to the next settings file share the settings.
+            qsizetype end = handled;
+            while (end < files.size() && !IsXmlSettingsFileName(files[end]))
+                ++end;
+            const bool goOn = loadCorpusRun(session, files, handled, end, progress, result);
+            handled = end;
+            if (!goOn)
+                break;
         }
-        progress.setAllValue(double(handled + 1));
+        progress.setAllValue(double(handled));
         progress.processEvents();
     }
     return result;

@@ -3,6 +3,7 @@
 #include "core/common/errors.h"
 #include "core/common/progress.h"
 #include "core/common/user_dialogue.h"
+#include "core/indexing/corpus_indexer.h"
 #include "core/indexing/indexed_file.h"
 #include "core/results/results_document.h"
 #include "core/search/search_engine.h"
@@ -39,12 +40,19 @@ void requireCompilingExpression(bool characterIndex, const QString &pattern)
 // a file edited since it was indexed would give matches whose offsets point into other
 // text (and a vanished one stops the search with its name). Returns whether it
 // re-indexed.
-bool prepareIndex(TIndexedFile &file, bool characterIndex, const QString &pattern, ProgressSink &progress)
+bool needsIndexing(TIndexedFile &file, bool characterIndex, const QString &pattern)
 {
     if (!characterIndex && !file.ParcedForChracterRegEx() && !file.ChangedSinceIndexing())
         return false;
     if (characterIndex)
         file.RegExPattern = pattern;
+    return true;
+}
+
+bool prepareIndex(TIndexedFile &file, bool characterIndex, const QString &pattern, ProgressSink &progress)
+{
+    if (!needsIndexing(file, characterIndex, pattern))
+        return false;
     TProgressLoan loan(file, &progress);
     file.ParceIt();
     return true;
@@ -122,14 +130,21 @@ void searchWholeCorpus(TSession &session, const TSearchOptions &options, TDocume
     requireCompilingExpression(characterIndex, engine->Pattern);
     for (int i = 0; i < session.corpusCount(); ++i)
         engine->Files.push_back(&session.corpusFile(i));
-    int reindexed = 0;
-    for (int i = 0; i < session.corpusCount() && !StopProcessing; ++i) {
-        if (prepareIndex(session.corpusFile(i), characterIndex, engine->Pattern, progress))
-            ++reindexed;
-        progress.setAllValue(i + 1);
-    }
+    std::vector<TIndexedFile *> stale;
+    for (int i = 0; i < session.corpusCount(); ++i)
+        if (needsIndexing(session.corpusFile(i), characterIndex, engine->Pattern))
+            stale.push_back(&session.corpusFile(i));
+    TCorpusIndexingOptions indexing;
+    indexing.Progress = &progress;
+    indexing.ShowAll = true;
+    const TCorpusIndexing indexed = IndexCorpusFiles(stale, indexing);
+    for (const std::exception_ptr &error : indexed.Errors)
+        if (error)
+            std::rethrow_exception(error);
+    if (!StopProcessing)
+        progress.setAllValue(session.corpusCount());
     // Only a corpus re-indexed in full, and not cancelled, carries the current settings.
-    if (!StopProcessing && reindexed == session.corpusCount())
+    if (!StopProcessing && int(stale.size()) == session.corpusCount())
         session.NeedToReparceCorpus = false;
     reparseIfSettingsChanged(session, progress);
     runEngine(*engine, progress);

@@ -27,6 +27,12 @@ void createFolderOnce(const QString &folder)
         throw FileError::cannot(QStringLiteral("create folder"), folder,
                                 QString::fromStdString(error.message()));
 }
+FileError notACorpusFile(const QString &FileName)
+{
+    const bool folder = QFileInfo(FileName).isDir();
+    return FileError::cannot(QStringLiteral("open"), FileName,
+                             folder ? QStringLiteral("Is a directory") : QStringLiteral("No such file or directory"));
+}
 } // namespace
 
 TSession::TSession(TAppSettings &settings, QString settingsFile)
@@ -104,13 +110,55 @@ TIndexedFile &TSession::AddFileToCorpus(const QString &FileName, ProgressSink *p
         TProgressLoan loan(*file, progress);
         file->SetFileName(FileName);
     }
-    if (file->FileName().isEmpty()) {
-        const bool folder = QFileInfo(FileName).isDir();
-        throw FileError::cannot(QStringLiteral("open"), FileName,
-                                folder ? QStringLiteral("Is a directory") : QStringLiteral("No such file or directory"));
-    }
+    if (file->FileName().isEmpty())
+        throw notACorpusFile(FileName);
     FCorpus.push_back(std::move(file));
     return *FCorpus.back();
+}
+
+TCorpusIndexing TSession::AddFilesToCorpus(const QStringList &FileNames, ProgressSink *progress,
+                                           bool stopAtFirstError, double allBase)
+{
+    const size_t count = size_t(FileNames.size());
+    TCorpusIndexing result;
+    result.Errors.resize(count);
+    // The names that are files go to the indexer; `at` keeps their places.
+    std::vector<std::unique_ptr<TIndexedFile>> files;
+    std::vector<TIndexedFile *> toIndex;
+    std::vector<size_t> at;
+    size_t end = count;
+    for (size_t i = 0; i < count; ++i) {
+        auto file = std::make_unique<TIndexedFile>();
+        if (!file->AdoptFileName(FileNames[qsizetype(i)])) {
+            result.Errors[i] = std::make_exception_ptr(notACorpusFile(FileNames[qsizetype(i)]));
+            if (stopAtFirstError) {
+                end = i;
+                break;
+            }
+            continue;
+        }
+        toIndex.push_back(file.get());
+        at.push_back(i);
+        files.push_back(std::move(file));
+    }
+    TCorpusIndexingOptions options;
+    options.Progress = progress;
+    options.StopAtFirstError = stopAtFirstError;
+    options.ShowAll = progress != nullptr;
+    options.AllBase = allBase;
+    const TCorpusIndexing indexed = IndexCorpusFiles(toIndex, options);
+    for (size_t k = 0; k < size_t(indexed.Handled); ++k) {
+        result.Errors[at[k]] = indexed.Errors[k];
+        if (!indexed.Errors[k])
+            FCorpus.push_back(std::move(files[k]));
+    }
+    result.Cancelled = indexed.Cancelled;
+    const bool ranToTheEnd = size_t(indexed.Handled) == toIndex.size() && !indexed.Cancelled;
+    if (!ranToTheEnd)
+        result.Handled = indexed.Handled == 0 ? 0 : int(at[size_t(indexed.Handled) - 1] + 1);
+    else
+        result.Handled = int(end < count ? end + 1 : count);
+    return result;
 }
 
 void TSession::RemoveLastCorpusFile()
@@ -152,15 +200,18 @@ void TSession::ReparceAllFiles(ProgressSink &progress)
     progress.setAllVisible(true);
     progress.setAllRange(0, corpusCount());
     progress.setAllValue(0);
-    for (int done = 0; done < corpusCount() && !StopProcessing; ++done) {
-        TIndexedFile &file = corpusFile(done);
-        {
-            TProgressLoan loan(file, &progress);
-            file.ParceIt();
-        }
-        progress.setAllValue(done + 1);
-        progress.processEvents();
-    }
+    std::vector<TIndexedFile *> files;
+    for (const auto &file : FCorpus)
+        files.push_back(file.get());
+    TCorpusIndexingOptions options;
+    options.Progress = &progress;
+    options.ShowAll = true;
+    const TCorpusIndexing indexed = IndexCorpusFiles(files, options);
+    progress.setAllValue(indexed.Handled);
+    progress.processEvents();
+    for (const std::exception_ptr &error : indexed.Errors)
+        if (error)
+            std::rethrow_exception(error);
     if (!StopProcessing)
         NeedToReparceCorpus = false;
 }

@@ -13,6 +13,7 @@
 // TSession::current() is the session that child documents announce themselves to
 // (child_form_events.h): the most recently created one that still exists.
 
+#include "core/indexing/corpus_indexer.h"
 #include "core/settings/app_settings.h"
 #include "core/shell/chld_forms.h"
 
@@ -60,6 +61,14 @@ public:
     // file that does not exist (or is a folder) throws FileError, and an indexing error
     // propagates; in both cases the corpus stays as it was.
     TIndexedFile &AddFileToCorpus(const QString &FileName, ProgressSink *progress);
+    // AddFileToCorpus for each of `FileNames` in order, the files indexed on every core
+    // (IndexCorpusFiles) with the same result. A name that is no file gets the
+    // FileError of AddFileToCorpus as its error. With `stopAtFirstError` the run ends
+    // at the first file that fails; a file cut short by Cancel is appended with what
+    // was found and ends it too. Handled counts the names dealt with; Errors holds the
+    // error of each name, or null. The overall bar shows `allBase` + names handled.
+    TCorpusIndexing AddFilesToCorpus(const QStringList &FileNames, ProgressSink *progress, bool stopAtFirstError,
+                                     double allBase = 0);
     // Frees the newest corpus file (one whose indexing was cancelled); nothing when empty.
     void RemoveLastCorpusFile();
     // Frees `file` and removes it from the corpus; nothing when it is not in the corpus.

@@ -62,21 +62,37 @@ std::exception_ptr loadCorpus(TSession &session, XmlElement &corpus, ProgressSin
     progress.setAllRange(0, corpus.childCount());
     progress.setAllValue(0);
     StopProcessing = false;
-    // Cancel does not end this loop: every entry is added, and the indexer stops
+    // Cancel does not end the loading: every entry is added, and the indexer stops
     // indexing each one as soon as it sees the flag. A file that cannot be loaded (moved
     // away since the workspace was saved, say) does not keep the others out; the first
     // such error is reported once all are handled.
+    QStringList names;
+    for (int i = 0; i < corpus.childCount(); ++i)
+        names << corpus.child(i).readText(QStringLiteral("FileName"));
+    const TCorpusIndexing indexed = session.AddFilesToCorpus(names, &progress, false);
     std::exception_ptr firstError;
-    for (int i = 0; i < corpus.childCount(); ++i) {
+    const auto keepFirstError = [&firstError](const std::exception_ptr &error) {
         try {
-            session.AddFileToCorpus(corpus.child(i).readText(QStringLiteral("FileName")), &progress);
+            std::rethrow_exception(error);
         } catch (const Error &) {
             if (!firstError)
-                firstError = std::current_exception();
+                firstError = error;
         }
-        progress.setAllValue(i + 1);
+    };
+    for (const std::exception_ptr &error : indexed.Errors)
+        if (error)
+            keepFirstError(error);
+    // The entries after a Cancel, each indexed as far as the flag lets it.
+    for (qsizetype i = indexed.Handled; i < names.size(); ++i) {
+        try {
+            session.AddFileToCorpus(names[i], &progress);
+        } catch (const Error &) {
+            keepFirstError(std::current_exception());
+        }
+        progress.setAllValue(double(i + 1));
         progress.processEvents();
     }
+    progress.setAllValue(names.size());
     return firstError;
 }
 
