@@ -138,8 +138,9 @@ bool TxtParser::step()
         assignKeepingStorage(FPosBeforeStep, cPOS);
 
     const bool plain = isPlainAt(CurrChar);
-    const bool bodyStop = !plain && FBodyStop.matchAt(FReader.text(), CurrChar);
-    const bool boundary = bodyStop || (!plain && detectBoundary());
+    const bool quiet = !plain && isQuietDelimiterAt(CurrChar);
+    const bool bodyStop = !plain && !quiet && FBodyStop.matchAt(FReader.text(), CurrChar);
+    const bool boundary = quiet || bodyStop || (!plain && detectBoundary());
 
     if (tagBeforeWord) {
         // The pending word keeps its own tag and span for the rest of the step; a

@@ -153,6 +153,14 @@ private:
         const char16_t c = FReader.at(pos).unicode();
         return c < 256 && FPlainTable[c] && pos != SectionNextRegEx;
     }
+    // Word delimiters (codes 0..255) at which no detector can fire: a step at one ends
+    // the word without trying the detectors.
+    std::array<bool, 256> FQuietDelimiterTable{};
+    bool isQuietDelimiterAt(int pos) const
+    {
+        const char16_t c = FReader.at(pos).unicode();
+        return c < 256 && FQuietDelimiterTable[c] && pos != SectionNextRegEx;
+    }
 
     // Regular expressions: the next match at or after the scan position (buffer
     // position, -1 when none) and its length.

@@ -129,7 +129,6 @@ void TxtParser::prepareExpressions()
 void TxtParser::preparePlainCharacters()
 {
     FPlain.set();
-    FPlain &= ~WordDelims;
     // A marker can only match where a character that folds to its first one stands.
     const auto excludeFirstOf = [this](const MarkerMatcher &marker) {
         if (marker.isEmpty())
@@ -159,6 +158,14 @@ void TxtParser::preparePlainCharacters()
                 if (QChar(c).toUpper().unicode() == *FSectionPatternFirst)
                     FPlain.reset(c);
     }
-    for (size_t c = 0; c < FPlainTable.size(); ++c)
+    // Here FPlain holds the characters at which no detector can fire. Line breaks are
+    // left to the detectors: every paragraph type but markers looks at them.
+    FPlain.reset('\r');
+    FPlain.reset('\n');
+    const TCharSet quietDelimiters = FPlain & WordDelims;
+    FPlain &= ~WordDelims;
+    for (size_t c = 0; c < FPlainTable.size(); ++c) {
         FPlainTable[c] = FPlain.test(c);
+        FQuietDelimiterTable[c] = quietDelimiters.test(c);
+    }
 }

@@ -110,6 +110,12 @@ const TxtCase kCases[] = {
      plainAnd([](TAppSettings &s) { s.soSkipTags = false; }), "BODY@4120-4123 B@4125-4125"},
     {"body start tag at the last character the header scan looks at",
      QByteArray(4095, 'x') + "<Body>b", plain, "B@4102-4102"},
+    {"sentence marker that begins with a word delimiter", "a b/S c",
+     plainAnd([](TAppSettings &s) {
+         s.tsSentencesType = 0;
+         s.tsSentencesStop = "/s";
+     }),
+     "A@1-1 B@3-3 SENT@4 C@7-7"},
     {"header stop tag in any letter case", "<header>x</HEADER>y z", plain, "Y@19-19 Z@21-21"},
     {"case-sensitive indexing", "Dog dog", plainAnd([](TAppSettings &s) { s.soCaseSensitive = true; }),
      "Dog@1-3 dog@5-7"},
