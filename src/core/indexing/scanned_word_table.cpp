@@ -2,7 +2,6 @@
 
 #include "core/indexing/dictionary_key_index.h"
 
-#include <cstring>
 
 namespace {
 
@@ -23,9 +22,10 @@ ScannedWordTable::ScannedWordTable() : FSlots(kFirstSlots), FMask(kFirstSlots - 
 
 bool ScannedWordTable::holds(const Slot &slot, QStringView word, QStringView pos, quint32 hash) const
 {
-    return slot.hash == hash && slot.wordLength == word.size() && slot.posLength == pos.size()
-        && sameChars(slot.text, word.utf16(), word.size())
-        && sameChars(slot.text + word.size(), pos.utf16(), pos.size());
+    if (slot.hash != hash || slot.wordLength != word.size() || slot.posLength != pos.size())
+        return false;
+    const char16_t *text = FText.data() + slot.offset;
+    return sameChars(text, word.utf16(), word.size()) && sameChars(text + word.size(), pos.utf16(), pos.size());
 }
 
 int ScannedWordTable::find(QStringView word, QStringView pos, quint32 &hash) const
@@ -55,8 +55,9 @@ void ScannedWordTable::store(QStringView word, QStringView pos, quint32 hash, in
     slot.number = number;
     slot.wordLength = quint8(word.size());
     slot.posLength = quint8(pos.size());
-    std::memcpy(slot.text, word.utf16(), size_t(word.size()) * sizeof(char16_t));
-    std::memcpy(slot.text + word.size(), pos.utf16(), size_t(pos.size()) * sizeof(char16_t));
+    slot.offset = quint32(FText.size());
+    FText.insert(FText.end(), word.utf16(), word.utf16() + word.size());
+    FText.insert(FText.end(), pos.utf16(), pos.utf16() + pos.size());
     ++FUsed;
 }
 

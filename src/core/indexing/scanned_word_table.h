@@ -8,11 +8,12 @@
 // encoding and the case setting do not change during it, and dictionary entries are
 // never changed or removed.
 //
-// Keys live inline in 64-byte slots (one cache line each), so only short pairs are
-// kept (at most kMaxChars characters together); longer ones are simply not stored.
-// The table grows with the vocabulary of the file up to kMaxSlots slots (8 MB); past
-// that, new pairs are not stored and take the dictionary path each time. Allocation
-// happens only when the table grows.
+// A look-up is a cache miss into the slots for most words, so the slots are small
+// (16 bytes, four to a cache line) and the keys' characters lie in one arena beside
+// them. Only short pairs are kept (at most kMaxChars characters together); longer
+// ones are simply not stored. The table grows with the vocabulary of the file up to
+// kMaxSlots slots (2 MB); past that, new pairs are not stored and take the
+// dictionary path each time. Allocation happens only when the table grows.
 
 #include <QStringView>
 #include <QtGlobal>
@@ -35,17 +36,18 @@ private:
     struct Slot {
         quint32 hash = 0;
         qint32 number = -1;  // -1: free
+        quint32 offset = 0;  // of the word's characters in FText, the part of speech's after them
         quint8 wordLength = 0;
         quint8 posLength = 0;
-        char16_t text[kMaxChars] = {};
     };
-    static_assert(sizeof(Slot) == 64, "one cache line per slot");
+    static_assert(sizeof(Slot) == 16, "four slots to a cache line");
 
     bool holds(const Slot &slot, QStringView word, QStringView pos, quint32 hash) const;
     void grow();
     Slot &freeSlotFor(quint32 hash);
 
     std::vector<Slot> FSlots;
+    std::vector<char16_t> FText;
     size_t FMask = 0;
     size_t FUsed = 0;
 };
