@@ -16,8 +16,10 @@ quint64 mixText(quint64 hash, QStringView text)
         hash = (hash ^ block) * 0x9E3779B97F4A7C15ULL;
         hash ^= hash >> 29;
     }
+    // Most words end in a tail of one to three units: a loop beats a call to memcpy.
     quint64 tail = 0;
-    std::memcpy(&tail, chars, size_t(left) * sizeof(char16_t));
+    for (qsizetype i = 0; i < left; ++i)
+        tail |= quint64(chars[i]) << (16 * i);
     hash = (hash ^ tail ^ (quint64(text.size()) << 56)) * 0x9E3779B97F4A7C15ULL;
     return hash ^ (hash >> 29);
 }

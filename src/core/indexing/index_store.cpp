@@ -118,8 +118,9 @@ void IndexStore::add(const TIndexItem &item, qint64 insertAt)
         if (insertAt < FIDFirst)
             throw std::logic_error("index item inserted behind the window");
         slot = static_cast<int>(insertAt - FIDFirst);
-        std::memmove(&FWindow[slot + 1], &FWindow[slot],
-                     static_cast<size_t>(FItemsCount - slot) * sizeof(TIndexItem));
+        if (slot < FItemsCount)
+            std::memmove(&FWindow[slot + 1], &FWindow[slot],
+                         static_cast<size_t>(FItemsCount - slot) * sizeof(TIndexItem));
     }
     FWindow[slot] = item;
     ++FItemsCount;
