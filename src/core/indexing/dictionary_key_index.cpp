@@ -84,6 +84,22 @@ void DictionaryKeyIndex::insert(QStringView word, QStringView pos, int number)
         if (existing >= 0)
             FSeveral[size_t(existing)] = true;
     }
+    store(word, pos, hash, number);
+}
+
+int DictionaryKeyIndex::findOrInsert(QStringView word, QStringView pos, int number)
+{
+    const quint32 hash = hashWordPair(word, pos);
+    const int existing = find(word, pos, hash);
+    if (existing != kNone)
+        return existing;
+    FSeveral.resize(std::max(FSeveral.size(), size_t(number) + 1), false);
+    store(word, pos, hash, number);
+    return kNone;
+}
+
+void DictionaryKeyIndex::store(QStringView word, QStringView pos, quint32 hash, int number)
+{
     Slot slot{hash, number, FKeys.size()};
     FOffsets.resize(std::max(FOffsets.size(), size_t(number) + 1));
     FOffsets[size_t(number)] = slot.offset;
@@ -121,9 +137,18 @@ std::pair<QStringView, QStringView> DictionaryKeyIndex::key(int number) const
 
 void DictionaryKeyIndex::clear()
 {
-    FOffsets.clear();
-    FSlots.clear();
-    FKeys.clear();
+    // A table of moderate size is kept for the next keys: parses of small files clear
+    // their word tables file after file.
+    constexpr size_t kKeptSlots = size_t(1) << 16;
+    if (FSlots.size() <= kKeptSlots) {
+        std::fill(FSlots.begin(), FSlots.end(), Slot{});
+        FKeys.clear();
+        FOffsets.clear();
+    } else {
+        FSlots = {};
+        FKeys = {};
+        FOffsets = {};
+    }
     FSeveral.clear();
     FCount = 0;
 }

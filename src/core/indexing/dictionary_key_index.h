@@ -21,6 +21,9 @@ public:
     int find(QStringView word, QStringView pos) const;
     // Stores (word, pos) for entry `number` (numbers come in ascending order, from 0).
     void insert(QStringView word, QStringView pos, int number);
+    // For tables that never store a pair twice: the number stored for (word, pos), or
+    // kNone after storing it for `number`.
+    int findOrInsert(QStringView word, QStringView pos, int number);
     void clear();
     // The pair stored for `number` (which insert() was given), as word and part of
     // speech; the views stay valid until the next insert() or clear().
@@ -37,6 +40,7 @@ private:
     bool keyEquals(quint64 offset, QStringView word, QStringView pos) const;
     std::pair<QStringView, QStringView> keyAt(quint64 offset) const;
     void place(const Slot &slot);
+    void store(QStringView word, QStringView pos, quint32 hash, int number);
 
     std::vector<Slot> FSlots;
     // Per key: word length and part-of-speech length (two 32-bit numbers, as four

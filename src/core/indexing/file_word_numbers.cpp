@@ -2,7 +2,17 @@
 
 #include "core/indexing/index_dictionary.h"
 
+#include <mutex>
+
 namespace {
+
+std::mutex poolMutex;
+std::vector<std::unique_ptr<FileWordNumbers>> &pool()
+{
+    static std::vector<std::unique_ptr<FileWordNumbers>> kept;
+    return kept;
+}
+constexpr size_t kPooled = 8;
 
 // 0: only ASCII without lower-case letters (nothing to do); 1: ASCII with some;
 // 2: other characters present.
@@ -54,11 +64,10 @@ int FileWordNumbers::localNumber(QStringView word, QStringView pos, bool caseSen
         word = upperCased(word, FWord);
         pos = upperCased(pos, FPos);
     }
-    const int known = FLocal.find(word, pos);
+    const int known = FLocal.findOrInsert(word, pos, FCount);
     if (known >= 0)
         return known;
     const int local = FCount++;
-    FLocal.insert(word, pos, local);
     if (resolved())
         enter(local);
     return local;
@@ -77,4 +86,32 @@ int FileWordNumbers::enter(int local)
     const int number = FDictionary->AddWordOnce(word, pos);
     FWordNumbers.push_back(number);
     return number;
+}
+
+std::unique_ptr<FileWordNumbers> borrowFileWordNumbers()
+{
+    {
+        const std::lock_guard lock(poolMutex);
+        if (!pool().empty()) {
+            std::unique_ptr<FileWordNumbers> numbers = std::move(pool().back());
+            pool().pop_back();
+            return numbers;
+        }
+    }
+    return std::make_unique<FileWordNumbers>();
+}
+
+void giveBackFileWordNumbers(std::unique_ptr<FileWordNumbers> numbers) noexcept
+{
+    if (!numbers)
+        return;
+    numbers->clear();
+    const std::lock_guard lock(poolMutex);
+    if (pool().size() < kPooled) {
+        try {
+            pool().push_back(std::move(numbers));
+        } catch (...) {
+            // Out of memory: the numbers are simply freed.
+        }
+    }
 }

@@ -17,9 +17,18 @@
 
 #include <QString>
 #include <QStringView>
+#include <memory>
 #include <vector>
 
 class TIndexDictionary;
+
+class FileWordNumbers;
+
+// Parses borrow their word numbers from a small pool and give them back when they
+// end, so that the tables are not built anew for every file of a corpus of small
+// files, and no file keeps them once its parse has ended. Borrowed numbers are clear.
+std::unique_ptr<FileWordNumbers> borrowFileWordNumbers();
+void giveBackFileWordNumbers(std::unique_ptr<FileWordNumbers> numbers) noexcept;
 
 class FileWordNumbers {
 public:

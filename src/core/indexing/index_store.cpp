@@ -187,7 +187,9 @@ void IndexStore::createTempFile()
 {
     FTempFileName = GenerateTempFileName();
     FFile.setFileName(FTempFileName);
-    if (!FFile.open(QIODevice::ReadWrite | QIODevice::Truncate))
+    // The file was created empty. Opening it to truncate would make some file systems
+    // (ext4) write it out on close, as they do for a file replaced in place.
+    if (!FFile.open(QIODevice::ReadWrite))
         fail(QStringLiteral("create"));
     FRecords = 0;
 }

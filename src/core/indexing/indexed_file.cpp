@@ -41,7 +41,7 @@ struct TIndexedFile::TPreviousIndex {
 };
 
 TIndexedFile::TIndexedFile()
-    : FStore(std::make_unique<IndexStore>(QString())), FNumbers(std::make_unique<FileWordNumbers>())
+    : FStore(std::make_unique<IndexStore>(QString()))
 {
 }
 
@@ -127,7 +127,10 @@ void TIndexedFile::beginParse(IndexingTurn *turn, int maxHeldItems)
     FStore->allocateWindow();
     FSectionNames = QStringList{QString()};
     prevSecNameIndex = 0;
-    FNumbers->clear();
+    if (FNumbers)
+        FNumbers->clear();
+    else
+        FNumbers = borrowFileWordNumbers();
     if (turn)
         FStore->beginHold(maxHeldItems);
     else
@@ -167,12 +170,14 @@ void TIndexedFile::commitParse()
     FreeIndexBuffer();
     FPrevious.reset();
     FTurn = nullptr;
+    giveBackFileWordNumbers(std::move(FNumbers));
 }
 
 void TIndexedFile::failParse() noexcept
 {
     try {
-        FNumbers->resolve(indexDictionary());
+        if (FNumbers)
+            FNumbers->resolve(indexDictionary());
     } catch (...) {
         // Out of memory: the words of a file that failed anyway stay out.
     }
@@ -193,6 +198,7 @@ void TIndexedFile::dropParse() noexcept
     FUnicodeBOM = FPrevious->UnicodeBOM;
     FPrevious.reset();
     FTurn = nullptr;
+    giveBackFileWordNumbers(std::move(FNumbers));
 }
 
 // A failed parse leaves no index behind: no window, no temporary file, neither old
@@ -203,6 +209,7 @@ void TIndexedFile::FreeIndexFileOnFailure() noexcept
     FStore->discard();
     FPrevious.reset();
     FTurn = nullptr;
+    giveBackFileWordNumbers(std::move(FNumbers));
     TotalIndexedItems = -1;
     FParsed = false;
 }
