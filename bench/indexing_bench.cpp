@@ -6,6 +6,8 @@
 //   ...Cold                   the same with an empty word dictionary at each run
 //   Indexing/BrownLike10MB     the 500 files of the Brown-like corpus (brown_like_corpus.h),
 //                             default settings, one file after another
+//   Indexing/BrownLikeThreads/N  the same through IndexCorpusFiles with N threads; wall
+//                             time, and the process's CPU seconds per run beside it
 //   Indexing/PeakMemory100MB  peak resident memory of a child process that indexes a
 //                             100 MB corpus, beside its peak at the start and after
 //                             filling the dictionary from a 10 MB corpus
@@ -14,6 +16,7 @@
 
 #include "brown_like_corpus.h"
 
+#include "core/indexing/corpus_indexer.h"
 #include "core/indexing/index_dictionary.h"
 #include "core/indexing/indexed_file.h"
 #include "core/settings/app_settings.h"
@@ -172,6 +175,40 @@ void BM_IndexingBrownLike10MB(benchmark::State &state)
     state.SetBytesProcessed(state.iterations() * BrownLikeCorpus::totalBytes(paths));
 }
 
+double processCpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval &t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+void BM_IndexingBrownLikeThreads(benchmark::State &state)
+{
+    useDefaults();
+    const QStringList &paths = BrownLikeCorpus::files(1);
+    TCorpusIndexingOptions options;
+    options.Threads = int(state.range(0));
+    double cpu = 0;
+    for (auto _ : state) {
+        std::vector<std::unique_ptr<TIndexedFile>> corpus;
+        std::vector<TIndexedFile *> files;
+        for (const QString &path : paths) {
+            corpus.push_back(std::make_unique<TIndexedFile>());
+            corpus.back()->AdoptFileName(path);
+            files.push_back(corpus.back().get());
+        }
+        const double before = processCpuSeconds();
+        IndexCorpusFiles(files, options);
+        cpu += processCpuSeconds() - before;
+        state.PauseTiming();
+        corpus.clear();
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(state.iterations() * BrownLikeCorpus::totalBytes(paths));
+    state.counters["cpu_s_per_run"] = cpu / double(state.iterations());
+}
+
 double peakResidentMB()
 {
     rusage usage{};
@@ -240,4 +277,5 @@ BENCHMARK(BM_IndexingDefaults)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IndexingEmbeddedLayoutCold)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IndexingDefaultsCold)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IndexingBrownLike10MB)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IndexingBrownLikeThreads)->Arg(1)->Arg(2)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IndexingPeakMemory100MB)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -33,7 +33,7 @@ private:
 class SideBySideRun {
 public:
     SideBySideRun(const std::vector<TIndexedFile *> &files, const TCorpusIndexingOptions &options)
-        : FFiles(files), FOptions(options), FSlots(files.size()), FProgress(files.size())
+        : FFiles(files), FOptions(options), FSlots(files.size()), FStops(files.size()), FProgress(files.size())
     {
         FResult.Errors.resize(files.size());
     }
@@ -73,23 +73,24 @@ private:
 
     void work()
     {
-        const IndexingStopFlagScope stopFlag(FStop);
         for (;;) {
             size_t file = 0;
             {
                 std::unique_lock lock(FMutex);
                 // Parsed files wait in memory for their commit: only a few may run ahead.
-                FChanged.wait(lock, [&] { return FHalted || FStarted == FFiles.size() || mayStartAnother(); });
-                if (FHalted || FStarted == FFiles.size())
+                FChanged.wait(lock, [&] { return !mayStartMore() || mayStartAnother(); });
+                if (!mayStartMore())
                     return;
                 file = FOptions.ReverseStartForTests ? FFiles.size() - 1 - FStarted : FStarted;
                 ++FStarted;
                 FSlots[file].started = true;
+                FChanged.notify_all();  // the calling thread announces it
             }
             parse(file);
         }
     }
 
+    bool mayStartMore() const { return !FHalted && FCancelledAt == kNone && FStarted < FFiles.size(); }
     bool mayStartAnother() const
     {
         return FOptions.ReverseStartForTests || FStarted - FNextToCommit < 2 * size_t(FOptions.Threads);
@@ -97,6 +98,9 @@ private:
 
     void parse(size_t file)
     {
+        // Each file has its own stop flag: Cancel stops the file it cuts and those after
+        // it, while the files before it run to their end.
+        const IndexingStopFlagScope stopFlag(FStops[file]);
         Turn turn(*this, file);
         std::exception_ptr error;
         try {
@@ -129,10 +133,8 @@ private:
             lock.lock();
             ++FNextToCommit;
             FResult.Handled = int(FNextToCommit);
-            if (endsRun) {
-                FHalted = true;
-                FStop.store(true);
-            }
+            if (endsRun)
+                halt();
             FChanged.notify_all();
         }
         FCommitting = false;
@@ -158,6 +160,34 @@ private:
         return cancelled;
     }
 
+    // Called with the lock held: the files after the last one committed go no further.
+    void halt()
+    {
+        FHalted = true;
+        stopFrom(FNextToCommit);
+    }
+
+    void stopFrom(size_t file)
+    {
+        for (size_t k = file; k < FFiles.size(); ++k)
+            FStops[k].store(true);
+    }
+
+    // Cancel seen while `shown` was announced: that file is cut (or the first one not
+    // yet committed, when it is already done) and no file after it is committed. When
+    // that file has not started, Cancel came between files and nothing is cut.
+    void cancelAt(size_t shown)
+    {
+        const size_t cut = std::max(shown, FNextToCommit);
+        if (cut >= FFiles.size() || !FSlots[cut].started) {
+            halt();
+            return;
+        }
+        FCancelledAt = cut;
+        FAnnounced = std::max(FAnnounced, cut + 1);
+        stopFrom(cut);
+    }
+
     void waitForTurnOf(size_t file)
     {
         std::unique_lock lock(FMutex);
@@ -168,43 +198,42 @@ private:
 
     bool done() const { return (FHalted || FNextToCommit == FFiles.size()) && !FCommitting; }
 
-    // A file is committed only once it has been announced and events have run since, so
-    // that Cancel pressed while a file is announced cuts that file, as one by one.
+    // Files are announced as they start, and committed only once announced and events
+    // have run since, so that Cancel pressed while a file is announced cuts that file.
     void superviseUntilDone()
     {
         std::unique_lock lock(FMutex);
         while (!done()) {
-            const size_t current = FNextToCommit;
-            const bool announce = current < FFiles.size() && FAnnounced <= current;
+            const bool announce = FAnnounced < FStarted && FCancelledAt == kNone;
+            const size_t shown = announce ? FAnnounced : (FAnnounced == 0 ? 0 : FAnnounced - 1);
+            const size_t committed = FNextToCommit;
             lock.unlock();
-            show(current, announce);
+            show(shown, announce, committed);
             if (FOptions.Progress)
                 FOptions.Progress->processEvents();
             const bool stop = StopProcessing;
             lock.lock();
             if (announce)
-                FAnnounced = current + 1;
-            if (stop && FCancelledAt == kNone) {
-                FCancelledAt = FNextToCommit;
-                FStop.store(true);
-            }
+                FAnnounced = shown + 1;
+            if (stop && FCancelledAt == kNone && !FHalted)
+                cancelAt(shown);
             commitInOrder(lock);
-            if (!done() && FNextToCommit == current)
+            if (!done() && !(FAnnounced < FStarted && FCancelledAt == kNone))
                 FChanged.wait_for(lock, std::chrono::milliseconds(50));
         }
     }
 
-    void show(size_t current, bool announce)
+    void show(size_t shown, bool announce, size_t committed)
     {
         ProgressSink *progress = FOptions.Progress;
-        if (!progress || current >= FFiles.size())
+        if (!progress || shown >= FFiles.size())
             return;
         if (announce)
-            progress->setText(QStringLiteral("Building index for file ") + fileNameOnly(FFiles[current]->FileName()));
-        progress->setTextRange(0, FProgress[current].textMax());
-        progress->setTextValue(FProgress[current].value());
+            progress->setText(QStringLiteral("Building index for file ") + fileNameOnly(FFiles[shown]->FileName()));
+        progress->setTextRange(0, FProgress[shown].textMax());
+        progress->setTextValue(FProgress[shown].value());
         if (FOptions.ShowAll)
-            progress->setAllValue(FOptions.AllBase + double(current));
+            progress->setAllValue(FOptions.AllBase + double(committed));
     }
 
     const std::vector<TIndexedFile *> &FFiles;
@@ -212,14 +241,14 @@ private:
     std::mutex FMutex;
     std::condition_variable FChanged;
     std::vector<Slot> FSlots;
+    std::vector<std::atomic<bool>> FStops;
     std::vector<RelayedProgress> FProgress;
     size_t FStarted = 0;
     size_t FNextToCommit = 0;
     size_t FAnnounced = 0;          // files 0 .. FAnnounced - 1 have been announced
-    size_t FCancelledAt = kNone;    // the file announced when Cancel was seen
+    size_t FCancelledAt = kNone;    // the file cut by Cancel
     bool FCommitting = false;
     bool FHalted = false;
-    std::atomic<bool> FStop{false};
     TCorpusIndexing FResult;
 };
 

@@ -11,16 +11,17 @@
 // written. A file whose index outgrows what it may hold in memory waits for its turn
 // at the dictionary (all earlier files committed), then goes on writing directly.
 //
-// The calling thread announces each file in turn ("Building index for file <name>"),
-// shows its bar and the overall bar when ShowAll (value AllBase + files handled),
-// lets events run at each file and about 20 times a second, and polls StopProcessing.
-// A file is committed only after it was announced and events ran, so Cancel pressed
-// while a file is announced cuts that file, as one file after another would: it is
-// committed with what its parse found (as ParceIt does on Cancel) and the run ends.
-// With StopAtFirstError the run also ends at the first file that failed. Files after
-// that point are left as they were: their new indexes dropped, their words kept out
-// of the dictionary. Commits run on whichever thread finds the next file ready.
-//
+// The calling thread announces each file as it starts ("Building index for file
+// <name>"), shows its bar and the overall bar when ShowAll (value AllBase + files
+// committed), lets events run at each announcement and about 20 times a second, and
+// polls StopProcessing. A file is committed only once it was announced and events ran
+// since, so Cancel pressed while a file is announced cuts that file, as one file after
+// another would: the files before it run to their end, it is committed with what its
+// parse found (as ParceIt does on Cancel), and the run ends. With StopAtFirstError the
+// run also ends at the first file that failed. Files after that point are left as they
+// were: their new indexes dropped, their words kept out of the dictionary. Commits run
+// on whichever thread finds the next file ready.
+
 // With one thread the files are indexed by ParceIt on the calling thread itself.
 //
 // The files must have their names set (AdoptFileName). While this runs nothing else
