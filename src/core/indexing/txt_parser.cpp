@@ -177,8 +177,17 @@ bool TxtParser::skipPlainCharacters()
 {
     const int last = std::min(FReader.length(), ChunkReader::kSlideAfter);
     const int start = CurrChar;
-    while (CurrChar <= last && isPlainAt(CurrChar))
-        ++CurrChar;
+    // isPlainAt() with the buffer and the expression's position held in locals, which
+    // the compiler cannot assume unchanged across the loop otherwise.
+    const QChar *text = FReader.text().data();
+    const int sectionMatch = SectionNextRegEx;
+    int pos = CurrChar;
+    for (; pos <= last && pos != sectionMatch; ++pos) {
+        const char16_t c = text[pos - 1].unicode();
+        if (c >= FPlainTable.size() || !FPlainTable[c])
+            break;
+    }
+    CurrChar = pos;
     if (CurrChar == start)
         return false;
     checkBuffer();
