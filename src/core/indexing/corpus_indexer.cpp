@@ -44,16 +44,32 @@ public:
         std::vector<std::thread> workers;
         for (int i = 0; i < threads; ++i)
             workers.emplace_back([this] { work(); });
-        superviseUntilDone();
+        try {
+            superviseUntilDone();
+        } catch (...) {
+            // The workers must end before the run (and the files) go.
+            {
+                const std::lock_guard lock(FMutex);
+                halt();
+                FChanged.notify_all();
+            }
+            finish(workers);
+            throw;
+        }
+        finish(workers);
+        return std::move(FResult);
+    }
+
+private:
+    void finish(std::vector<std::thread> &workers)
+    {
         for (std::thread &worker : workers)
             worker.join();
         for (size_t k = size_t(FResult.Handled); k < FFiles.size(); ++k)
             if (FSlots[k].started)
                 FFiles[k]->dropParse();
-        return std::move(FResult);
     }
 
-private:
     struct Slot {
         bool started = false;
         bool parsed = false;

@@ -31,7 +31,8 @@ bool ScannedWordTable::holds(const Slot &slot, QStringView word, QStringView pos
 int ScannedWordTable::find(QStringView word, QStringView pos, quint32 &hash) const
 {
     hash = hashWordPair(word, pos);
-    // At most half the slots are used, so the probe meets a free slot soon.
+    // At most three quarters of the slots are used, so the probe meets a free slot
+    // soon; the slots it passes mostly share its cache line.
     for (size_t at = hash & FMask;; at = (at + 1) & FMask) {
         const Slot &slot = FSlots[at];
         if (slot.number < 0)
@@ -45,7 +46,7 @@ void ScannedWordTable::store(QStringView word, QStringView pos, quint32 hash, in
 {
     if (word.size() + pos.size() > kMaxChars)
         return;
-    if (2 * (FUsed + 1) > FSlots.size()) {
+    if (4 * (FUsed + 1) > 3 * FSlots.size()) {
         if (FSlots.size() >= kMaxSlots)
             return;
         grow();
