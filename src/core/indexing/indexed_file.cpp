@@ -304,11 +304,6 @@ void TIndexedFile::AddIndexItem(TIndexItemType type, int indexId, qint64 insertA
     FStore->add(item, insertAt);
 }
 
-qint64 TIndexedFile::NextIndexNumber() const
-{
-    return FStore->nextIndexNumber();
-}
-
 int TIndexedFile::WindowItemsCount() const
 {
     return FStore->windowItemsCount();

@@ -28,6 +28,7 @@
 // and Parced() is true.
 
 #include "core/indexing/index_item.h"
+#include "core/indexing/index_store.h"
 
 #include <QString>
 #include <QStringList>
@@ -35,7 +36,6 @@
 #include <memory>
 
 class ProgressSink;
-class IndexStore;
 class IndexingTurn;
 class FileWordNumbers;
 
@@ -143,7 +143,7 @@ public:
     void AddIndexItem(TIndexItemType type, int indexId, qint64 insertAt, qint64 locationStart,
                       qint64 locationEnd, int lineNo = 0);
     // The index number the next appended item gets.
-    qint64 NextIndexNumber() const;
+    qint64 NextIndexNumber() const { return FStore->nextIndexNumber(); }
     // Items currently in the window (the window holds the most recent items).
     int WindowItemsCount() const;
     // The file's own number of (word, pos) in this parse (FileWordNumbers); both are
