@@ -94,6 +94,16 @@ bool ValueMarksFit(int binCount, double plotWidth, double widestMark, double mar
     return widestMark + markHeight * kLabelGapShare <= plotWidth / binCount;
 }
 
+TVerticalSpan ValueMarkSpan(double barTop, double markHeight, const std::optional<TVerticalSpan> &expectedMarker,
+                            double gap)
+{
+    TVerticalSpan mark{barTop - gap - markHeight, barTop - gap};
+    const bool covered = expectedMarker && expectedMarker->Top < mark.Bottom && expectedMarker->Bottom > mark.Top;
+    if (covered)
+        mark = {expectedMarker->Top - gap - markHeight, expectedMarker->Top - gap};
+    return mark;
+}
+
 int ResultsTableColumnWidth(int tableWidth, int column)
 {
     const double share = column == 0 ? 0.6 : 0.4;

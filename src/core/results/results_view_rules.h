@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // The frequency axis runs from 0 to Max with a mark every Step. Both are whole numbers:
 // a frequency is a count, so the axis never shows fractions. Max stays above the
 // tallest bar, so that its value mark has room inside the chart.
@@ -47,6 +49,18 @@ QStringList DistinctAxisLabels(const QStringList &labels);
 // widest, with a small gap, fits the width of a bar. Otherwise the window leaves them
 // out, as a row of overlapping numbers helps no one; the table still shows every count.
 bool ValueMarksFit(int binCount, double plotWidth, double widestMark, double markHeight);
+
+// A stretch of the chart from Top down to Bottom, in pixels (y grows downwards).
+struct TVerticalSpan {
+    double Top = 0;
+    double Bottom = 0;
+};
+// Where the value mark of a bar (`markHeight` high) stands: `gap` above the top of the
+// bar, unless the marker of the bin's expected count would cover part of it there;
+// then `gap` above that marker, so that the count stays readable. Returns the span of
+// the mark.
+TVerticalSpan ValueMarkSpan(double barTop, double markHeight, const std::optional<TVerticalSpan> &expectedMarker,
+                            double gap);
 
 // Width of table column 0 ("Position", 60 %) or 1 ("Frequency", 40 %) of a table
 // `tableWidth` wide: the share, truncated, less 2 for the column lines.
