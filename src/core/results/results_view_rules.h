@@ -50,6 +50,11 @@ QStringList DistinctAxisLabels(const QStringList &labels);
 // out, as a row of overlapping numbers helps no one; the table still shows every count.
 bool ValueMarksFit(int binCount, double plotWidth, double widestMark, double markHeight);
 
+// The size in pixels of the markers of the expected counts: 11, or less where the bars
+// stand close, so that neighbouring markers keep apart (at most 80 % of the width a bar
+// has with its gap), but never below 4, where a marker would no longer be seen.
+double ExpectedMarkerSize(int binCount, double plotWidth);
+
 // A stretch of the chart from Top down to Bottom, in pixels (y grows downwards).
 struct TVerticalSpan {
     double Top = 0;

@@ -30,7 +30,6 @@ constexpr qreal kMarkGap = 2;
 // readers who do not tell red from green, and visible where they stand on a bar.
 const QColor kExpectedColour(0xF0, 0x8A, 0x24);
 const QColor kExpectedRim(0x80, 0x3A, 0x00);
-constexpr qreal kExpectedMarkerSize = 11;
 
 QBarSeries *barsOf(const TResultsDocument &document)
 {
@@ -50,7 +49,7 @@ QScatterSeries *expectedMarkersOf(const std::vector<double> &expected)
     auto *markers = new QScatterSeries;
     markers->setName(QStringLiteral("Expected"));
     markers->setMarkerShape(QScatterSeries::MarkerShapeRotatedRectangle);
-    markers->setMarkerSize(kExpectedMarkerSize);
+    markers->setMarkerSize(ExpectedMarkerSize(0, 0));
     markers->setColor(kExpectedColour);
     markers->setBorderColor(kExpectedRim);
     for (size_t bin = 0; bin < expected.size(); ++bin)
@@ -165,6 +164,8 @@ void THistogramChart::fitAxesToPlot(const QRectF &plot)
     const QFontMetricsF markFont(FSeries->barSets().front()->labelFont());
     FMarksVisible = ValueMarksFit(int(FLabels.size()), plot.width(),
                                   markFont.horizontalAdvance(QString::number(FHighest)), markFont.height());
+    if (FExpected)
+        FExpected->setMarkerSize(ExpectedMarkerSize(int(FLabels.size()), plot.width()));
     const int marks = FrequencyMarksFor(plot.height(), QFontMetricsF(FFrequencyAxis->labelsFont()).height());
     if (marks != FFrequencyMarks)
         applyFrequencyScale(marks);

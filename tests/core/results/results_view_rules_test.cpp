@@ -143,4 +143,21 @@ TEST(ValueMarks, StandAboveTheBarOrAboveAnExpectedMarkerThatWouldCoverThem)
     }
 }
 
+TEST(ExpectedMarkers, SmallerWhereTheBarsStandClose)
+{
+    const struct {
+        int bins;
+        double plotWidth;
+        double size;
+    } cases[] = {
+        {5, 450, 11},       // room enough
+        {40, 450, 9},       // 80 % of 11.25
+        {100, 450, 4},      // 3.6 would not be seen
+        {0, 450, 11},
+        {10, 0, 11},        // not laid out yet
+    };
+    for (const auto &c : cases)
+        EXPECT_DOUBLE_EQ(ExpectedMarkerSize(c.bins, c.plotWidth), c.size) << c.bins << " bins in " << c.plotWidth;
+}
+
 } // namespace
