@@ -74,6 +74,23 @@ TEST_F(ResultsWindowTest, ExpectedCountsAreOffAtFirstAndShowOverTheBarsWithALege
     EXPECT_FALSE(window->document().ShowExpectedCounts);
 }
 
+TEST_F(ResultsWindowTest, ClickOnAnExpectedCountMarkerOpensTheConcordanceOfItsBin)
+{
+    TfrmResults *window = searchCat();
+    ASSERT_TRUE(window);
+    window->resize(700, 450);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    window->miExpectedCounts->trigger();
+    QCoreApplication::processEvents();
+    // Bin P has no bar to click (no match), only its marker at E = 0.31.
+    THistogramChart *chart = window->pnlHystogram->crtMain;
+    const QPointF position = chart->chart()->mapToPosition(chart->expectedSeries()->at(2), chart->expectedSeries());
+    QTest::mouseClick(chart->viewport(), Qt::LeftButton, {}, chart->mapFromScene(chart->chart()->mapToScene(position)));
+    ASSERT_EQ(concordances.size(), 1u);
+    EXPECT_EQ(concordances[0].caption, QStringLiteral("\"cat\" distribution in sentences, position: P"));
+    EXPECT_EQ(concordances[0].matches, 0);
+}
+
 TEST_F(ResultsWindowTest, StatisticsLineStandsUnderTheInformationLines)
 {
     TfrmResults *window = searchCat();
