@@ -1,8 +1,9 @@
 #pragma once
 // How the distribution window lays out what it shows, where that needs no drawing: the
-// scale of the frequency axis, how the bin labels fit under the bars, the widths of the
-// table's columns, the file dialogs of its Save commands and the image format a chosen
-// file name asks for.
+// scale of the frequency axis, how the bin labels fit under the bars, where the counts
+// and the expected counts' markers stand over them, the widths of the table's columns,
+// the file dialogs of its Save commands and the image format a chosen file name asks
+// for.
 
 #include <QString>
 #include <QStringList>
