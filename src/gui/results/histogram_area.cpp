@@ -30,7 +30,10 @@ THistogramArea::THistogramArea(const TResultsDocument &document, QWidget *parent
     lblTotal2 = addInformationLine(document.TotalsLine2(), QStringLiteral("Unit totals"));
     // A label that wraps: the line is longer than a small window is wide. Its text can be
     // selected and copied like the lines above.
-    lblStatistics = new QLabel(StatisticsLine(document), this);
+    lblStatistics = new QLabel(this);
+    // Plain text: a tiny p-value reads "< 1e-300".
+    lblStatistics->setTextFormat(Qt::PlainText);
+    lblStatistics->setText(StatisticsLine(document));
     lblStatistics->setAlignment(Qt::AlignCenter);
     lblStatistics->setWordWrap(true);
     lblStatistics->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
