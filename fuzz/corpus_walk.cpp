@@ -46,6 +46,10 @@ void indexAndWalk(const QString &path, const QString &characterRegex)
             walk(file);
         });
     }
+    // Emptied again so that an input frees what it allocated: libFuzzer runs an input
+    // whose allocations outnumber its frees a second time to look for a leak, which
+    // halved the rate while the dictionary kept the last input's words.
+    indexDictionary().ClearItems();
     abortOnLeftIndexFiles();
 }
 
