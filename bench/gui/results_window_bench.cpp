@@ -1,6 +1,7 @@
-// A distribution window over 1,000 explicit position bins (up to 60 matches each):
-// opening it and drawing it for the first time, as after a search; and saving its
-// histogram as the 1200 x 900 bitmap.
+// A distribution window over 1,000 explicit position bins (up to 60 matches each, with
+// the words of the searched units as a search counts them): opening it and drawing it
+// for the first time, as after a search, also with the expected counts shown; and
+// saving its histogram as the 1200 x 900 bitmap.
 //
 // Target: opening and drawing in under a second (wall time, one core).
 
@@ -32,20 +33,24 @@ const TBinSet &thousandBins()
         set.Pattern = QStringLiteral("the");
         std::mt19937 random(11);
         std::uniform_int_distribution<int> count(0, 60);
+        std::uniform_int_distribution<int> words(100, 2000);
         for (int i = 0; i < kBins; ++i) {
             for (int m = count(random); m > 0; --m)
                 set.GetBin(i).AddMatch(TMatch());
+            set.Baseline.binWords.push_back(words(random));
         }
         return set;
     }();
     return binSet;
 }
 
-void BM_OpenAndDrawDistributionWindow(benchmark::State &state)
+void openAndDraw(benchmark::State &state, bool expectedCounts)
 {
     TSession session;
     for (auto _ : state) {
-        QWidget *window = OpenResultsWindow(nullptr, TResultsDocument::CreateFromBinSet(thousandBins()));
+        auto document = TResultsDocument::CreateFromBinSet(thousandBins());
+        document->ShowExpectedCounts = expectedCounts;
+        QWidget *window = OpenResultsWindow(nullptr, std::move(document));
         window->resize(900, 600);
         benchmark::DoNotOptimize(window->grab());
         state.PauseTiming();
@@ -54,7 +59,18 @@ void BM_OpenAndDrawDistributionWindow(benchmark::State &state)
         state.ResumeTiming();
     }
 }
+
+void BM_OpenAndDrawDistributionWindow(benchmark::State &state)
+{
+    openAndDraw(state, false);
+}
 BENCHMARK(BM_OpenAndDrawDistributionWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_OpenAndDrawDistributionWindowWithExpectedCounts(benchmark::State &state)
+{
+    openAndDraw(state, true);
+}
+BENCHMARK(BM_OpenAndDrawDistributionWindowWithExpectedCounts)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_SaveHistogramBitmap(benchmark::State &state)
 {

@@ -41,6 +41,10 @@ public:
     // window (CheckPosition) where the window manager puts it, while one restored from a
     // workspace keeps the place and size stored there.
     bool FromSearch = false;
+    // Whether the histogram draws the expected counts over the bars (the Result menu's
+    // "Expected Counts"), on screen, in images and on paper. A choice of the open
+    // window: workspaces do not store it, and it shows nothing without expected counts.
+    bool ShowExpectedCounts = false;
 
     // Copies `binSet` into SavedBinSet (its bins, matches and totals, not its names),
     // builds the table rows and the information lines. With no bins the information

@@ -28,6 +28,9 @@ constexpr int kLargestPlainStep = 5;
 constexpr int kMostFrequencyMarks = 10;
 // Upright bin labels and the axis title take at most this share of the chart's height.
 constexpr double kUprightHeightShare = 0.25;
+constexpr double kLargestMarker = 11;
+constexpr double kSmallestMarker = 4;
+constexpr double kMarkerSlotShare = 0.8;
 
 // Label steps of up to kLargestPlainStep bins as they come (every third label is fine),
 // longer ones in round numbers.
@@ -92,6 +95,23 @@ bool ValueMarksFit(int binCount, double plotWidth, double widestMark, double mar
     if (binCount <= 0)
         return true;
     return widestMark + markHeight * kLabelGapShare <= plotWidth / binCount;
+}
+
+double ExpectedMarkerSize(int binCount, double plotWidth)
+{
+    if (binCount <= 0 || !(plotWidth > 0))
+        return kLargestMarker;
+    return std::clamp(plotWidth / binCount * kMarkerSlotShare, kSmallestMarker, kLargestMarker);
+}
+
+TVerticalSpan ValueMarkSpan(double barTop, double markHeight, const std::optional<TVerticalSpan> &expectedMarker,
+                            double gap)
+{
+    TVerticalSpan mark{barTop - gap - markHeight, barTop - gap};
+    const bool covered = expectedMarker && expectedMarker->Top < mark.Bottom && expectedMarker->Bottom > mark.Top;
+    if (covered)
+        mark = {expectedMarker->Top - gap - markHeight, expectedMarker->Top - gap};
+    return mark;
 }
 
 int ResultsTableColumnWidth(int tableWidth, int column)

@@ -1,11 +1,14 @@
 #pragma once
 // How the distribution window lays out what it shows, where that needs no drawing: the
-// scale of the frequency axis, how the bin labels fit under the bars, the widths of the
-// table's columns, the file dialogs of its Save commands and the image format a chosen
-// file name asks for.
+// scale of the frequency axis, how the bin labels fit under the bars, where the counts
+// and the expected counts' markers stand over them, the widths of the table's columns,
+// the file dialogs of its Save commands and the image format a chosen file name asks
+// for.
 
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 // The frequency axis runs from 0 to Max with a mark every Step. Both are whole numbers:
 // a frequency is a count, so the axis never shows fractions. Max stays above the
@@ -47,6 +50,23 @@ QStringList DistinctAxisLabels(const QStringList &labels);
 // widest, with a small gap, fits the width of a bar. Otherwise the window leaves them
 // out, as a row of overlapping numbers helps no one; the table still shows every count.
 bool ValueMarksFit(int binCount, double plotWidth, double widestMark, double markHeight);
+
+// The size in pixels of the markers of the expected counts: 11, or less where the bars
+// stand close, so that neighbouring markers keep apart (at most 80 % of the width a bar
+// has with its gap), but never below 4, where a marker would no longer be seen.
+double ExpectedMarkerSize(int binCount, double plotWidth);
+
+// A stretch of the chart from Top down to Bottom, in pixels (y grows downwards).
+struct TVerticalSpan {
+    double Top = 0;
+    double Bottom = 0;
+};
+// Where the value mark of a bar (`markHeight` high) stands: `gap` above the top of the
+// bar, unless the marker of the bin's expected count would cover part of it there;
+// then `gap` above that marker, so that the count stays readable. Returns the span of
+// the mark.
+TVerticalSpan ValueMarkSpan(double barTop, double markHeight, const std::optional<TVerticalSpan> &expectedMarker,
+                            double gap);
 
 // Width of table column 0 ("Position", 60 %) or 1 ("Frequency", 40 %) of a table
 // `tableWidth` wide: the share, truncated, less 2 for the column lines.

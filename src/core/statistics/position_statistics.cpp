@@ -132,3 +132,14 @@ PositionStatistics ComputePositionStatistics(const TBinSet &set)
     return ComputePositionStatistics(observed, set.Baseline.counted(set.Count()) ? set.Baseline.binWords
                                                                                   : std::vector<qint64>());
 }
+
+std::vector<double> ExpectedCounts(const TBinSet &set)
+{
+    const PositionStatistics statistics = ComputePositionStatistics(set);
+    std::vector<double> expected;
+    if (!statistics.expectedNotDefined.isEmpty())
+        return expected;
+    for (const BinStatistics &bin : statistics.bins)
+        expected.push_back(*bin.expected);
+    return expected;
+}

@@ -66,3 +66,6 @@ PositionStatistics ComputePositionStatistics(const std::vector<qint64> &observed
                                              const std::vector<qint64> &baseline);
 // The same for a bin set's match counts and its baseline.
 PositionStatistics ComputePositionStatistics(const TBinSet &set);
+// The expected count of every bin of `set`, in bin order; empty when there are none
+// (expectedNotDefined gives the reason).
+std::vector<double> ExpectedCounts(const TBinSet &set);

@@ -3,6 +3,8 @@
 #include "core/common/user_dialogue.h"
 #include "core/results/results_document.h"
 #include "core/results/results_view_rules.h"
+#include "core/statistics/position_statistics.h"
+#include "core/statistics/statistics_text.h"
 #include "gui/results/histogram_area.h"
 #include "gui/results/histogram_chart.h"
 #include "gui/results/result_windows.h"
@@ -71,10 +73,17 @@ void TfrmResults::createMenus()
     QMenu *mnuSave = mnuResult->addMenu(QStringLiteral("&Save"));
     miSaveHistogram = mnuSave->addAction(QStringLiteral("&Histogram..."));
     miSaveData = mnuSave->addAction(QStringLiteral("&Data to File (.csv)"));
+    miSaveStatistics = mnuSave->addAction(QStringLiteral("Data with &Statistics (.csv)"));
     QMenu *mnuPrint = mnuResult->addMenu(QStringLiteral("&Print"));
     miPrintHistogram = mnuPrint->addAction(QStringLiteral("&Histogram..."));
     miPrintTable = mnuPrint->addAction(QStringLiteral("&Table..."));
     miPrintBoth = mnuPrint->addAction(QStringLiteral("Histogram &and Table..."));
+    mnuResult->addSeparator();
+    miExpectedCounts = mnuResult->addAction(QStringLiteral("&Expected Counts"));
+    miExpectedCounts->setCheckable(true);
+    const bool available = !ExpectedCounts(FDocument->SavedBinSet()).empty();
+    miExpectedCounts->setEnabled(available);
+    miExpectedCounts->setChecked(available && FDocument->ShowExpectedCounts);
 }
 
 void TfrmResults::createControls()
@@ -135,6 +144,9 @@ void TfrmResults::connectSignals()
     };
     command(miSaveHistogram, [this] { miSaveHistogramClick(); });
     command(miSaveData, [this] { miSaveDataClick(); });
+    command(miSaveStatistics, [this] { miSaveStatisticsClick(); });
+    connect(miExpectedCounts, &QAction::toggled, this,
+            [this](bool checked) { runCommand([this, checked] { miExpectedCountsClick(checked); }); });
     command(miPrintHistogram, [this] { PrintClick(true, false); });
     command(miPrintTable, [this] { PrintClick(false, true); });
     command(miPrintBoth, [this] { PrintClick(true, true); });
@@ -205,14 +217,32 @@ void TfrmResults::miSaveHistogramClick()
         SaveHistogramImage(*FDocument, fileName);
 }
 
+QString TfrmResults::chooseDataFile() const
+{
+    return userDialogue().chooseSaveFile(QString(), SaveDataFilter, SaveDataSuffix);
+}
+
 void TfrmResults::miSaveDataClick()
 {
-    const QString fileName = userDialogue().chooseSaveFile(QString(), SaveDataFilter, SaveDataSuffix);
+    const QString fileName = chooseDataFile();
     if (fileName.isEmpty())
         return;
     // The table is on the clipboard afterwards, as with Copy.
     btnCopyClick();
     FDocument->SaveDataFile(fileName);
+}
+
+void TfrmResults::miSaveStatisticsClick()
+{
+    const QString fileName = chooseDataFile();
+    if (!fileName.isEmpty())
+        SaveStatisticsDataFile(*FDocument, fileName);
+}
+
+void TfrmResults::miExpectedCountsClick(bool checked)
+{
+    FDocument->ShowExpectedCounts = checked;
+    pnlHystogram->crtMain->showExpectedCounts(checked);
 }
 
 void TfrmResults::PrintClick(bool Hystogram, bool Table)

@@ -2,8 +2,9 @@
 // TfrmResults: the window of one distribution. It shows its TResultsDocument (which it
 // owns, with the document's own copy of the bin set) as a histogram area and a table
 // side by side, and carries the Result menu: saving the histogram as an image and the
-// table as a data file, and printing either or both. A click on a bar, or a double
-// click on a table row, opens the concordance of that bin.
+// table as a data file (also with the statistics), printing either or both, and the
+// expected counts over the bars. A click on a bar, or a double click on a table row,
+// opens the concordance of that bin.
 //
 // The window is a child window of the main window: registered with the session while
 // it is open, and what the workspace saves of it is its document, with the window's
@@ -52,15 +53,23 @@ public:
     void btnCopyClick();
     void miSaveHistogramClick();
     void miSaveDataClick();
+    void miSaveStatisticsClick();
+    // Shows or hides the expected counts over the bars (the document's choice, so that
+    // images and prints show what the window shows).
+    void miExpectedCountsClick(bool checked);
     void PrintClick(bool Hystogram, bool Table);
     void OpenConcordance(int row);
 
     QMenuBar *mnuMain = nullptr;
     QAction *miSaveHistogram = nullptr;      // "Histogram..."
     QAction *miSaveData = nullptr;           // "Data to File (.csv)"
+    QAction *miSaveStatistics = nullptr;     // "Data with Statistics (.csv)"
     QAction *miPrintHistogram = nullptr;     // "Histogram..."
     QAction *miPrintTable = nullptr;         // "Table..."
     QAction *miPrintBoth = nullptr;          // "Histogram and Table..."
+    // "Expected Counts", checkable; disabled for a distribution without expected
+    // counts (one restored from a workspace has no baseline to compute them from).
+    QAction *miExpectedCounts = nullptr;
     QScrollArea *sbHystogram = nullptr;
     THistogramArea *pnlHystogram = nullptr;
     QSplitter *splMain = nullptr;
@@ -80,6 +89,7 @@ private:
     QWidget *createTablePane();
     void connectSignals();
     void placeWindow();
+    QString chooseDataFile() const;
     QSize ownerClientSize() const;
 
     std::unique_ptr<TResultsDocument> FDocument;

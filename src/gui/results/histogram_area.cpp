@@ -1,6 +1,7 @@
 #include "gui/results/histogram_area.h"
 
 #include "core/results/results_document.h"
+#include "core/statistics/statistics_text.h"
 #include "gui/results/histogram_chart.h"
 
 #include <QLabel>
@@ -27,6 +28,16 @@ THistogramArea::THistogramArea(const TResultsDocument &document, QWidget *parent
     lblMM = addInformationLine(document.MeanMedianLine(), QStringLiteral("Mean and median"));
     lblTotal1 = addInformationLine(document.TotalsLine1(), QStringLiteral("Totals"));
     lblTotal2 = addInformationLine(document.TotalsLine2(), QStringLiteral("Unit totals"));
+    // A label that wraps: the line is longer than a small window is wide. Its text can be
+    // selected and copied like the lines above.
+    lblStatistics = new QLabel(this);
+    // Plain text: a tiny p-value reads "< 1e-300".
+    lblStatistics->setTextFormat(Qt::PlainText);
+    lblStatistics->setText(StatisticsLine(document));
+    lblStatistics->setAlignment(Qt::AlignCenter);
+    lblStatistics->setWordWrap(true);
+    lblStatistics->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    layout->addWidget(lblStatistics);
 
     crtMain = new THistogramChart(document, this);
     layout->addWidget(crtMain, 1);

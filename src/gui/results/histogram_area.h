@@ -1,6 +1,7 @@
 #pragma once
 // The histogram area of a distribution window: the title line, the three information
-// lines (mean and median, two lines of totals) and the histogram below them. The window
+// lines (mean and median, two lines of totals), the statistics line (the tests against
+// the expected counts, or why there are none) and the histogram below them. The window
 // shows one in its scrolling area; saving and printing lay out another one at the size
 // of the image or the page, so that text stays sharp and nothing is stretched.
 
@@ -21,6 +22,7 @@ public:
     QLineEdit *lblMM = nullptr;
     QLineEdit *lblTotal1 = nullptr;
     QLineEdit *lblTotal2 = nullptr;
+    QLabel *lblStatistics = nullptr;
     THistogramChart *crtMain = nullptr;
 
 private:

@@ -1,15 +1,20 @@
 #include "gui/results/histogram_chart.h"
 
 #include "core/results/results_document.h"
+#include "core/statistics/position_statistics.h"
 
 #include <QBarSeries>
 #include <QBarSet>
 #include <QCategoryAxis>
 #include <QFontMetricsF>
 #include <QGraphicsLayout>
+#include <QLegend>
+#include <QPainter>
+#include <QScatterSeries>
 #include <QValueAxis>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -19,22 +24,37 @@ constexpr int kFirstFrequencyMarks = 10;
 constexpr QMargins kChartMargins(6, 0, 12, 4);
 // The marks stand above the bars, on white: the theme's colour is meant for inside a bar.
 const QColor kMarkColour(0x40, 0x40, 0x40);
+// Free space between a bar (or an expected-count marker) and the count above it.
+constexpr qreal kMarkGap = 2;
+// Orange diamonds with a dark rim: told apart from the theme's blue bars also by
+// readers who do not tell red from green, and visible where they stand on a bar.
+const QColor kExpectedColour(0xF0, 0x8A, 0x24);
+const QColor kExpectedRim(0x80, 0x3A, 0x00);
 
 QBarSeries *barsOf(const TResultsDocument &document)
 {
-    auto *bars = new QBarSet(QString());
+    auto *bars = new QBarSet(QStringLiteral("Observed"));
     QList<qreal> values;
     values.reserve(document.RowCount());
     for (int row = 0; row < document.RowCount(); ++row)
         values.append(document.RowFrequency(row));
     bars->append(values);
-    bars->setLabelColor(kMarkColour);
     auto *series = new QBarSeries;
     series->append(bars);
-    series->setLabelsVisible(true);
-    series->setLabelsFormat(QStringLiteral("@value"));
-    series->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
     return series;
+}
+
+QScatterSeries *expectedMarkersOf(const std::vector<double> &expected)
+{
+    auto *markers = new QScatterSeries;
+    markers->setName(QStringLiteral("Expected"));
+    markers->setMarkerShape(QScatterSeries::MarkerShapeRotatedRectangle);
+    markers->setMarkerSize(ExpectedMarkerSize(0, 0));
+    markers->setColor(kExpectedColour);
+    markers->setBorderColor(kExpectedRim);
+    for (size_t bin = 0; bin < expected.size(); ++bin)
+        markers->append(qreal(bin), expected[bin]);
+    return markers;
 }
 
 } // namespace
@@ -50,14 +70,17 @@ THistogramChart::THistogramChart(const TResultsDocument &document, QWidget *pare
     auto *chart = new QChart;
     chart->setTitle(QStringLiteral(" "));
     chart->legend()->hide();
+    chart->legend()->setAlignment(Qt::AlignTop);
     chart->setAnimationOptions(QChart::NoAnimation);
     chart->setBackgroundRoundness(0);
     chart->layout()->setContentsMargins(0, 0, 0, 0);
     chart->setMargins(kChartMargins);
     FSeries = barsOf(document);
     chart->addSeries(FSeries);
+    createExpectedSeries(ExpectedCounts(document.SavedBinSet()), *chart);
     setChart(chart);
     createAxes(document.XAxisTitle);
+    showExpectedCounts(document.ShowExpectedCounts);
     connect(chart, &QChart::plotAreaChanged, this, &THistogramChart::fitAxesToPlot);
 
     setFrameShape(QFrame::NoFrame);
@@ -66,6 +89,18 @@ THistogramChart::THistogramChart(const TResultsDocument &document, QWidget *pare
     setAccessibleName(QStringLiteral("Histogram"));
     for (QBarSet *set : FSeries->barSets())
         connect(set, &QBarSet::clicked, this, &THistogramChart::barClicked);
+}
+
+void THistogramChart::createExpectedSeries(const std::vector<double> &expected, QChart &chart)
+{
+    if (expected.empty())
+        return;
+    FHighestExpected = *std::max_element(expected.begin(), expected.end());
+    FExpected = expectedMarkersOf(expected);
+    chart.addSeries(FExpected);
+    // A marker covers the middle of its bar: a click on it is a click on the bar.
+    connect(FExpected, &QScatterSeries::clicked, this,
+            [this](const QPointF &point) { emit barClicked(qRound(point.x())); });
 }
 
 void THistogramChart::createAxes(const QString &binAxisTitle)
@@ -77,19 +112,42 @@ void THistogramChart::createAxes(const QString &binAxisTitle)
     FBinAxis->setTitleText(binAxisTitle);
     FBinAxis->setGridLineVisible(false);
     chart()->addAxis(FBinAxis, Qt::AlignBottom);
-    FSeries->attachAxis(FBinAxis);
 
     FFrequencyAxis = new QValueAxis;
     FFrequencyAxis->setTitleText(QStringLiteral("Frequency"));
     FFrequencyAxis->setLabelFormat(QStringLiteral("%d"));
     chart()->addAxis(FFrequencyAxis, Qt::AlignLeft);
-    FSeries->attachAxis(FFrequencyAxis);
+    for (QAbstractSeries *series : chart()->series()) {
+        series->attachAxis(FBinAxis);
+        series->attachAxis(FFrequencyAxis);
+    }
 
     // Attaching fits the axes to the data; the scales are ours.
     FBinAxis->setStartValue(-0.5);
     FBinAxis->setRange(-0.5, FLabels.size() - 0.5);
     applyBinLayout(TBinAxisLayout());
     applyFrequencyScale(kFirstFrequencyMarks);
+}
+
+bool THistogramChart::expectedCountsShown() const
+{
+    return FExpected && FExpected->isVisible();
+}
+
+void THistogramChart::showExpectedCounts(bool show)
+{
+    if (FExpected)
+        FExpected->setVisible(show);
+    chart()->legend()->setVisible(expectedCountsShown());
+    applyFrequencyScale(FFrequencyMarks);
+    viewport()->update();
+}
+
+int THistogramChart::highestShown() const
+{
+    if (!expectedCountsShown())
+        return FHighest;
+    return std::max(FHighest, int(std::ceil(FHighestExpected)));
 }
 
 void THistogramChart::fitAxesToPlot(const QRectF &plot)
@@ -104,8 +162,10 @@ void THistogramChart::fitAxesToPlot(const QRectF &plot)
         applyBinLayout(layout);
 
     const QFontMetricsF markFont(FSeries->barSets().front()->labelFont());
-    FSeries->setLabelsVisible(ValueMarksFit(int(FLabels.size()), plot.width(),
-                                            markFont.horizontalAdvance(QString::number(FHighest)), markFont.height()));
+    FMarksVisible = ValueMarksFit(int(FLabels.size()), plot.width(),
+                                  markFont.horizontalAdvance(QString::number(FHighest)), markFont.height());
+    if (FExpected)
+        FExpected->setMarkerSize(ExpectedMarkerSize(int(FLabels.size()), plot.width()));
     const int marks = FrequencyMarksFor(plot.height(), QFontMetricsF(FFrequencyAxis->labelsFont()).height());
     if (marks != FFrequencyMarks)
         applyFrequencyScale(marks);
@@ -130,7 +190,45 @@ void THistogramChart::applyBinLayout(const TBinAxisLayout &layout)
 void THistogramChart::applyFrequencyScale(int marks)
 {
     FFrequencyMarks = marks;
-    const TFrequencyAxis scale = FrequencyAxisFor(FHighest, marks);
+    const TFrequencyAxis scale = FrequencyAxisFor(highestShown(), marks);
     FFrequencyAxis->setRange(0, scale.Max);
     FFrequencyAxis->setTickCount(scale.Max / scale.Step + 1);
+}
+
+QList<QRectF> THistogramChart::valueMarkRects() const
+{
+    QList<QRectF> rects;
+    if (!FMarksVisible)
+        return rects;
+    const QBarSet *bars = FSeries->barSets().front();
+    const QFontMetricsF metrics(bars->labelFont());
+    const bool expected = expectedCountsShown();
+    for (int bin = 0; bin < bars->count(); ++bin) {
+        const QPointF top = chart()->mapToScene(chart()->mapToPosition(QPointF(bin, bars->at(bin)), FSeries));
+        std::optional<TVerticalSpan> marker;
+        if (expected) {
+            const qreal y = chart()->mapToScene(chart()->mapToPosition(FExpected->at(bin), FExpected)).y();
+            const qreal half = FExpected->markerSize() / 2;
+            marker = TVerticalSpan{y - half, y + half};
+        }
+        const TVerticalSpan span = ValueMarkSpan(top.y(), metrics.height(), marker, kMarkGap);
+        const qreal width = metrics.horizontalAdvance(QString::number(bars->at(bin)));
+        rects.append(QRectF(top.x() - width / 2, span.Top, width, span.Bottom - span.Top));
+    }
+    return rects;
+}
+
+void THistogramChart::drawForeground(QPainter *painter, const QRectF &rect)
+{
+    QChartView::drawForeground(painter, rect);
+    const QList<QRectF> marks = valueMarkRects();
+    if (marks.isEmpty())
+        return;
+    const QBarSet *bars = FSeries->barSets().front();
+    painter->save();
+    painter->setFont(bars->labelFont());
+    painter->setPen(kMarkColour);
+    for (int bin = 0; bin < marks.size(); ++bin)
+        painter->drawText(marks[bin], Qt::AlignCenter | Qt::TextDontClip, QString::number(bars->at(bin)));
+    painter->restore();
 }

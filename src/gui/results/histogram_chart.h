@@ -4,6 +4,11 @@
 // title a single blank, the left axis "Frequency" in whole steps and the bottom axis
 // titled with the document's XAxisTitle. A click on bar i reports i.
 //
+// A distribution with expected counts can show them over the bars as a second series
+// of markers (the document's ShowExpectedCounts), with a legend that tells "Observed"
+// from "Expected"; the frequency axis then reaches above the tallest of both, and a
+// bar's count moves above its marker where the marker would cover it (ValueMarkSpan).
+//
 // The axes follow the size of the plot: the frequency axis gets as many marks as stay
 // readable, the bin labels stand upright or label every n-th bar only when they would
 // otherwise be cut (BinAxisLayoutFor), and the value marks show while they stand clear
@@ -12,10 +17,14 @@
 #include "core/results/results_view_rules.h"
 
 #include <QChartView>
+#include <QList>
 #include <QStringList>
+
+#include <vector>
 
 class QBarSeries;
 class QCategoryAxis;
+class QScatterSeries;
 class QValueAxis;
 class TResultsDocument;
 
@@ -32,22 +41,46 @@ public:
     QValueAxis *frequencyAxis() const { return FFrequencyAxis; }
     const TBinAxisLayout &binAxisLayout() const { return FBinLayout; }
 
+    // The expected counts' markers, one per bin at (bin, expected count); null when the
+    // distribution has none.
+    QScatterSeries *expectedSeries() const { return FExpected; }
+    bool expectedCountsShown() const;
+    // Shows or hides the expected counts and the legend; without expected counts
+    // nothing is shown.
+    void showExpectedCounts(bool show);
+
+    // Whether the bars' counts are drawn (they stand clear of each other).
+    bool valueMarksVisible() const { return FMarksVisible; }
+    // Where each bar's count is drawn, in bin order, in the scene's coordinates; empty
+    // while the counts are hidden.
+    QList<QRectF> valueMarkRects() const;
+
 signals:
     void barClicked(int index);
 
+protected:
+    // The counts are drawn here rather than by the series, so that each can step out
+    // of the way of its bin's expected-count marker.
+    void drawForeground(QPainter *painter, const QRectF &rect) override;
+
 private:
     void createAxes(const QString &binAxisTitle);
+    void createExpectedSeries(const std::vector<double> &expected, QChart &chart);
     void fitAxesToPlot(const QRectF &plot);
     void applyBinLayout(const TBinAxisLayout &layout);
     void applyFrequencyScale(int marks);
+    int highestShown() const;
 
     QStringList FLabels;
     QStringList FAxisLabels;   // FLabels made distinct, as the axis needs them
     qreal FWidestLabel = 0;
     int FHighest = 0;
+    double FHighestExpected = 0;
     QBarSeries *FSeries = nullptr;
+    QScatterSeries *FExpected = nullptr;
     QCategoryAxis *FBinAxis = nullptr;
     QValueAxis *FFrequencyAxis = nullptr;
     TBinAxisLayout FBinLayout;
     int FFrequencyMarks = 0;
+    bool FMarksVisible = true;
 };

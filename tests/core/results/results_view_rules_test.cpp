@@ -119,4 +119,45 @@ TEST(HistogramImage, FormatFollowsTheFileName)
         EXPECT_EQ(HistogramImageFormat(QString::fromUtf8(c.name)), c.format) << c.name;
 }
 
+TEST(ValueMarks, StandAboveTheBarOrAboveAnExpectedMarkerThatWouldCoverThem)
+{
+    // A bar whose top is at y 100 and a mark 12 high with a gap of 2: 86 to 98.
+    const struct {
+        const char *row;
+        std::optional<TVerticalSpan> marker;
+        double top;
+        double bottom;
+    } cases[] = {
+        {"no marker", std::nullopt, 86, 98},
+        {"marker inside the bar", TVerticalSpan{120, 130}, 86, 98},
+        {"marker at the bar's top", TVerticalSpan{95, 105}, 81, 93},
+        {"marker over the mark", TVerticalSpan{85, 95}, 71, 83},
+        {"marker touching the mark's top", TVerticalSpan{80, 87}, 66, 78},
+        {"marker just clear above", TVerticalSpan{70, 86}, 86, 98},
+        {"marker in the gap below the mark", TVerticalSpan{98, 100}, 86, 98},
+    };
+    for (const auto &c : cases) {
+        const TVerticalSpan mark = ValueMarkSpan(100, 12, c.marker, 2);
+        EXPECT_DOUBLE_EQ(mark.Top, c.top) << c.row;
+        EXPECT_DOUBLE_EQ(mark.Bottom, c.bottom) << c.row;
+    }
+}
+
+TEST(ExpectedMarkers, SmallerWhereTheBarsStandClose)
+{
+    const struct {
+        int bins;
+        double plotWidth;
+        double size;
+    } cases[] = {
+        {5, 450, 11},       // room enough
+        {40, 450, 9},       // 80 % of 11.25
+        {100, 450, 4},      // 3.6 would not be seen
+        {0, 450, 11},
+        {10, 0, 11},        // not laid out yet
+    };
+    for (const auto &c : cases)
+        EXPECT_DOUBLE_EQ(ExpectedMarkerSize(c.bins, c.plotWidth), c.size) << c.bins << " bins in " << c.plotWidth;
+}
+
 } // namespace

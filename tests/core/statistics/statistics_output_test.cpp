@@ -1,5 +1,6 @@
-// The statistics lines after a distribution table and the JSON object of a
-// distribution, over one hand-computed distribution: bins 1, 2 and Other holding 30,
+// The statistics lines after a distribution table, the distribution window's line and
+// data file, and the JSON object of a distribution, mostly over one hand-computed
+// distribution: bins 1, 2 and Other holding 30,
 // 10 and 10 matches; 100, 100 and 200 baseline words; three texts of 200, 120 and 80
 // words holding 25, 25 and 0 matches.
 //   E = 50 * (100, 100, 200) / 400 = 12.5, 12.5, 25; O/E = 2.4, 0.8, 0.4
@@ -9,15 +10,20 @@
 //   w = sqrt(34 / 50) = 0.824621
 //   shares of words .5 .3 .2, of matches .5 .5 0: DP = .4 / 2 = .2, DPnorm = .2 / .8
 
+#include "core/statistics/position_statistics.h"
 #include "core/statistics/statistics_json.h"
 #include "core/statistics/statistics_text.h"
 
+#include "core/common/errors.h"
+#include "core/common/text_lines_file.h"
 #include "core/results/bin_set_builder.h"
 #include "core/results/results_document.h"
 #include "support/qt_print.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -130,6 +136,107 @@ TEST(StatisticsOutput, JsonGivesNullAndTheReasonForWhatIsNotDefined)
     EXPECT_TRUE(statistics["chiSquare"].toObject()["p"].isNull());
     EXPECT_TRUE(statistics["effectSizeW"].isNull());
     EXPECT_EQ(statistics["dispersion"].toObject()["notDefined"].toString(), QStringLiteral("no matches"));
+}
+
+// The window's line over distributions whose numbers are worked out in the comments.
+TEST(StatisticsOutput, WindowLineShowsTheTestsOrWhyNot)
+{
+    const QString noBaseline = QStringLiteral("no baseline: the distribution was not made by a search");
+    // One bin: E = n, nothing to test. Two texts of 12 and 8 words hold 3 and 2
+    // matches: shares .6 and .4 of both, so DP = 0.
+    TBinSet oneBin = makeBinSet({{btPosFromBegin, 1, -1, 5}});
+    oneBin.Baseline.binWords = {20};
+    oneBin.Baseline.parts = {{QStringLiteral("a.txt"), 12, 3}, {QStringLiteral("b.txt"), 8, 2}};
+    // n = 6, B = 6: E = 4, 2, 0. chi-square (6-4)^2/4 + (0-2)^2/2 = 3 on df 1,
+    // p = erfc(sqrt(3 / 2)) = 0.0833; G-square 2 * 6 ln 1.5 = 4.87, p = erfc(sqrt(4.87 / 2))
+    // = 0.0274; w = sqrt(3 / 6) = 0.707. No text was counted, so no dispersion.
+    TBinSet lowCounts = makeBinSet({{btPosFromBegin, 1, -1, 6}, {btPosFromBegin, 2, -1, 0}, {btOther, -1, -1, 0}});
+    lowCounts.Baseline.binWords = {4, 2, 0};
+    TBinSet noMatches = makeBinSet({{btPosFromBegin, 1, -1, 0}, {btOther, -1, -1, 0}});
+    noMatches.Baseline.binWords = {5, 5};
+    TBinSet restored = makeBinSet({{btPosFromBegin, 1, -1, 2}, {btOther, -1, -1, 0}});
+
+    const struct {
+        const char *row;
+        std::unique_ptr<TResultsDocument> document;
+        QString line;
+    } cases[] = {
+        {"hand-computed", handComputedDistribution(),
+         "chi-square: 34; df 2; p 4.14e-08 \u00B7 G-square: 29.7; df 2; p 3.48e-07 \u00B7 effect size w: 0.825 \u00B7 "
+         "dispersion: DP 0.2; DPnorm 0.25; texts 3"},
+        {"one bin", TResultsDocument::CreateFromBinSet(oneBin),
+         "statistics: not defined (one bin) \u00B7 dispersion: DP 0; DPnorm 0; texts 2"},
+        {"low expected counts", TResultsDocument::CreateFromBinSet(lowCounts),
+         "chi-square: 3; df 1; p 0.0833 \u00B7 G-square: 4.87; df 1; p 0.0274 \u00B7 effect size w: 0.707 \u00B7 "
+         "dispersion: not defined (no matches); texts 0 \u00B7 "
+         "warning: expected count below 5 in 2 of 3 bins: the p-values are approximate"},
+        {"no matches", TResultsDocument::CreateFromBinSet(noMatches),
+         "statistics: not defined (no matches in the bins) \u00B7 dispersion: not defined (no matches); texts 0"},
+        // Said once, although the dispersion is not defined either.
+        {"no baseline", TResultsDocument::CreateFromBinSet(restored), "statistics: not defined (" + noBaseline + ")"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(StatisticsLine(*c.document), c.line) << c.row;
+}
+
+TEST(StatisticsOutput, DataFileLinesCarryEveryBinThenTheStatistics)
+{
+    const QString noBaseline = QStringLiteral("not defined (no baseline: the distribution was not made by a search)");
+    TBinSet restored = makeBinSet({{btPosFromBegin, 1, -1, 2}, {btOther, -1, -1, 0}});
+    TBinSet lowCounts = makeBinSet({{btPosFromBegin, 1, -1, 6}, {btPosFromBegin, 2, -1, 0}, {btOther, -1, -1, 0}});
+    lowCounts.Baseline.binWords = {4, 2, 0};
+    const struct {
+        const char *row;
+        std::unique_ptr<TResultsDocument> document;
+        QStringList lines;
+    } cases[] = {
+        {"hand-computed", handComputedDistribution(),
+         {"position,observed,expected,observed/expected,residual", "1,30,12.5,2.4,4.94975",
+          "2,10,12.5,0.8,-0.707107", "P,10,25,0.4,-3", "", "statistic,value,df,p", "matches in the bins,50,,",
+          "words of the searched units in the bins,400,,", "chi-square,34,2,4.13994e-08",
+          "G-square,29.7394,2,3.48468e-07", "effect size w,0.824621,,", "DP,0.2,,", "DPnorm,0.25,,", "texts,3,,"}},
+        {"no baseline: the bins still, every value not defined", TResultsDocument::CreateFromBinSet(restored),
+         {"position,observed,expected,observed/expected,residual", "1,2,not defined,not defined,not defined",
+          "P,0,not defined,not defined,not defined", "", "statistic,value,df,p", "matches in the bins,2,,",
+          "words of the searched units in the bins,0,,", "chi-square," + noBaseline + ",,",
+          "G-square," + noBaseline + ",,", "effect size w," + noBaseline + ",,", "DP," + noBaseline + ",,",
+          "DPnorm," + noBaseline + ",,", "texts,0,,"}},
+        // E = 4, 2, 0 (worked out above): the last bin has no O/E and no residual.
+        {"low expected counts", TResultsDocument::CreateFromBinSet(lowCounts),
+         {"position,observed,expected,observed/expected,residual", "1,6,4,1.5,1", "2,0,2,0,-1.41421",
+          "P,0,0,not defined,not defined", "", "statistic,value,df,p", "matches in the bins,6,,",
+          "words of the searched units in the bins,6,,", "chi-square,3,1,0.0832645", "G-square,4.86558,1,0.0273976",
+          "effect size w,0.707107,,", "DP,not defined (no matches),,", "DPnorm,not defined (no matches),,",
+          "texts,0,,", "warning,expected count below 5 in 2 of 3 bins: the p-values are approximate,,"}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(StatisticsDataLines(*c.document), c.lines) << c.row;
+}
+
+TEST(StatisticsOutput, DataFileIsWrittenAsTextLines)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("however.csv"));
+    const auto document = handComputedDistribution();
+    SaveStatisticsDataFile(*document, path);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), textLinesBytes(StatisticsDataLines(*document)));
+
+    // A folder that is not there: the error names the file, and nothing is left.
+    const QString missing = folder.filePath(QStringLiteral("missing/however.csv"));
+    EXPECT_THROW(SaveStatisticsDataFile(*document, missing), FileError);
+    EXPECT_FALSE(QFile::exists(missing));
+}
+
+TEST(StatisticsOutput, ExpectedCountsOnlyWhereTheyAreDefined)
+{
+    EXPECT_EQ(ExpectedCounts(handComputedDistribution()->SavedBinSet()), (std::vector<double>{12.5, 12.5, 25}));
+    TBinSet restored = makeBinSet({{btPosFromBegin, 1, -1, 2}, {btOther, -1, -1, 0}});
+    EXPECT_TRUE(ExpectedCounts(restored).empty());
+    TBinSet noMatches = makeBinSet({{btPosFromBegin, 1, -1, 0}});
+    noMatches.Baseline.binWords = {5};
+    EXPECT_TRUE(ExpectedCounts(noMatches).empty());
 }
 
 } // namespace

@@ -1,8 +1,11 @@
-// Saving and printing a distribution window: the data file, the histogram image in
-// its three formats, and the three print commands to a PDF file.
+// Saving and printing a distribution window: the data file and the data with
+// statistics, the histogram image in its three formats (with the expected counts when
+// they are shown), and the three print commands to a PDF file.
 #include "results_window_fixture.h"
 
 #include "core/search/bin_set.h"
+#include "gui/results/histogram_area.h"
+#include "gui/results/histogram_chart.h"
 #include "gui/shell/app_printer.h"
 
 #include <QApplication>
@@ -12,6 +15,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QPrinter>
+#include <QScatterSeries>
 #include <QTimer>
 
 namespace {
@@ -55,6 +59,15 @@ protected:
     }
 
     static int pageCount(const QByteArray &pdf) { return int(pdf.count("/Type /Page\n")); }
+
+    static int pixelsOf(const QImage &image, QRgb colour)
+    {
+        int pixels = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                pixels += image.pixel(x, y) == colour ? 1 : 0;
+        return pixels;
+    }
 };
 
 TEST_F(ResultsOutputTest, DataFileHoldsTheTableAndTheClipboardToo)
@@ -65,6 +78,47 @@ TEST_F(ResultsOutputTest, DataFileHoldsTheTableAndTheClipboardToo)
     EXPECT_EQ(readTestFile(path), QByteArray("\xEF\xBB\xBFPosition\tFrequency\n1\t1\n2\t2\nP\t0\n1#\t0\n#\t1\n"));
     EXPECT_EQ(QGuiApplication::clipboard()->text(), window->document().CopyText());
     EXPECT_EQ(dialogue.texts(ScriptedDialogue::Kind::Error), QStringList());
+}
+
+TEST_F(ResultsOutputTest, DataWithStatisticsHoldsEveryBinThenTheStatistics)
+{
+    TfrmResults *window = searchCat();
+    ASSERT_TRUE(window);
+    QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
+    const QString path = saveAs(window->miSaveStatistics, QStringLiteral("cat.csv"));
+    EXPECT_EQ(window->miSaveStatistics->text().remove(u'&'), QStringLiteral("Data with Statistics (.csv)"));
+    // The numbers of expected_counts_test.cpp.
+    const QByteArray bins = "\xEF\xBB\xBFposition,observed,expected,observed/expected,residual\n"
+                            "1,1,1.23077,0.8125,-0.208013\n"
+                            "2,2,1.23077,1.625,0.693375\n"
+                            "P,0,0.307692,0,-0.5547\n"
+                            "1#,0,0.307692,0,-0.5547\n"
+                            "#,1,0.923077,1.08333,0.0800641\n"
+                            "\n"
+                            "statistic,value,df,p\n"
+                            "matches in the bins,4,,\n"
+                            "words of the searched units in the bins,13,,\n"
+                            "chi-square,1.14583,4,";
+    const QByteArray file = readTestFile(path);
+    EXPECT_TRUE(file.startsWith(bins)) << file.toStdString();
+    EXPECT_TRUE(file.endsWith("texts,1,,\nwarning,expected count below 5 in 5 of 5 bins: the p-values are approximate,,\n"))
+        << file.toStdString();
+    // Only "Data to File (.csv)" goes through the clipboard.
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
+    EXPECT_EQ(dialogue.texts(ScriptedDialogue::Kind::Error), QStringList());
+}
+
+TEST_F(ResultsOutputTest, HistogramImageShowsTheExpectedCountsOnlyWhenTheWindowDoes)
+{
+    TfrmResults *window = searchCat();
+    ASSERT_TRUE(window);
+    const QRgb markers = window->pnlHystogram->crtMain->expectedSeries()->color().rgb();
+    const QImage without(saveAs(window->miSaveHistogram, QStringLiteral("without.png")));
+    window->miExpectedCounts->trigger();
+    const QImage with(saveAs(window->miSaveHistogram, QStringLiteral("with.png")));
+    EXPECT_EQ(pixelsOf(without, markers), 0);
+    // Five markers of 11 pixels (and one in the legend), enlarged with the image.
+    EXPECT_GT(pixelsOf(with, markers), 5 * 40);
 }
 
 TEST_F(ResultsOutputTest, HistogramImageIn1200By900InTheFormatOfItsName)
@@ -102,9 +156,9 @@ TEST_F(ResultsOutputTest, CancelledDialogWritesNothing)
 {
     TfrmResults *window = searchCat();
     ASSERT_TRUE(window);
-    for (QAction *save : {window->miSaveHistogram, window->miSaveData})
+    for (QAction *save : {window->miSaveHistogram, window->miSaveData, window->miSaveStatistics})
         saveAs(save, QString());
-    EXPECT_EQ(dialogue.texts(ScriptedDialogue::Kind::SaveFile).size(), 2);
+    EXPECT_EQ(dialogue.texts(ScriptedDialogue::Kind::SaveFile).size(), 3);
     EXPECT_EQ(QDir(home.path()).entryList({"*.bmp", "*.csv"}), QStringList());
 }
 
@@ -112,11 +166,22 @@ TEST_F(ResultsOutputTest, FileThatCannotBeWrittenIsReportedAndLeavesNothing)
 {
     TfrmResults *window = searchCat();
     ASSERT_TRUE(window);
-    const QString path = saveAs(window->miSaveHistogram, QStringLiteral("missing/cat.bmp"));
-    const QStringList errors = dialogue.texts(ScriptedDialogue::Kind::Error);
-    ASSERT_EQ(errors.size(), 1);
-    EXPECT_TRUE(errors[0].startsWith(QStringLiteral("cannot create ") + path)) << errors[0].toStdString();
-    EXPECT_FALSE(QFileInfo::exists(path));
+    const struct {
+        QAction *command;
+        const char *name;
+    } cases[] = {
+        {window->miSaveHistogram, "missing/cat.bmp"},
+        {window->miSaveStatistics, "missing/cat.csv"},
+    };
+    for (const auto &c : cases) {
+        const QString path = saveAs(c.command, QString::fromUtf8(c.name));
+        const QStringList errors = dialogue.texts(ScriptedDialogue::Kind::Error);
+        ASSERT_FALSE(errors.isEmpty()) << c.name;
+        EXPECT_TRUE(errors.constLast().startsWith(QStringLiteral("cannot create ") + path))
+            << errors.constLast().toStdString();
+        EXPECT_FALSE(QFileInfo::exists(path)) << c.name;
+    }
+    EXPECT_EQ(dialogue.texts(ScriptedDialogue::Kind::Error).size(), 2);
 }
 
 TEST_F(ResultsOutputTest, EachPrintCommandWritesAPdf)

@@ -73,7 +73,7 @@ TEST_F(ResultsWindowTest, SearchOpensAWindowShowingTheDistribution)
     for (int i = 0; i < series->barSets().front()->count(); ++i)
         bars.append(QString::number(series->barSets().front()->at(i)));
     EXPECT_EQ(bars, counts);
-    EXPECT_TRUE(series->isLabelsVisible());
+    EXPECT_TRUE(window->pnlHystogram->crtMain->valueMarksVisible());
     const QChart *chart = window->pnlHystogram->crtMain->chart();
     auto *bins = qobject_cast<QCategoryAxis *>(chart->axes(Qt::Horizontal).value(0));
     ASSERT_TRUE(bins);
