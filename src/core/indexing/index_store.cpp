@@ -107,7 +107,7 @@ void IndexStore::discard() noexcept
     FCurrPos = 0;
 }
 
-void IndexStore::add(const TIndexItem &item, qint64 insertAt)
+void IndexStore::insertOrMakeRoom(const TIndexItem &item, qint64 insertAt)
 {
     if (FItemsCount == FCapacity)
         makeRoom();

@@ -49,7 +49,15 @@ public:
     // Closes and deletes the temporary file; empties the window; cursor 0.
     void discard() noexcept;
     // insertAt: index number to insert at (later items move up), or -1 to append.
-    void add(const TIndexItem &item, qint64 insertAt);
+    void add(const TIndexItem &item, qint64 insertAt)
+    {
+        // Most items are appended to a window with room.
+        if (FItemsCount < FCapacity && (insertAt < 0 || insertAt - FIDFirst >= FItemsCount)) {
+            FWindow[FItemsCount++] = item;
+            return;
+        }
+        insertOrMakeRoom(item, insertAt);
+    }
     // Writes what the window holds and closes the file; creates the file when none
     // exists yet, so even an empty index has one. Returns the number of items.
     // Must not be holding.
@@ -92,6 +100,7 @@ public:
 private:
     void moveWindowTo(qint64 pos);
     void slideForwardTo(qint64 firstKept);
+    void insertOrMakeRoom(const TIndexItem &item, qint64 insertAt);
     void makeRoom();
     void growWindow();
     void flushAllButLastHalf();
