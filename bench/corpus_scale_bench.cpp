@@ -269,6 +269,18 @@ ChildFigures inChild(Measure measure)
     return figures;
 }
 
+// Runs `measure` in a child process at each iteration; false, with the benchmark
+// marked failed, when the child did not report.
+template <typename Measure>
+bool measuredInChild(benchmark::State &state, Measure measure, ChildFigures &figures)
+{
+    for (auto _ : state)
+        figures = inChild(measure);
+    if (!figures.ok)
+        state.SkipWithError("the child process failed");
+    return figures.ok;
+}
+
 void reportCorpus(benchmark::State &state, const ScaleCorpus &c)
 {
     state.counters["items"] = double(c.items);
@@ -311,24 +323,20 @@ void BM_AbsentWord(benchmark::State &state)
 void BM_FirstSearch(benchmark::State &state)
 {
     ScaleCorpus &c = scaleCorpus();
+    auto measure = [&c](double *values) {
+        qint64 matches = 0;
+        const Clock frequent = timedSearch(c, FrequentWord, matches);
+        qint64 none = 0;
+        const Clock absent = timedSearch(c, AbsentWord, none);
+        values[0] = frequent.wall;
+        values[1] = frequent.cpu;
+        values[2] = absent.wall;
+        values[3] = absent.cpu;
+        values[4] = double(matches);
+    };
     ChildFigures figures;
-    for (auto _ : state) {
-        figures = inChild([&c](double *values) {
-            qint64 matches = 0;
-            const Clock frequent = timedSearch(c, FrequentWord, matches);
-            qint64 none = 0;
-            const Clock absent = timedSearch(c, AbsentWord, none);
-            values[0] = frequent.wall;
-            values[1] = frequent.cpu;
-            values[2] = absent.wall;
-            values[3] = absent.cpu;
-            values[4] = double(matches);
-        });
-    }
-    if (!figures.ok) {
-        state.SkipWithError("the child process failed");
+    if (!measuredInChild(state, measure, figures))
         return;
-    }
     const double *v = figures.values;
     state.counters["first_frequent_wall_s"] = v[0];
     state.counters["first_frequent_cpu_s"] = v[1];
@@ -343,22 +351,18 @@ void BM_FirstSearch(benchmark::State &state)
 void BM_MemoryPerMatch(benchmark::State &state)
 {
     ScaleCorpus &c = scaleCorpus();
+    auto measure = [&c](double *values) {
+        const qint64 residentBefore = statusKiB("VmRSS");
+        const qint64 heapBefore = heapInUse();
+        const qint64 matches = searchCommand(c, FrequentWord);
+        const qint64 peak = statusKiB("VmHWM");
+        values[0] = double(matches);
+        values[1] = double(peak - residentBefore) * 1024.0 / double(matches);
+        values[2] = double(heapInUse() - heapBefore) / double(matches);
+    };
     ChildFigures figures;
-    for (auto _ : state) {
-        figures = inChild([&c](double *values) {
-            const qint64 residentBefore = statusKiB("VmRSS");
-            const qint64 heapBefore = heapInUse();
-            const qint64 matches = searchCommand(c, FrequentWord);
-            const qint64 peak = statusKiB("VmHWM");
-            values[0] = double(matches);
-            values[1] = double(peak - residentBefore) * 1024.0 / double(matches);
-            values[2] = double(heapInUse() - heapBefore) / double(matches);
-        });
-    }
-    if (!figures.ok) {
-        state.SkipWithError("the child process failed");
+    if (!measuredInChild(state, measure, figures))
         return;
-    }
     state.counters["matches"] = figures.values[0];
     state.counters["peak_bytes_per_match"] = figures.values[1];
     state.counters["kept_bytes_per_match"] = figures.values[2];
@@ -368,19 +372,15 @@ void BM_MemoryPerMatch(benchmark::State &state)
 void BM_FewMatchesPeak(benchmark::State &state)
 {
     ScaleCorpus &c = scaleCorpus();
+    auto measure = [&c](double *values) {
+        const qint64 residentBefore = statusKiB("VmRSS");
+        values[0] = double(searchCommand(c, c.rareWord));
+        values[1] = double(statusKiB("VmHWM") - residentBefore) / 1024.0;
+        values[2] = double(statusKiB("VmHWM")) / 1024.0;
+    };
     ChildFigures figures;
-    for (auto _ : state) {
-        figures = inChild([&c](double *values) {
-            const qint64 residentBefore = statusKiB("VmRSS");
-            values[0] = double(searchCommand(c, c.rareWord));
-            values[1] = double(statusKiB("VmHWM") - residentBefore) / 1024.0;
-            values[2] = double(statusKiB("VmHWM")) / 1024.0;
-        });
-    }
-    if (!figures.ok) {
-        state.SkipWithError("the child process failed");
+    if (!measuredInChild(state, measure, figures))
         return;
-    }
     state.counters["matches"] = figures.values[0];
     state.counters["search_growth_MiB"] = figures.values[1];
     state.counters["peak_MiB"] = figures.values[2];
