@@ -39,8 +39,13 @@ void TSearchEngine::Search()
 {
     ClearBinSets();
     FPlacements.clear();
+    FPlacedRecords.clear();
+    FTable = std::make_shared<MatchTable>();
+    for (PackedColumn &placed : FPlacedBin)
+        placed.clear();
+    FWaiting.fill(0);
     CurrBinSets = -1;
-    FParagraphSerial = 0;
+    FParagraphMatchesStart = 0;
     const TAppSettings &settings = appSettings();
     FNoBndrsCross = settings.NoBndrsCross;
     FPerSection = settings.SeparateBinSetsForEachSection;
@@ -65,20 +70,27 @@ void TSearchEngine::Search()
     if (!FPerText && !FPerSection)
         CreateNewBinsets(QString(), QString());
     int filesDone = 0;
-    for (TIndexedFile *file : Files) {
-        if (StopProcessing)
-            break;
-        quietly(ProgressForm, [&](ProgressSink &sink) {
-            sink.setText(QStringLiteral("Searching in file ") + fileNameOnly(file->FileName()));
-            sink.processEvents();
-        });
-        SearchInFile(*file);
-        ++filesDone;
-        quietly(ProgressForm, [&](ProgressSink &sink) {
-            sink.setAllValue(filesDone);
-            sink.processEvents();
-        });
+    try {
+        for (TIndexedFile *file : Files) {
+            if (StopProcessing)
+                break;
+            quietly(ProgressForm, [&](ProgressSink &sink) {
+                sink.setText(QStringLiteral("Searching in file ") + fileNameOnly(file->FileName()));
+                sink.processEvents();
+            });
+            SearchInFile(*file);
+            ++filesDone;
+            quietly(ProgressForm, [&](ProgressSink &sink) {
+                sink.setAllValue(filesDone);
+                sink.processEvents();
+            });
+        }
+    } catch (...) {
+        // What was made so far stays readable.
+        fillBins();
+        throw;
     }
+    fillBins();
 }
 
 void TSearchEngine::CreateNewBinsets(const QString &TextName, const QString &SectionName)
@@ -107,6 +119,7 @@ void TSearchEngine::CreateNewBinsets(const QString &TextName, const QString &Sec
     group.bsText = makeSet(DistrOverText, bskText, settings.TextType, settings.TextPercentBins,
                            settings.TextPositions);
     FPlacements.resize(BinSets.size());  // one entry per group, this group's last
+    FPlacedRecords.resize(BinSets.size() + 1);
     auto &placements = FPlacements.emplace_back();
     for (const TBinSet *set : {group.bsSentence.get(), group.bsParagraphs.get(), group.bsSections.get(),
                                group.bsText.get()})
@@ -162,10 +175,7 @@ void TSearchEngine::resetFileCounters()
     WordsFromBeginOfSentence = WordsFromBeginOfParagraph = WordsFromBeginOfSection = 0;
     WordsFromBeginOfText = 0;
     SentencesFromBeginOfParagraph = SentencesFromBeginOfSection = SentencesFromBeginOfText = 1;
-    MatchesSent.clear();
-    MatchesPara.clear();
-    MatchesSect.clear();
-    MatchesText.clear();
+    FWaiting.fill(FTable->size());
     markParagraphStart();
     markSentenceStart();
     FBaseline.startFile();
@@ -228,19 +238,16 @@ void TSearchEngine::MatchFound(const TIndexItem &firstItem)
     ++MatchesCount;
     // SetMatchFilePos: offsets are byte offsets from 0 in UTF-16 files, positions otherwise.
     const qint64 offsetFactor = CFile->FileIsUnicode ? 2 : 1;
-    FoundMatch match{firstItem.LocationStart * offsetFactor, EndLocationOfMatch * offsetFactor, 0, 0,
-                     firstItem.LineNo, FParagraphSerial};
-    auto add = [&match](std::vector<FoundMatch> &list, qint64 words, int sentences) {
-        match.wordsFromBeginning = int(words);
-        match.sentencesFromBeginning = sentences;
-        list.push_back(match);
-    };
+    const qsizetype record = FTable->size();
+    FTable->appendOccurrence(firstItem.LocationStart * offsetFactor, EndLocationOfMatch * offsetFactor,
+                             FFileNameIndex, CFile->FileIsUnicode, firstItem.LineNo);
+    // The text level keeps the low 32 bits of the word count, as a match's field does.
     if (DistrOverSentence)
-        add(MatchesSent, WordsFromBeginOfSentence, 0);
+        FTable->setPosition(record, bskSentence, WordsFromBeginOfSentence, 0);
     if (DistrOverParagraph)
-        add(MatchesPara, WordsFromBeginOfParagraph, SentencesFromBeginOfParagraph);
+        FTable->setPosition(record, bskPargraph, WordsFromBeginOfParagraph, SentencesFromBeginOfParagraph);
     if (DistrOverSection)
-        add(MatchesSect, WordsFromBeginOfSection, SentencesFromBeginOfSection);
+        FTable->setPosition(record, bskSection, WordsFromBeginOfSection, SentencesFromBeginOfSection);
     if (DistrOverText)
-        add(MatchesText, WordsFromBeginOfText, SentencesFromBeginOfText);
+        FTable->setPosition(record, bskText, int(WordsFromBeginOfText), SentencesFromBeginOfText);
 }
