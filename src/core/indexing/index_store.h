@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QString>
 #include <memory>
+#include <span>
 
 class IndexStore {
 public:
@@ -61,6 +62,12 @@ public:
     }
     bool eof() const { return FCurrPos - FIDFirst > FItemsCount - 1; }
     TIndexItem current() const { return FWindow[FCurrPos - FIDFirst]; }
+    // The items held from the cursor to the window's end; empty at the end of the index.
+    std::span<const TIndexItem> heldFromCursor() const
+    {
+        return eof() ? std::span<const TIndexItem>()
+                     : std::span<const TIndexItem>(&FWindow[FCurrPos - FIDFirst], size_t(FItemsCount - (FCurrPos - FIDFirst)));
+    }
     qint64 currentPos() const { return FCurrPos; }
 
 private:

@@ -45,6 +45,7 @@ void TSearchEngine::Search()
         placed.clear();
     FWaiting.fill(0);
     CurrBinSets = -1;
+    FCurrentSets.fill({});
     FParagraphMatchesStart = 0;
     const TAppSettings &settings = appSettings();
     FNoBndrsCross = settings.NoBndrsCross;
@@ -127,6 +128,12 @@ void TSearchEngine::CreateNewBinsets(const QString &TextName, const QString &Sec
             placements[size_t(set->Kind)].emplace(*set, settings.soForwardBinsPreffered);
     BinSets.push_back(std::move(group));
     CurrBinSets = int(BinSets.size()) - 1;
+    const TBinSets &made = BinSets.back();
+    size_t level = 0;
+    for (TBinSet *set : {made.bsSentence.get(), made.bsParagraphs.get(), made.bsSections.get(), made.bsText.get()}) {
+        const std::optional<BinPlacement> &table = placements[level];
+        FCurrentSets[level++] = {set, table && table->usable() ? &*table : nullptr};
+    }
 }
 
 void TSearchEngine::SearchInFile(TIndexedFile &file)
@@ -153,19 +160,66 @@ void TSearchEngine::SearchInFile(TIndexedFile &file)
         CreateNewBinsets(FTextName, QString());
     SectionBinsCreated = !FPerSection;
 
-    // The walk steps one item at a time (a look-ahead puts the cursor back), so the
-    // position is counted here rather than asked for at every item.
-    for (qint64 position = 0; !file.iEOF() && !StopProcessing; ++position) {
-        if ((position & ProgressEveryItemsMask) == ProgressEveryItemsMask) {
-            quietly(ProgressForm, [&](ProgressSink &sink) {
-                sink.setTextValue(double(position));
-                sink.processEvents();
-            });
-        }
-        handleItem(file.iGetCurrIndexItem());
-        file.iStep();
-    }
+    walkItems(file);
     finishFile();
+}
+
+// Reads the items the index window holds in place, a window at a time. A candidate's
+// look-ahead moves the cursor (and may move the window), so the walk asks for the
+// items again after one.
+//
+// Most items are words that cannot begin a match: the walk only counts them, and adds
+// the count to the unit counters when anything else comes (countWords). StopProcessing
+// can change only while events run, so it is looked at after those.
+void TSearchEngine::walkItems(TIndexedFile &file)
+{
+    const bool wordsMayMatch = FPattern.CanMatch() && !FPattern.MatchesComeFromIndex();
+    qint64 position = 0;
+    while (!StopProcessing) {
+        file.iSeek(position);
+        const std::span<const TIndexItem> items = file.iItemsHeld();
+        if (items.empty())
+            return;
+        FCursorMoved = false;
+        qint64 words = 0;
+        for (const TIndexItem &item : items) {
+            const bool progressPoint = (position & ProgressEveryItemsMask) == ProgressEveryItemsMask;
+            if (progressPoint && ProgressForm) {
+                quietly(ProgressForm, [&](ProgressSink &sink) {
+                    sink.setTextValue(double(position));
+                    sink.processEvents();
+                });
+            }
+            if (item.ItemType == iitWord && !(wordsMayMatch && FPattern.FillsFirst(item.IndexID))) {
+                ++words;
+            } else {
+                countWords(words);
+                words = 0;
+                FPosition = position;
+                handleItem(item);
+            }
+            ++position;
+            // A stop comes after the item that was current while events ran.
+            if ((progressPoint && StopProcessing) || FCursorMoved)
+                break;
+        }
+        countWords(words);
+    }
+}
+
+void TSearchEngine::countWords(qint64 words)
+{
+    if (words == 0)
+        return;
+    if (FPerSection && !SectionBinsCreated) {
+        CreateNewBinsets(FTextName, CSecName);
+        SectionBinsCreated = true;
+    }
+    WordsFromBeginOfText += words;
+    WordsFromBeginOfSentence += int(words);
+    WordsFromBeginOfParagraph += int(words);
+    WordsFromBeginOfSection += int(words);
+    WordsCount += int(words);
 }
 
 void TSearchEngine::resetFileCounters()
@@ -207,15 +261,7 @@ void TSearchEngine::handleItem(const TIndexItem &item)
 
 void TSearchEngine::handleWord(const TIndexItem &item)
 {
-    if (FPerSection && !SectionBinsCreated) {
-        CreateNewBinsets(FTextName, CSecName);
-        SectionBinsCreated = true;
-    }
-    ++WordsFromBeginOfText;
-    ++WordsFromBeginOfSentence;
-    ++WordsFromBeginOfParagraph;
-    ++WordsFromBeginOfSection;
-    ++WordsCount;
+    countWords(1);
     if (FPattern.CanMatch() && !FPattern.MatchesComeFromIndex() && FPattern.FillsFirst(item.IndexID))
         tryCandidate(item);
 }
@@ -224,6 +270,8 @@ void TSearchEngine::handleWord(const TIndexItem &item)
 // read here are handled by the walk in their turn, once.
 void TSearchEngine::tryCandidate(const TIndexItem &item)
 {
+    CFile->iSeek(FPosition);
+    FCursorMoved = true;
     FLookahead.start(*CFile, item, FNoBndrsCross);
     const int lastWord = FMatcher.lastWord(FPattern, FLookahead);
     if (lastWord >= 0)

@@ -82,6 +82,9 @@ private:
     // Search run (search_engine.cpp).
     void CreateNewBinsets(const QString &TextName, const QString &SectionName);
     void SearchInFile(TIndexedFile &file);
+    void walkItems(TIndexedFile &file);
+    // Counts `words` words in every unit (a word begins the section's group).
+    void countWords(qint64 words);
     void resetFileCounters();
     void handleItem(const TIndexItem &item);
     void handleWord(const TIndexItem &item);
@@ -102,8 +105,8 @@ private:
     void restartGroupCounters();
     void nameNextSection(int nameIndex);
     // Completes the matches found since the unit of `level` last closed and places
-    // them into `set` (none: that distribution is not computed).
-    void ArrangeMatchesByBins(int level, TBinSet *set, qint64 unitWords, int unitSentences);
+    // them into the current group's set of that level (none: not computed).
+    void ArrangeMatchesByBins(int level, qint64 unitWords, int unitSentences);
     // Record `record` as a match of `level` with its place from the end and percent.
     TMatch completed(qsizetype record, int level, int fromEnd, int percent) const;
     // Forgets the matches from record `size` on, in every unit.
@@ -112,9 +115,6 @@ private:
     void fillBins();
     void fillBins(TBinSet &set, int level, const std::vector<std::pair<qsizetype, qsizetype>> &ranges);
     void FillTotalInfo(TBinSet *set);
-    TBinSets *currentGroup();
-    const BinPlacement *placementOf(const TBinSet &set) const;
-    BaselineCounter::Target baselineTarget(TBinSet *set) const;
 
     SearchPattern FPattern;
     CandidateMatcher FMatcher;
@@ -129,6 +129,8 @@ private:
     int FExclParaLessThan = 0;
 
     TIndexedFile *CFile = nullptr;
+    qint64 FPosition = 0;       // the index number of the item being handled
+    bool FCursorMoved = false;  // a look-ahead moved the file's cursor
     QString FTextName;
     int FFileNameIndex = 0;
 
@@ -154,6 +156,9 @@ private:
     int SentencesFromBeginOfText = 1;
 
     int CurrBinSets = -1;
+    // By level: the current group's set (null: not computed, or no group yet) and its
+    // placement table (null: the set places by itself).
+    std::array<BaselineCounter::Target, MatchTable::Levels> FCurrentSets{};
     qint64 EndLocationOfMatch = 0;
 
     // Where the current sentence and paragraph began (the number of the first record

@@ -12,13 +12,6 @@
 #include "core/indexing/indexed_file.h"
 #include "core/search/unit_percent.h"
 
-TBinSets *TSearchEngine::currentGroup()
-{
-    if (CurrBinSets < 0 || CurrBinSets >= int(BinSets.size()))
-        return nullptr;
-    return &BinSets[size_t(CurrBinSets)];
-}
-
 void TSearchEngine::NewSentence()
 {
     if (WordsFromBeginOfSentence <= 0)
@@ -28,10 +21,8 @@ void TSearchEngine::NewSentence()
         ExcludeLastSentence();
     else
         ++SentenceNo;
-    TBinSets *group = currentGroup();
-    ArrangeMatchesByBins(bskSentence, group ? group->bsSentence.get() : nullptr, WordsFromBeginOfSentence, 0);
-    FBaseline.sentenceClosed(WordsFromBeginOfSentence, !excluded,
-                             baselineTarget(group ? group->bsSentence.get() : nullptr));
+    ArrangeMatchesByBins(bskSentence, WordsFromBeginOfSentence, 0);
+    FBaseline.sentenceClosed(WordsFromBeginOfSentence, !excluded, FCurrentSets[bskSentence]);
     WordsFromBeginOfSentence = 0;
     ++SentencesFromBeginOfParagraph;
     ++SentencesFromBeginOfSection;
@@ -49,10 +40,8 @@ void TSearchEngine::NewParagraph()
         ExcludeLastParagraph();
     else
         ++ParagraphNo;
-    TBinSets *group = currentGroup();
-    ArrangeMatchesByBins(bskPargraph, group ? group->bsParagraphs.get() : nullptr, WordsFromBeginOfParagraph,
-                         sentences);
-    FBaseline.paragraphClosed(baselineTarget(group ? group->bsParagraphs.get() : nullptr));
+    ArrangeMatchesByBins(bskPargraph, WordsFromBeginOfParagraph, sentences);
+    FBaseline.paragraphClosed(FCurrentSets[bskPargraph]);
     WordsFromBeginOfParagraph = 0;
     SentencesFromBeginOfParagraph = 1;
     FParagraphMatchesStart = FTable->size();
@@ -73,17 +62,14 @@ void TSearchEngine::closeSection()
         return;
     ++SectionNo;
     ++SectionNoThrough;
-    TBinSets *group = currentGroup();
-    ArrangeMatchesByBins(bskSection, group ? group->bsSections.get() : nullptr, WordsFromBeginOfSection,
-                         SentencesFromBeginOfSection - 1);
-    FBaseline.sectionClosed(baselineTarget(group ? group->bsSections.get() : nullptr));
+    ArrangeMatchesByBins(bskSection, WordsFromBeginOfSection, SentencesFromBeginOfSection - 1);
+    FBaseline.sectionClosed(FCurrentSets[bskSection]);
     WordsFromBeginOfSection = 0;
     SentencesFromBeginOfSection = 1;
     SectionBinsCreated = false;
-    if (FPerSection && group) {
-        for (TBinSet *set : {group->bsSentence.get(), group->bsParagraphs.get(), group->bsSections.get(),
-                             group->bsText.get()})
-            FillTotalInfo(set);
+    if (FPerSection && CurrBinSets >= 0) {
+        for (const BaselineCounter::Target &current : FCurrentSets)
+            FillTotalInfo(current.set);
         restartGroupCounters();
     }
     markParagraphStart();
@@ -115,15 +101,12 @@ void TSearchEngine::nameNextSection(int nameIndex)
 void TSearchEngine::finishFile()
 {
     closeSection();
-    TBinSets *group = currentGroup();
-    ArrangeMatchesByBins(bskText, group ? group->bsText.get() : nullptr, WordsFromBeginOfText,
-                         SentencesFromBeginOfText - 1);
-    FBaseline.textClosed(baselineTarget(group ? group->bsText.get() : nullptr));
-    if (FPerSection || !group)
+    ArrangeMatchesByBins(bskText, WordsFromBeginOfText, SentencesFromBeginOfText - 1);
+    FBaseline.textClosed(FCurrentSets[bskText]);
+    if (FPerSection || CurrBinSets < 0)
         return;
-    for (TBinSet *set :
-         {group->bsSentence.get(), group->bsParagraphs.get(), group->bsSections.get(), group->bsText.get()})
-        FillTotalInfo(set);
+    for (const BaselineCounter::Target &current : FCurrentSets)
+        FillTotalInfo(current.set);
 }
 
 // The sentence's matches are the last records, found since it began, and none of them
@@ -143,8 +126,7 @@ void TSearchEngine::ExcludeLastParagraph()
     // records go back out of the bins.
     FPlacedBin[bskSentence].truncate(FParagraphMatchesStart);
     forgetMatchesFrom(MatchesAtBeginOfParagraph);
-    TBinSets *group = currentGroup();
-    FBaseline.paragraphExcluded(baselineTarget(group ? group->bsSentence.get() : nullptr));
+    FBaseline.paragraphExcluded(FCurrentSets[bskSentence]);
     MatchesCount = MatchesAtBeginOfParagraphTotal;
     WordsCount = WordsAtBeginOfParaTotal;
     SentenceNo = SentencesAtBeginOfParaTotal;
@@ -195,15 +177,16 @@ TMatch TSearchEngine::completed(qsizetype record, int level, int fromEnd, int pe
 
 // Completes the positions counted from the unit's end and the percent of the records
 // waiting at `level`, and decides their bins in `set`.
-void TSearchEngine::ArrangeMatchesByBins(int level, TBinSet *set, qint64 unitWords, int unitSentences)
+void TSearchEngine::ArrangeMatchesByBins(int level, qint64 unitWords, int unitSentences)
 {
     const qsizetype first = FWaiting[size_t(level)];
     const qsizetype last = FTable->size();
     FWaiting[size_t(level)] = last;
+    TBinSet *set = FCurrentSets[size_t(level)].set;
     if (!set || first >= last)
         return;
     const bool useSentences = set->Kind != bskSentence;
-    const BinPlacement *placement = placementOf(*set);
+    const BinPlacement *placement = FCurrentSets[size_t(level)].placement;
     PackedColumn &placed = FPlacedBin[size_t(level)];
     for (qsizetype record = first; record < last; ++record) {
         const int fromBeginning = useSentences ? FTable->sentencesFromBeginning(record, level)
@@ -264,16 +247,6 @@ void TSearchEngine::fillBins(TBinSet &set, int level, const std::vector<std::pai
                                              starts[size_t(bin) + 1] - starts[size_t(bin)]));
 }
 
-// The placement tables built for `set` when its group was made, or null when there
-// are none (the set then places by itself).
-const BinPlacement *TSearchEngine::placementOf(const TBinSet &set) const
-{
-    if (CurrBinSets < 0 || size_t(CurrBinSets) >= FPlacements.size() || size_t(set.Kind) > 3)
-        return nullptr;
-    const std::optional<BinPlacement> &placement = FPlacements[size_t(CurrBinSets)][size_t(set.Kind)];
-    return placement && placement->usable() ? &*placement : nullptr;
-}
-
 void TSearchEngine::FillTotalInfo(TBinSet *set)
 {
     if (!set)
@@ -285,9 +258,4 @@ void TSearchEngine::FillTotalInfo(TBinSet *set)
     set->TotalMatches += MatchesCount;
     set->TotalTexts += TextNo;
     FBaseline.partCounted(set, FTextName, WordsCount, MatchesCount);
-}
-
-BaselineCounter::Target TSearchEngine::baselineTarget(TBinSet *set) const
-{
-    return {set, set ? placementOf(*set) : nullptr};
 }
