@@ -47,60 +47,7 @@ qint64 baseFor(qint64 least, qint64 greatest, int width)
 
 } // namespace
 
-qint64 PackedColumn::Block::valueAt(int offset) const
-{
-    quint64 difference = 0;
-    switch (width) {
-    case 1:
-        difference = data[size_t(offset)];
-        break;
-    case 2: {
-        quint16 v;
-        std::memcpy(&v, data.get() + 2 * size_t(offset), 2);
-        difference = v;
-        break;
-    }
-    case 4: {
-        quint32 v;
-        std::memcpy(&v, data.get() + 4 * size_t(offset), 4);
-        difference = v;
-        break;
-    }
-    case 8:
-        std::memcpy(&difference, data.get() + 8 * size_t(offset), 8);
-        break;
-    default:
-        break;
-    }
-    // Unsigned arithmetic: the whole int64 range comes back without overflow.
-    return qint64(quint64(base) + difference);
-}
-
-void PackedColumn::Block::store(int offset, quint64 difference)
-{
-    switch (width) {
-    case 1:
-        data[size_t(offset)] = quint8(difference);
-        break;
-    case 2: {
-        const quint16 v = quint16(difference);
-        std::memcpy(data.get() + 2 * size_t(offset), &v, 2);
-        break;
-    }
-    case 4: {
-        const quint32 v = quint32(difference);
-        std::memcpy(data.get() + 4 * size_t(offset), &v, 4);
-        break;
-    }
-    case 8:
-        std::memcpy(data.get() + 8 * size_t(offset), &difference, 8);
-        break;
-    default:
-        break;
-    }
-}
-
-void PackedColumn::set(qsizetype index, qint64 value)
+void PackedColumn::setSlowly(qsizetype index, qint64 value)
 {
     // The values skipped over read 0 from now on, also where a truncated value lay.
     while (FSize < index) {

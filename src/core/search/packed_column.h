@@ -13,6 +13,7 @@
 
 #include <QtGlobal>
 
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -39,7 +40,19 @@ public:
     }
 
     // Writes `value` at `index`; the values between the old size and `index` read 0.
-    void set(qsizetype index, qint64 value);
+    // Appending a value that the last block holds as it is stays inline.
+    void set(qsizetype index, qint64 value)
+    {
+        if (index == FSize) {
+            const size_t blockIndex = size_t(index >> BlockShift);
+            if (blockIndex < FBlocks.size() ? FBlocks[blockIndex].tryStore(int(index & (BlockValues - 1)), value)
+                                            : value == 0) {
+                ++FSize;
+                return;
+            }
+        }
+        setSlowly(index, value);
+    }
     // Forgets every value from `size` on; they read 0 again until written.
     void truncate(qsizetype size);
     void clear();
@@ -54,10 +67,74 @@ private:
         int capacity = 0;    // values the storage has room for
         std::unique_ptr<quint8[]> data;
 
-        qint64 valueAt(int offset) const;
-        void store(int offset, quint64 difference);
+        qint64 valueAt(int offset) const
+        {
+            quint64 difference = 0;
+            const quint8 *at = data.get() + size_t(offset) * size_t(width);
+            switch (width) {
+            case 1:
+                difference = *at;
+                break;
+            case 2: {
+                quint16 v;
+                std::memcpy(&v, at, 2);
+                difference = v;
+                break;
+            }
+            case 4: {
+                quint32 v;
+                std::memcpy(&v, at, 4);
+                difference = v;
+                break;
+            }
+            case 8:
+                std::memcpy(&difference, at, 8);
+                break;
+            default:
+                break;
+            }
+            // Unsigned arithmetic: the whole int64 range comes back without overflow.
+            return qint64(quint64(base) + difference);
+        }
+        void store(int offset, quint64 difference)
+        {
+            quint8 *at = data.get() + size_t(offset) * size_t(width);
+            switch (width) {
+            case 1:
+                *at = quint8(difference);
+                break;
+            case 2: {
+                const quint16 v = quint16(difference);
+                std::memcpy(at, &v, 2);
+                break;
+            }
+            case 4: {
+                const quint32 v = quint32(difference);
+                std::memcpy(at, &v, 4);
+                break;
+            }
+            case 8:
+                std::memcpy(at, &difference, 8);
+                break;
+            default:
+                break;
+            }
+        }
+        // Stores `value` when the block holds it as it is: within its range and its
+        // storage.
+        bool tryStore(int offset, qint64 value)
+        {
+            const quint64 difference = quint64(value) - quint64(base);
+            if (width == 0)
+                return difference == 0;
+            if (value < base || offset >= capacity || (width < 8 && difference >> (8 * width) != 0))
+                return false;
+            store(offset, difference);
+            return true;
+        }
     };
 
+    void setSlowly(qsizetype index, qint64 value);
     void write(Block &block, int offset, int valuesInBlock, qint64 value);
     static void reencode(Block &block, int valuesInBlock, int offset, qint64 value);
     static void reserve(Block &block, int values);

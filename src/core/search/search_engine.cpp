@@ -182,7 +182,8 @@ void TSearchEngine::walkItems(TIndexedFile &file)
             return;
         FCursorMoved = false;
         qint64 words = 0;
-        for (const TIndexItem &item : items) {
+        for (size_t k = 0; k < items.size(); ++k) {
+            const TIndexItem &item = items[k];
             const bool progressPoint = (position & ProgressEveryItemsMask) == ProgressEveryItemsMask;
             if (progressPoint && ProgressForm) {
                 quietly(ProgressForm, [&](ProgressSink &sink) {
@@ -196,6 +197,7 @@ void TSearchEngine::walkItems(TIndexedFile &file)
                 countWords(words);
                 words = 0;
                 FPosition = position;
+                FFollowing = items.subspan(k + 1);
                 handleItem(item);
             }
             ++position;
@@ -270,12 +272,17 @@ void TSearchEngine::handleWord(const TIndexItem &item)
 // read here are handled by the walk in their turn, once.
 void TSearchEngine::tryCandidate(const TIndexItem &item)
 {
-    CFile->iSeek(FPosition);
-    FCursorMoved = true;
-    FLookahead.start(*CFile, item, FNoBndrsCross);
+    // A pattern of one term needs no look-ahead: the word is the match.
+    if (FPattern.SlotCount() == 1) {
+        EndLocationOfMatch = item.LocationEnd;
+        MatchFound(item);
+        return;
+    }
+    FLookahead.start(*CFile, FPosition, item, FFollowing, FNoBndrsCross);
     const int lastWord = FMatcher.lastWord(FPattern, FLookahead);
     if (lastWord >= 0)
         EndLocationOfMatch = FLookahead.locationEnd(lastWord);
+    FCursorMoved = FLookahead.movedCursor();
     FLookahead.finish();
     if (lastWord >= 0)
         MatchFound(item);

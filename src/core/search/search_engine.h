@@ -130,6 +130,7 @@ private:
 
     TIndexedFile *CFile = nullptr;
     qint64 FPosition = 0;       // the index number of the item being handled
+    std::span<const TIndexItem> FFollowing;  // the items after it that the walk holds
     bool FCursorMoved = false;  // a look-ahead moved the file's cursor
     QString FTextName;
     int FFileNameIndex = 0;
