@@ -87,6 +87,8 @@ void IndexStore::allocateWindow()
 
 void IndexStore::releaseWindow() noexcept
 {
+    unmapRecords();
+    FHeld = nullptr;
     if (FWindow && FCapacity == kIndexWindowItems)
         WindowPool::give(std::move(FWindow));
     FWindow.reset();
@@ -97,6 +99,8 @@ void IndexStore::releaseWindow() noexcept
 
 void IndexStore::discard() noexcept
 {
+    unmapRecords();
+    FHeld = nullptr;
     FFile.close();
     if (!FTempFileName.isEmpty())
         QFile::remove(FTempFileName);
@@ -214,15 +218,21 @@ void IndexStore::openForReading()
 
 void IndexStore::load(qint64 recNo)
 {
+    if (!FFile.isOpen())
+        openForReading();
+    unmapRecords();
+    FIDFirst = recNo;
+    FItemsCount = 0;
+    const qint64 available = std::clamp<qint64>(FRecords - recNo, 0, kIndexWindowItems);
+    if (available > 0 && mapRecords(recNo, available)) {
+        FItemsCount = static_cast<int>(available);
+        return;
+    }
     if (!FWindow) {
         FWindow = WindowPool::take();
         FCapacity = kIndexWindowItems;
     }
-    if (!FFile.isOpen())
-        openForReading();
-    FIDFirst = recNo;
-    FItemsCount = 0;
-    const qint64 available = std::clamp<qint64>(FRecords - recNo, 0, kIndexWindowItems);
+    FHeld = FWindow.get();
     if (available == 0)
         return;
     const qint64 bytes = available * qint64(kIndexItemSize);
@@ -242,10 +252,10 @@ void IndexStore::moveWindowTo(qint64 pos)
 {
     const qint64 windowEnd = FIDFirst + FItemsCount;
     // At or past the end of the index the cursor is at its end: nothing to load.
-    if (pos >= FRecords && windowEnd >= FRecords && FWindow)
+    if (pos >= FRecords && windowEnd >= FRecords && FHeld)
         return;
     const qint64 first = std::max<qint64>(0, pos - kItemsKeptBehind);
-    if (FWindow && pos >= windowEnd && first >= FIDFirst && first <= windowEnd)
+    if (FHeld && FHeld == FWindow.get() && pos >= windowEnd && first >= FIDFirst && first <= windowEnd)
         slideForwardTo(first);
     else
         load(first);
@@ -271,6 +281,24 @@ void IndexStore::slideForwardTo(qint64 firstKept)
     if (FFile.read(reinterpret_cast<char *>(&FWindow[kept]), bytes) != bytes)
         fail(QStringLiteral("read"));
     FItemsCount = kept + static_cast<int>(available);
+}
+
+bool IndexStore::mapRecords(qint64 recNo, qint64 count)
+{
+    FMapped = FFile.map(recNo * qint64(kIndexItemSize), count * qint64(kIndexItemSize));
+    if (!FMapped)
+        return false;
+    FHeld = reinterpret_cast<const TIndexItem *>(FMapped);
+    return true;
+}
+
+void IndexStore::unmapRecords() noexcept
+{
+    if (!FMapped)
+        return;
+    FFile.unmap(FMapped);
+    FMapped = nullptr;
+    FHeld = nullptr;
 }
 
 void IndexStore::fail(const QString &action) const

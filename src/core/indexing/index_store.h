@@ -7,9 +7,12 @@
 // Indexing appends (or inserts near the end); when the window is full its first half
 // is written to the file and the second half moves to the front. finishWriting()
 // writes the rest and closes the file. Walking loads windows from the file, opening
-// it on the first load; release() closes it again. A walk that steps past the window
-// slides it forward: the last items before the new position stay (a look-ahead seeks
-// back to them) and the rest is read on from the file, so no record is read twice.
+// it on the first load; release() closes it again. Where the system allows, the
+// records of a walk's window are mapped from the file rather than read: nothing is
+// copied, and the pages stay the file cache's. A walk that steps past the window moves
+// it forward: the last items before the new position stay (a look-ahead seeks back to
+// them); a window that was read slides and reads on from the file, so no record is
+// read twice.
 //
 // Held writing: while an index is built with word numbers that are not final yet
 // (files indexed side by side number their words on their own until the dictionary
@@ -26,6 +29,7 @@
 #include <QFile>
 #include <QString>
 #include <memory>
+#include <span>
 #include <vector>
 
 class IndexStore {
@@ -94,12 +98,20 @@ public:
         FCurrPos = pos;
     }
     bool eof() const { return FCurrPos - FIDFirst > FItemsCount - 1; }
-    TIndexItem current() const { return FWindow[FCurrPos - FIDFirst]; }
+    TIndexItem current() const { return FHeld[FCurrPos - FIDFirst]; }
+    // The items held from the cursor to the window's end; empty at the end of the index.
+    std::span<const TIndexItem> heldFromCursor() const
+    {
+        return eof() ? std::span<const TIndexItem>()
+                     : std::span<const TIndexItem>(&FHeld[FCurrPos - FIDFirst], size_t(FItemsCount - (FCurrPos - FIDFirst)));
+    }
     qint64 currentPos() const { return FCurrPos; }
 
 private:
     void moveWindowTo(qint64 pos);
     void slideForwardTo(qint64 firstKept);
+    bool mapRecords(qint64 recNo, qint64 count);
+    void unmapRecords() noexcept;
     void insertOrMakeRoom(const TIndexItem &item, qint64 insertAt);
     void makeRoom();
     void growWindow();
@@ -111,6 +123,8 @@ private:
 
     QString FCorpusFile;
     std::unique_ptr<TIndexItem[]> FWindow;
+    const TIndexItem *FHeld = nullptr;  // the items held: the window's, or mapped ones
+    uchar *FMapped = nullptr;
     int FCapacity = 0;
     int FItemsCount = 0;
     bool FHolding = false;

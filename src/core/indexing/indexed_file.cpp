@@ -255,6 +255,11 @@ qint64 TIndexedFile::iGetCurPos() const
     return FStore->currentPos();
 }
 
+std::span<const TIndexItem> TIndexedFile::iItemsHeld() const
+{
+    return FStore->heldFromCursor();
+}
+
 QString TIndexedFile::GetSectionName(int index) const
 {
     if (index < 0 || index >= FSectionNames.size())

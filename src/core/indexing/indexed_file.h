@@ -34,6 +34,7 @@
 #include <QStringList>
 #include <QStringView>
 #include <memory>
+#include <span>
 
 class ProgressSink;
 class IndexingTurn;
@@ -89,6 +90,9 @@ public:
     // held. Throws FileError when the temporary file cannot be read.
     void iSeek(qint64 APos);
     qint64 iGetCurPos() const;
+    // The items from the cursor on that the window holds (at least the current one
+    // unless iEOF), for reading many without a call each. Valid until the cursor moves.
+    std::span<const TIndexItem> iItemsHeld() const;
     // Number of items minus one (-1 for an empty or missing index).
     qint64 IndexedItemsCount() const { return TotalIndexedItems; }
 

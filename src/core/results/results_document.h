@@ -1,6 +1,7 @@
 #pragma once
 // TResultsDocument: everything a distribution window (TfrmResults) shows and does that
-// needs no drawing. It owns its deep copy of the bin set (SavedBinSet), the titles, the
+// needs no drawing. It owns its copy of the bin set (SavedBinSet; the matches are
+// shared read-only with the search that found them), the titles, the
 // table rows and the information lines, and the window geometry that workspace files
 // store. The window moves these values into its chart, table and labels, and the
 // geometry back in before the state is saved.

@@ -6,13 +6,10 @@
 
 void TBin::CopyTo(TBin &bin) const
 {
-    bin.FMatches.clear();
     bin.BinType = BinType;
     bin.ValFrom = ValFrom;
     bin.ValTo = ValTo;
-    bin.FMatches.reserve(FMatches.size());
-    for (const TMatch &match : FMatches)
-        bin.FMatches.push_back(match.CreateCopy());
+    bin.FMatches = FMatches;
 }
 
 void TBin::ToXml(XmlElement &element) const
@@ -38,6 +35,6 @@ void TBin::FromXml(const XmlElement &element)
     for (const auto &child : element.children()) {
         TMatch match;
         match.FromXml(*child);
-        FMatches.push_back(std::move(match));
+        FMatches.append(match);
     }
 }

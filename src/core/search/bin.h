@@ -1,12 +1,10 @@
 #pragma once
 // TBin: one column of a distribution, a percentage range or one explicit position,
-// with the matches sorted into it. The bin owns its matches and holds them by value;
-// references returned by GetMatch stay valid until the bin's list changes.
+// with the matches sorted into it. The matches are a MatchList: after a search, a view
+// of the search's match table shared by every copy of the bin; GetMatch builds each
+// match by value. A change to a bin's matches never shows in a copy of it.
 
-#include "core/search/match.h"
-
-#include <algorithm>
-#include <vector>
+#include "core/search/match_list.h"
 
 class XmlElement;
 
@@ -22,7 +20,7 @@ class TBin {
 public:
     TBin() = default;
     TBin(TBinType binType, int valFrom, int valTo) : BinType(binType), ValFrom(valFrom), ValTo(valTo) {}
-    // Copies are made with CopyTo, which copies only what a match's CopyTo copies.
+    // Copies are made with CopyTo.
     TBin(const TBin &) = delete;
     TBin &operator=(const TBin &) = delete;
     TBin(TBin &&) noexcept = default;
@@ -33,17 +31,18 @@ public:
     int ValTo = -1;     // percentage bins only
 
     int Count() const { return int(FMatches.size()); }
-    TMatch &GetMatch(int index) { return FMatches.at(size_t(index)); }
-    const TMatch &GetMatch(int index) const { return FMatches.at(size_t(index)); }
-    void AddMatch(TMatch match) { FMatches.push_back(std::move(match)); }
-    void DeleteMatch(int index) { FMatches.erase(FMatches.begin() + index); }
+    // A match holds what TMatch::CopyTo copies (its OriOrder is 0). Throws
+    // std::out_of_range outside 0 .. Count() - 1, as do SetMatch and DeleteMatch.
+    TMatch GetMatch(int index) const { return FMatches.at(index); }
+    void AddMatch(const TMatch &match) { FMatches.append(match); }
+    void SetMatch(int index, const TMatch &match) { FMatches.replace(index, match); }
+    void DeleteMatch(int index) { FMatches.erase(index); }
     void ClearMatches() { FMatches.clear(); }
-    // The list itself, for sorting and for removing matches by a condition.
-    std::vector<TMatch> &Matches() { return FMatches; }
-    const std::vector<TMatch> &Matches() const { return FMatches; }
+    const MatchList &Matches() const { return FMatches; }
+    void SetMatches(MatchList matches) { FMatches = std::move(matches); }
 
-    // Empties the target's matches, copies BinType, ValFrom, ValTo and a copy
-    // (TMatch::CopyTo) of every match, in order.
+    // Gives the target BinType, ValFrom, ValTo and the matches of this bin, in order
+    // (shared until either bin's matches change).
     void CopyTo(TBin &bin) const;
 
     // Replaces the element's attributes and children: BinType, ValFrom, ValTo, then one
@@ -55,5 +54,5 @@ public:
     void FromXml(const XmlElement &element);
 
 private:
-    std::vector<TMatch> FMatches;
+    MatchList FMatches;
 };

@@ -1,7 +1,8 @@
 #pragma once
 // TBinSet: one distribution. Its bins (owned, in order), the totals of the material the
 // search went through, and the names that describe it. A search engine owns the sets it
-// makes; a results window keeps its own copy (CopyTo).
+// makes; a results window keeps its own copy (CopyTo), which shares the matches
+// read-only (match_list.h).
 
 #include "core/search/bin.h"
 #include "core/statistics/distribution_baseline.h"
@@ -66,7 +67,8 @@ public:
     // The index of the bin PlaceMatchIntoCorespodingBin puts `Match` into, or -1.
     int CorespodingBin(const TMatch &Match, bool UseSentences) const;
 
-    // Clears the target and gives it a deep copy of every bin, the seven totals and the
+    // Clears the target and gives it a copy of every bin (TBin::CopyTo: the matches are
+    // shared until one side changes them), the seven totals and the
     // baseline; Kind, Pattern, SectionName and TextName of the target stay as they are.
     void CopyTo(TBinSet &BinSet) const;
 

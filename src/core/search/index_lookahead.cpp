@@ -2,10 +2,13 @@
 
 #include "core/indexing/indexed_file.h"
 
-void IndexLookahead::start(TIndexedFile &file, const TIndexItem &first, bool stopAtBoundaries)
+void IndexLookahead::start(TIndexedFile &file, qint64 position, const TIndexItem &first,
+                           std::span<const TIndexItem> following, bool stopAtBoundaries)
 {
     FFile = &file;
-    FFirstPosition = file.iGetCurPos();
+    FFirstPosition = position;
+    FFollowing = following;
+    FNextFollowing = 0;
     FStopAtBoundaries = stopAtBoundaries;
     FExhausted = false;
     FMoved = false;
@@ -16,13 +19,22 @@ void IndexLookahead::start(TIndexedFile &file, const TIndexItem &first, bool sto
 bool IndexLookahead::wordAt(int i, int &entry)
 {
     while (int(FWords.size()) <= i && !FExhausted) {
-        FFile->iStep();
-        FMoved = true;
-        if (FFile->iEOF()) {
-            FExhausted = true;
-            break;
+        TIndexItem item;
+        if (FNextFollowing < FFollowing.size()) {
+            item = FFollowing[FNextFollowing++];
+        } else {
+            // Past what the walk holds: the file's own cursor reads on.
+            if (FMoved)
+                FFile->iStep();
+            else
+                FFile->iSeek(FFirstPosition + 1 + qint64(FFollowing.size()));
+            FMoved = true;
+            if (FFile->iEOF()) {
+                FExhausted = true;
+                break;
+            }
+            item = FFile->iGetCurrIndexItem();
         }
-        const TIndexItem item = FFile->iGetCurrIndexItem();
         switch (item.ItemType) {
         case iitWord:
             FWords.push_back({item.IndexID, item.LocationEnd});

@@ -1,15 +1,16 @@
 #pragma once
 // TMatch: one occurrence of a search pattern, as the search records it: positions in
-// its unit, the file offsets, the file and the line. A search stores one per match and
-// distribution, so it is kept small; the texts a concordance reads back for a match
-// and its sort keys live in the concordance's own lines (TConcordanceLine).
+// its unit, the file offsets, the file and the line. Bins keep their matches as records
+// of a MatchTable and hand them out as TMatch values (match_table.h); the texts a
+// concordance reads back for a match and its sort keys live in the concordance's own
+// lines (TConcordanceLine).
 //
 // Offsets: in an 8-bit file BeginOffest/EndOffset are the 1-based numbers of the first
 // byte of the first word and of the last byte of the last word (the index positions
 // themselves); in a UTF-16 file (isUnicode) they are 0-based byte offsets of the first
 // byte of the first and of the last character (2 x the index position).
 //
-// A match is a plain value: bins hold their matches by value and copy them freely.
+// A match is a plain value, copied freely.
 
 #include <QtGlobal>
 

@@ -39,8 +39,14 @@ void TSearchEngine::Search()
 {
     ClearBinSets();
     FPlacements.clear();
+    FPlacedRecords.clear();
+    FTable = std::make_shared<MatchTable>();
+    for (PackedColumn &placed : FPlacedBin)
+        placed.clear();
+    FWaiting.fill(0);
     CurrBinSets = -1;
-    FParagraphSerial = 0;
+    FCurrentSets.fill({});
+    FParagraphMatchesStart = 0;
     const TAppSettings &settings = appSettings();
     FNoBndrsCross = settings.NoBndrsCross;
     FPerSection = settings.SeparateBinSetsForEachSection;
@@ -65,20 +71,27 @@ void TSearchEngine::Search()
     if (!FPerText && !FPerSection)
         CreateNewBinsets(QString(), QString());
     int filesDone = 0;
-    for (TIndexedFile *file : Files) {
-        if (StopProcessing)
-            break;
-        quietly(ProgressForm, [&](ProgressSink &sink) {
-            sink.setText(QStringLiteral("Searching in file ") + fileNameOnly(file->FileName()));
-            sink.processEvents();
-        });
-        SearchInFile(*file);
-        ++filesDone;
-        quietly(ProgressForm, [&](ProgressSink &sink) {
-            sink.setAllValue(filesDone);
-            sink.processEvents();
-        });
+    try {
+        for (TIndexedFile *file : Files) {
+            if (StopProcessing)
+                break;
+            quietly(ProgressForm, [&](ProgressSink &sink) {
+                sink.setText(QStringLiteral("Searching in file ") + fileNameOnly(file->FileName()));
+                sink.processEvents();
+            });
+            SearchInFile(*file);
+            ++filesDone;
+            quietly(ProgressForm, [&](ProgressSink &sink) {
+                sink.setAllValue(filesDone);
+                sink.processEvents();
+            });
+        }
+    } catch (...) {
+        // What was made so far stays readable.
+        fillBins();
+        throw;
     }
+    fillBins();
 }
 
 void TSearchEngine::CreateNewBinsets(const QString &TextName, const QString &SectionName)
@@ -107,6 +120,7 @@ void TSearchEngine::CreateNewBinsets(const QString &TextName, const QString &Sec
     group.bsText = makeSet(DistrOverText, bskText, settings.TextType, settings.TextPercentBins,
                            settings.TextPositions);
     FPlacements.resize(BinSets.size());  // one entry per group, this group's last
+    FPlacedRecords.resize(BinSets.size() + 1);
     auto &placements = FPlacements.emplace_back();
     for (const TBinSet *set : {group.bsSentence.get(), group.bsParagraphs.get(), group.bsSections.get(),
                                group.bsText.get()})
@@ -114,6 +128,12 @@ void TSearchEngine::CreateNewBinsets(const QString &TextName, const QString &Sec
             placements[size_t(set->Kind)].emplace(*set, settings.soForwardBinsPreffered);
     BinSets.push_back(std::move(group));
     CurrBinSets = int(BinSets.size()) - 1;
+    const TBinSets &made = BinSets.back();
+    size_t level = 0;
+    for (TBinSet *set : {made.bsSentence.get(), made.bsParagraphs.get(), made.bsSections.get(), made.bsText.get()}) {
+        const std::optional<BinPlacement> &table = placements[level];
+        FCurrentSets[level++] = {set, table && table->usable() ? &*table : nullptr};
+    }
 }
 
 void TSearchEngine::SearchInFile(TIndexedFile &file)
@@ -140,19 +160,68 @@ void TSearchEngine::SearchInFile(TIndexedFile &file)
         CreateNewBinsets(FTextName, QString());
     SectionBinsCreated = !FPerSection;
 
-    // The walk steps one item at a time (a look-ahead puts the cursor back), so the
-    // position is counted here rather than asked for at every item.
-    for (qint64 position = 0; !file.iEOF() && !StopProcessing; ++position) {
-        if ((position & ProgressEveryItemsMask) == ProgressEveryItemsMask) {
-            quietly(ProgressForm, [&](ProgressSink &sink) {
-                sink.setTextValue(double(position));
-                sink.processEvents();
-            });
-        }
-        handleItem(file.iGetCurrIndexItem());
-        file.iStep();
-    }
+    walkItems(file);
     finishFile();
+}
+
+// Reads the items the index window holds in place, a window at a time. A candidate's
+// look-ahead moves the cursor (and may move the window), so the walk asks for the
+// items again after one.
+//
+// Most items are words that cannot begin a match: the walk only counts them, and adds
+// the count to the unit counters when anything else comes (countWords). StopProcessing
+// can change only while events run, so it is looked at after those.
+void TSearchEngine::walkItems(TIndexedFile &file)
+{
+    const bool wordsMayMatch = FPattern.CanMatch() && !FPattern.MatchesComeFromIndex();
+    qint64 position = 0;
+    while (!StopProcessing) {
+        file.iSeek(position);
+        const std::span<const TIndexItem> items = file.iItemsHeld();
+        if (items.empty())
+            return;
+        FCursorMoved = false;
+        qint64 words = 0;
+        for (size_t k = 0; k < items.size(); ++k) {
+            const TIndexItem &item = items[k];
+            const bool progressPoint = (position & ProgressEveryItemsMask) == ProgressEveryItemsMask;
+            if (progressPoint && ProgressForm) {
+                quietly(ProgressForm, [&](ProgressSink &sink) {
+                    sink.setTextValue(double(position));
+                    sink.processEvents();
+                });
+            }
+            if (item.ItemType == iitWord && !(wordsMayMatch && FPattern.FillsFirst(item.IndexID))) {
+                ++words;
+            } else {
+                countWords(words);
+                words = 0;
+                FPosition = position;
+                FFollowing = items.subspan(k + 1);
+                handleItem(item);
+            }
+            ++position;
+            // A stop comes after the item that was current while events ran.
+            if ((progressPoint && StopProcessing) || FCursorMoved)
+                break;
+        }
+        countWords(words);
+    }
+}
+
+void TSearchEngine::countWords(qint64 words)
+{
+    if (words == 0)
+        return;
+    if (FPerSection && !SectionBinsCreated) {
+        CreateNewBinsets(FTextName, CSecName);
+        SectionBinsCreated = true;
+    }
+    WordsFromBeginOfText += words;
+    WordsFromBeginOfSentence += int(words);
+    WordsFromBeginOfParagraph += int(words);
+    WordsFromBeginOfSection += int(words);
+    WordsCount += int(words);
 }
 
 void TSearchEngine::resetFileCounters()
@@ -162,10 +231,7 @@ void TSearchEngine::resetFileCounters()
     WordsFromBeginOfSentence = WordsFromBeginOfParagraph = WordsFromBeginOfSection = 0;
     WordsFromBeginOfText = 0;
     SentencesFromBeginOfParagraph = SentencesFromBeginOfSection = SentencesFromBeginOfText = 1;
-    MatchesSent.clear();
-    MatchesPara.clear();
-    MatchesSect.clear();
-    MatchesText.clear();
+    FWaiting.fill(FTable->size());
     markParagraphStart();
     markSentenceStart();
     FBaseline.startFile();
@@ -197,15 +263,7 @@ void TSearchEngine::handleItem(const TIndexItem &item)
 
 void TSearchEngine::handleWord(const TIndexItem &item)
 {
-    if (FPerSection && !SectionBinsCreated) {
-        CreateNewBinsets(FTextName, CSecName);
-        SectionBinsCreated = true;
-    }
-    ++WordsFromBeginOfText;
-    ++WordsFromBeginOfSentence;
-    ++WordsFromBeginOfParagraph;
-    ++WordsFromBeginOfSection;
-    ++WordsCount;
+    countWords(1);
     if (FPattern.CanMatch() && !FPattern.MatchesComeFromIndex() && FPattern.FillsFirst(item.IndexID))
         tryCandidate(item);
 }
@@ -214,10 +272,17 @@ void TSearchEngine::handleWord(const TIndexItem &item)
 // read here are handled by the walk in their turn, once.
 void TSearchEngine::tryCandidate(const TIndexItem &item)
 {
-    FLookahead.start(*CFile, item, FNoBndrsCross);
+    // A pattern of one term needs no look-ahead: the word is the match.
+    if (FPattern.SlotCount() == 1) {
+        EndLocationOfMatch = item.LocationEnd;
+        MatchFound(item);
+        return;
+    }
+    FLookahead.start(*CFile, FPosition, item, FFollowing, FNoBndrsCross);
     const int lastWord = FMatcher.lastWord(FPattern, FLookahead);
     if (lastWord >= 0)
         EndLocationOfMatch = FLookahead.locationEnd(lastWord);
+    FCursorMoved = FLookahead.movedCursor();
     FLookahead.finish();
     if (lastWord >= 0)
         MatchFound(item);
@@ -228,19 +293,16 @@ void TSearchEngine::MatchFound(const TIndexItem &firstItem)
     ++MatchesCount;
     // SetMatchFilePos: offsets are byte offsets from 0 in UTF-16 files, positions otherwise.
     const qint64 offsetFactor = CFile->FileIsUnicode ? 2 : 1;
-    FoundMatch match{firstItem.LocationStart * offsetFactor, EndLocationOfMatch * offsetFactor, 0, 0,
-                     firstItem.LineNo, FParagraphSerial};
-    auto add = [&match](std::vector<FoundMatch> &list, qint64 words, int sentences) {
-        match.wordsFromBeginning = int(words);
-        match.sentencesFromBeginning = sentences;
-        list.push_back(match);
-    };
+    const qsizetype record = FTable->size();
+    FTable->appendOccurrence(firstItem.LocationStart * offsetFactor, EndLocationOfMatch * offsetFactor,
+                             FFileNameIndex, CFile->FileIsUnicode, firstItem.LineNo);
+    // The text level keeps the low 32 bits of the word count, as a match's field does.
     if (DistrOverSentence)
-        add(MatchesSent, WordsFromBeginOfSentence, 0);
+        FTable->setPosition(record, bskSentence, WordsFromBeginOfSentence, 0);
     if (DistrOverParagraph)
-        add(MatchesPara, WordsFromBeginOfParagraph, SentencesFromBeginOfParagraph);
+        FTable->setPosition(record, bskPargraph, WordsFromBeginOfParagraph, SentencesFromBeginOfParagraph);
     if (DistrOverSection)
-        add(MatchesSect, WordsFromBeginOfSection, SentencesFromBeginOfSection);
+        FTable->setPosition(record, bskSection, WordsFromBeginOfSection, SentencesFromBeginOfSection);
     if (DistrOverText)
-        add(MatchesText, WordsFromBeginOfText, SentencesFromBeginOfText);
+        FTable->setPosition(record, bskText, int(WordsFromBeginOfText), SentencesFromBeginOfText);
 }

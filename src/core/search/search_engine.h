@@ -13,7 +13,9 @@
 //
 // Use: create, fill Files, set Pattern, ProgressForm and the DistrOver flags, clear
 // StopProcessing, call Search once, read BinSets, destroy. The engine owns the bin sets;
-// a window that shows one keeps its own copy (TBinSet::CopyTo). The indexed files are
+// a window that shows one keeps its own copy (TBinSet::CopyTo). Every match is one
+// record of one table (match_table.h) that all the bin sets of the search, and the
+// copies made of them, share read-only. The indexed files are
 // not owned and must outlive Search.
 //
 // Failure: Search throws RegexError for a regular expression that does not compile and
@@ -26,6 +28,7 @@
 #include "core/search/bin_set.h"
 #include "core/search/candidate_matcher.h"
 #include "core/search/index_lookahead.h"
+#include "core/search/match_table.h"
 #include "core/search/search_pattern.h"
 #include "core/statistics/baseline_counter.h"
 
@@ -79,6 +82,9 @@ private:
     // Search run (search_engine.cpp).
     void CreateNewBinsets(const QString &TextName, const QString &SectionName);
     void SearchInFile(TIndexedFile &file);
+    void walkItems(TIndexedFile &file);
+    // Counts `words` words in every unit (a word begins the section's group).
+    void countWords(qint64 words);
     void resetFileCounters();
     void handleItem(const TIndexItem &item);
     void handleWord(const TIndexItem &item);
@@ -98,21 +104,17 @@ private:
     void markParagraphStart();
     void restartGroupCounters();
     void nameNextSection(int nameIndex);
-    // A match waiting for its unit to close: what the walk knows of it. All waiting
-    // matches belong to the file being walked, which gives the file index and encoding.
-    struct FoundMatch {
-        qint64 beginOffset;
-        qint64 endOffset;
-        int wordsFromBeginning;
-        int sentencesFromBeginning;
-        int lineNo;
-        int tag;
-    };
-    void ArrangeMatchesByBins(std::vector<FoundMatch> &list, TBinSet *set, qint64 unitWords, int unitSentences);
+    // Completes the matches found since the unit of `level` last closed and places
+    // them into the current group's set of that level (none: not computed).
+    void ArrangeMatchesByBins(int level, qint64 unitWords, int unitSentences);
+    // Record `record` as a match of `level` with its place from the end and percent.
+    TMatch completed(qsizetype record, int level, int fromEnd, int percent) const;
+    // Forgets the matches from record `size` on, in every unit.
+    void forgetMatchesFrom(qsizetype size);
+    // Gives every bin of every set its matches (after the walk, also when it failed).
+    void fillBins();
+    void fillBins(TBinSet &set, int level, const std::vector<std::pair<qsizetype, qsizetype>> &ranges);
     void FillTotalInfo(TBinSet *set);
-    TBinSets *currentGroup();
-    const BinPlacement *placementOf(const TBinSet &set) const;
-    BaselineCounter::Target baselineTarget(TBinSet *set) const;
 
     SearchPattern FPattern;
     CandidateMatcher FMatcher;
@@ -127,15 +129,23 @@ private:
     int FExclParaLessThan = 0;
 
     TIndexedFile *CFile = nullptr;
+    qint64 FPosition = 0;       // the index number of the item being handled
+    std::span<const TIndexItem> FFollowing;  // the items after it that the walk holds
+    bool FCursorMoved = false;  // a look-ahead moved the file's cursor
     QString FTextName;
     int FFileNameIndex = 0;
 
-    std::vector<FoundMatch> MatchesSent;
-    std::vector<FoundMatch> MatchesPara;
-    std::vector<FoundMatch> MatchesSect;
-    std::vector<FoundMatch> MatchesText;
-    // Per group of BinSets, by set kind: the placement tables of the group's sets.
+    // Every match of the search, a record each, in the order found (match_table.h).
+    std::shared_ptr<MatchTable> FTable;
+    // By level (set kind): the bin each record went into, plus one (0: none yet).
+    std::array<PackedColumn, MatchTable::Levels> FPlacedBin;
+    // By level: the first record not yet sorted into a bin of that level; the records
+    // from there on wait for their unit to close.
+    std::array<qsizetype, MatchTable::Levels> FWaiting{};
+    // Per group of BinSets, by set kind: the placement tables of the group's sets, and
+    // the ranges of records whose bins were decided for each set.
     std::vector<std::array<std::optional<BinPlacement>, 4>> FPlacements;
+    std::vector<std::array<std::vector<std::pair<qsizetype, qsizetype>>, 4>> FPlacedRecords;
 
     // Position of the current word in its units.
     int WordsFromBeginOfSentence = 0;
@@ -147,14 +157,15 @@ private:
     int SentencesFromBeginOfText = 1;
 
     int CurrBinSets = -1;
+    // By level: the current group's set (null: not computed, or no group yet) and its
+    // placement table (null: the set places by itself).
+    std::array<BaselineCounter::Target, MatchTable::Levels> FCurrentSets{};
     qint64 EndLocationOfMatch = 0;
 
-    // Where the current sentence and paragraph began, for taking them back out.
-    size_t MatchesAtBeginOfSentencePara = 0;
-    size_t MatchesAtBeginOfSentenceSect = 0;
-    size_t MatchesAtBeginOfSentenceText = 0;
-    size_t MatchesAtBeginOfParagraphSect = 0;
-    size_t MatchesAtBeginOfParagraphText = 0;
+    // Where the current sentence and paragraph began (the number of the first record
+    // found in them), for taking them back out.
+    qsizetype MatchesAtBeginOfSentence = 0;
+    qsizetype MatchesAtBeginOfParagraph = 0;
     int MatchesAtBeginOfSentenceTotal = 0;
     int MatchesAtBeginOfParagraphTotal = 0;
     int WordsAtBeginOfSentenceTotal = 0;
@@ -170,9 +181,9 @@ private:
     int TextNo = 1;
     int MatchesCount = 0;
     int WordsCount = 0;
-    // Tags the sentence-level matches of a paragraph; never reused within a search, so
-    // excluding a paragraph withdraws its own matches only.
-    int FParagraphSerial = 0;
+    // The first record found since a paragraph with words last closed: the matches an
+    // excluded paragraph withdraws from the sentence bins it has already been sorted into.
+    qsizetype FParagraphMatchesStart = 0;
 
     bool SectionBinsCreated = false;
     QString CSecName;

@@ -12,24 +12,6 @@
 #include "core/indexing/indexed_file.h"
 #include "core/search/unit_percent.h"
 
-namespace {
-
-template <typename List>
-void trimTo(List &list, size_t mark)
-{
-    if (list.size() > mark)
-        list.resize(mark);
-}
-
-} // namespace
-
-TBinSets *TSearchEngine::currentGroup()
-{
-    if (CurrBinSets < 0 || CurrBinSets >= int(BinSets.size()))
-        return nullptr;
-    return &BinSets[size_t(CurrBinSets)];
-}
-
 void TSearchEngine::NewSentence()
 {
     if (WordsFromBeginOfSentence <= 0)
@@ -39,10 +21,8 @@ void TSearchEngine::NewSentence()
         ExcludeLastSentence();
     else
         ++SentenceNo;
-    TBinSets *group = currentGroup();
-    ArrangeMatchesByBins(MatchesSent, group ? group->bsSentence.get() : nullptr, WordsFromBeginOfSentence, 0);
-    FBaseline.sentenceClosed(WordsFromBeginOfSentence, !excluded,
-                             baselineTarget(group ? group->bsSentence.get() : nullptr));
+    ArrangeMatchesByBins(bskSentence, WordsFromBeginOfSentence, 0);
+    FBaseline.sentenceClosed(WordsFromBeginOfSentence, !excluded, FCurrentSets[bskSentence]);
     WordsFromBeginOfSentence = 0;
     ++SentencesFromBeginOfParagraph;
     ++SentencesFromBeginOfSection;
@@ -60,13 +40,11 @@ void TSearchEngine::NewParagraph()
         ExcludeLastParagraph();
     else
         ++ParagraphNo;
-    TBinSets *group = currentGroup();
-    ArrangeMatchesByBins(MatchesPara, group ? group->bsParagraphs.get() : nullptr, WordsFromBeginOfParagraph,
-                         sentences);
-    FBaseline.paragraphClosed(baselineTarget(group ? group->bsParagraphs.get() : nullptr));
+    ArrangeMatchesByBins(bskPargraph, WordsFromBeginOfParagraph, sentences);
+    FBaseline.paragraphClosed(FCurrentSets[bskPargraph]);
     WordsFromBeginOfParagraph = 0;
     SentencesFromBeginOfParagraph = 1;
-    ++FParagraphSerial;
+    FParagraphMatchesStart = FTable->size();
     markParagraphStart();
     markSentenceStart();
 }
@@ -84,17 +62,14 @@ void TSearchEngine::closeSection()
         return;
     ++SectionNo;
     ++SectionNoThrough;
-    TBinSets *group = currentGroup();
-    ArrangeMatchesByBins(MatchesSect, group ? group->bsSections.get() : nullptr, WordsFromBeginOfSection,
-                         SentencesFromBeginOfSection - 1);
-    FBaseline.sectionClosed(baselineTarget(group ? group->bsSections.get() : nullptr));
+    ArrangeMatchesByBins(bskSection, WordsFromBeginOfSection, SentencesFromBeginOfSection - 1);
+    FBaseline.sectionClosed(FCurrentSets[bskSection]);
     WordsFromBeginOfSection = 0;
     SentencesFromBeginOfSection = 1;
     SectionBinsCreated = false;
-    if (FPerSection && group) {
-        for (TBinSet *set : {group->bsSentence.get(), group->bsParagraphs.get(), group->bsSections.get(),
-                             group->bsText.get()})
-            FillTotalInfo(set);
+    if (FPerSection && CurrBinSets >= 0) {
+        for (const BaselineCounter::Target &current : FCurrentSets)
+            FillTotalInfo(current.set);
         restartGroupCounters();
     }
     markParagraphStart();
@@ -126,116 +101,150 @@ void TSearchEngine::nameNextSection(int nameIndex)
 void TSearchEngine::finishFile()
 {
     closeSection();
-    TBinSets *group = currentGroup();
-    ArrangeMatchesByBins(MatchesText, group ? group->bsText.get() : nullptr, WordsFromBeginOfText,
-                         SentencesFromBeginOfText - 1);
-    FBaseline.textClosed(baselineTarget(group ? group->bsText.get() : nullptr));
-    if (FPerSection || !group)
+    ArrangeMatchesByBins(bskText, WordsFromBeginOfText, SentencesFromBeginOfText - 1);
+    FBaseline.textClosed(FCurrentSets[bskText]);
+    if (FPerSection || CurrBinSets < 0)
         return;
-    for (TBinSet *set :
-         {group->bsSentence.get(), group->bsParagraphs.get(), group->bsSections.get(), group->bsText.get()})
-        FillTotalInfo(set);
+    for (const BaselineCounter::Target &current : FCurrentSets)
+        FillTotalInfo(current.set);
 }
 
+// The sentence's matches are the last records, found since it began, and none of them
+// has been sorted into a bin yet.
 void TSearchEngine::ExcludeLastSentence()
 {
-    MatchesSent.clear();
-    trimTo(MatchesPara, MatchesAtBeginOfSentencePara);
-    trimTo(MatchesSect, MatchesAtBeginOfSentenceSect);
-    trimTo(MatchesText, MatchesAtBeginOfSentenceText);
+    FWaiting[bskSentence] = FTable->size();
+    forgetMatchesFrom(MatchesAtBeginOfSentence);
     MatchesCount = MatchesAtBeginOfSentenceTotal;
     WordsCount = WordsAtBeginOfSentenceTotal;
 }
 
 void TSearchEngine::ExcludeLastParagraph()
 {
-    MatchesSent.clear();
-    MatchesPara.clear();
-    trimTo(MatchesSect, MatchesAtBeginOfParagraphSect);
-    trimTo(MatchesText, MatchesAtBeginOfParagraphText);
-    // The paragraph's sentences were sorted into the sentence bins as they closed. They
-    // were the last to arrive, so they are the tail of each bin: removing from the end
-    // keeps an excluded paragraph's cost to its own matches.
-    TBinSets *group = currentGroup();
-    FBaseline.paragraphExcluded(baselineTarget(group ? group->bsSentence.get() : nullptr));
-    if (group && group->bsSentence) {
-        for (int i = 0; i < group->bsSentence->Count(); ++i) {
-            std::vector<TMatch> &matches = group->bsSentence->GetBin(i).Matches();
-            while (!matches.empty() && matches.back().Tag == FParagraphSerial)
-                matches.pop_back();
-        }
-    }
+    FWaiting[bskSentence] = FWaiting[bskPargraph] = FTable->size();
+    // The paragraph's sentences were sorted into the sentence bins as they closed: those
+    // records go back out of the bins.
+    FPlacedBin[bskSentence].truncate(FParagraphMatchesStart);
+    forgetMatchesFrom(MatchesAtBeginOfParagraph);
+    FBaseline.paragraphExcluded(FCurrentSets[bskSentence]);
     MatchesCount = MatchesAtBeginOfParagraphTotal;
     WordsCount = WordsAtBeginOfParaTotal;
     SentenceNo = SentencesAtBeginOfParaTotal;
 }
 
+// No unit has sorted those records into a bin except the sentences of the current
+// group, whose ranges end there now.
+void TSearchEngine::forgetMatchesFrom(qsizetype size)
+{
+    FTable->truncate(size);
+    for (int level = 0; level < MatchTable::Levels; ++level) {
+        FPlacedBin[size_t(level)].truncate(size);
+        FWaiting[size_t(level)] = std::min(FWaiting[size_t(level)], size);
+    }
+    FParagraphMatchesStart = std::min(FParagraphMatchesStart, size);
+    if (CurrBinSets < 0)
+        return;
+    for (auto &ranges : FPlacedRecords[size_t(CurrBinSets)]) {
+        while (!ranges.empty() && ranges.back().first >= size)
+            ranges.pop_back();
+        if (!ranges.empty())
+            ranges.back().second = std::min(ranges.back().second, size);
+    }
+}
+
 void TSearchEngine::markSentenceStart()
 {
-    MatchesAtBeginOfSentencePara = MatchesPara.size();
-    MatchesAtBeginOfSentenceSect = MatchesSect.size();
-    MatchesAtBeginOfSentenceText = MatchesText.size();
+    MatchesAtBeginOfSentence = FTable->size();
     MatchesAtBeginOfSentenceTotal = MatchesCount;
     WordsAtBeginOfSentenceTotal = WordsCount;
 }
 
 void TSearchEngine::markParagraphStart()
 {
-    MatchesAtBeginOfParagraphSect = MatchesSect.size();
-    MatchesAtBeginOfParagraphText = MatchesText.size();
+    MatchesAtBeginOfParagraph = FTable->size();
     MatchesAtBeginOfParagraphTotal = MatchesCount;
     WordsAtBeginOfParaTotal = WordsCount;
     SentencesAtBeginOfParaTotal = SentenceNo;
 }
 
-// Completes the positions counted from the unit's end and the percent, places each
-// match into `set` (none: the distribution is not computed) and empties the list.
-void TSearchEngine::ArrangeMatchesByBins(std::vector<FoundMatch> &list, TBinSet *set, qint64 unitWords,
-                                         int unitSentences)
+TMatch TSearchEngine::completed(qsizetype record, int level, int fromEnd, int percent) const
 {
-    if (!set || list.empty()) {
-        list.clear();
-        return;
-    }
-    const bool useSentences = set->Kind != bskSentence;
-    TMatch match;
-    match.FileNameIndex = FFileNameIndex;
-    match.isUnicode = CFile->FileIsUnicode;
-    auto complete = [&](const FoundMatch &found) -> const TMatch & {
-        match.BeginOffest = found.beginOffset;
-        match.EndOffset = found.endOffset;
-        match.LineNo = found.lineNo;
-        match.Tag = found.tag;
-        match.WordsFromBeginning = found.wordsFromBeginning;
-        match.SentecesFromBeginning = found.sentencesFromBeginning;
-        if (useSentences)
-            match.SentecesFromEnd = unitSentences - found.sentencesFromBeginning + 1;
-        else
-            match.WordsFromEnd = int(unitWords) - found.wordsFromBeginning + 1;
-        match.Percent = PercentOfPosition(found.wordsFromBeginning, unitWords);
-        return match;
-    };
-    const BinPlacement *placement = placementOf(*set);
-    for (const FoundMatch &found : list) {
-        const TMatch &completed = complete(found);
-        const int bin = placement ? placement->binFor(completed.Percent, completed.FromBeginning(useSentences),
-                                                      completed.FromEnd(useSentences))
-                                  : set->CorespodingBin(completed, useSentences);
-        // A copy as CreateCopy makes it: `match` never carries an OriOrder.
-        if (bin >= 0)
-            set->GetBin(bin).AddMatch(completed);
-    }
-    list.clear();
+    TMatch match = FTable->match(record, level);
+    (level == bskSentence ? match.WordsFromEnd : match.SentecesFromEnd) = fromEnd;
+    match.Percent = percent;
+    return match;
 }
 
-// The placement tables built for `set` when its group was made, or null when there
-// are none (the set then places by itself).
-const BinPlacement *TSearchEngine::placementOf(const TBinSet &set) const
+// Completes the positions counted from the unit's end and the percent of the records
+// waiting at `level`, and decides their bins in `set`.
+void TSearchEngine::ArrangeMatchesByBins(int level, qint64 unitWords, int unitSentences)
 {
-    if (CurrBinSets < 0 || size_t(CurrBinSets) >= FPlacements.size() || size_t(set.Kind) > 3)
-        return nullptr;
-    const std::optional<BinPlacement> &placement = FPlacements[size_t(CurrBinSets)][size_t(set.Kind)];
-    return placement && placement->usable() ? &*placement : nullptr;
+    const qsizetype first = FWaiting[size_t(level)];
+    const qsizetype last = FTable->size();
+    FWaiting[size_t(level)] = last;
+    TBinSet *set = FCurrentSets[size_t(level)].set;
+    if (!set || first >= last)
+        return;
+    const bool useSentences = set->Kind != bskSentence;
+    const BinPlacement *placement = FCurrentSets[size_t(level)].placement;
+    PackedColumn &placed = FPlacedBin[size_t(level)];
+    for (qsizetype record = first; record < last; ++record) {
+        const int fromBeginning = useSentences ? FTable->sentencesFromBeginning(record, level)
+                                               : FTable->wordsFromBeginning(record, level);
+        const int fromEnd = useSentences ? unitSentences - fromBeginning + 1 : int(unitWords) - fromBeginning + 1;
+        const int percent = PercentOfPosition(FTable->wordsFromBeginning(record, level), unitWords);
+        const int bin = placement ? placement->binFor(percent, fromBeginning, fromEnd)
+                                  : set->CorespodingBin(completed(record, level, fromEnd, percent), useSentences);
+        if (bin < 0)
+            continue;
+        FTable->setFromEndAndPercent(record, level, fromEnd, percent);
+        placed.set(record, bin + 1);
+    }
+    auto &ranges = FPlacedRecords[size_t(CurrBinSets)][size_t(level)];
+    if (!ranges.empty() && ranges.back().second == first)
+        ranges.back().second = last;
+    else
+        ranges.emplace_back(first, last);
+}
+
+void TSearchEngine::fillBins()
+{
+    for (size_t group = 0; group < BinSets.size(); ++group) {
+        const TBinSets &sets = BinSets[group];
+        int level = 0;
+        for (TBinSet *set : {sets.bsSentence.get(), sets.bsParagraphs.get(), sets.bsSections.get(), sets.bsText.get()}) {
+            if (set)
+                fillBins(*set, level, FPlacedRecords[group][size_t(level)]);
+            ++level;
+        }
+    }
+    for (PackedColumn &placed : FPlacedBin)
+        placed.clear();
+}
+
+// Lists the records of each bin in the order they were found, which is the order the
+// walk sorted them into the bin.
+void TSearchEngine::fillBins(TBinSet &set, int level, const std::vector<std::pair<qsizetype, qsizetype>> &ranges)
+{
+    const PackedColumn &placed = FPlacedBin[size_t(level)];
+    std::vector<qsizetype> starts(size_t(set.Count()) + 1, 0);
+    for (const auto &[first, last] : ranges)
+        for (qsizetype record = first; record < last; ++record)
+            if (const qint64 bin = placed.at(record); bin > 0)
+                ++starts[size_t(bin)];
+    for (size_t bin = 1; bin < starts.size(); ++bin)
+        starts[bin] += starts[bin - 1];
+    if (starts.back() == 0)
+        return;
+    auto order = std::make_shared<MatchList::RecordNumbers>(size_t(starts.back()));
+    std::vector<qsizetype> next(starts.begin(), starts.end() - 1);
+    for (const auto &[first, last] : ranges)
+        for (qsizetype record = first; record < last; ++record)
+            if (const qint64 bin = placed.at(record); bin > 0)
+                (*order)[size_t(next[size_t(bin - 1)]++)] = quint32(record);
+    for (int bin = 0; bin < set.Count(); ++bin)
+        set.GetBin(bin).SetMatches(MatchList(FTable, level, order, starts[size_t(bin)],
+                                             starts[size_t(bin) + 1] - starts[size_t(bin)]));
 }
 
 void TSearchEngine::FillTotalInfo(TBinSet *set)
@@ -249,9 +258,4 @@ void TSearchEngine::FillTotalInfo(TBinSet *set)
     set->TotalMatches += MatchesCount;
     set->TotalTexts += TextNo;
     FBaseline.partCounted(set, FTextName, WordsCount, MatchesCount);
-}
-
-BaselineCounter::Target TSearchEngine::baselineTarget(TBinSet *set) const
-{
-    return {set, set ? placementOf(*set) : nullptr};
 }

@@ -123,7 +123,10 @@ void BaselineCounter::countUnit(size_t first, Target target)
     qint64 unitWords = 0;
     for (auto it = begin; it != FSentences.end(); ++it)
         unitWords += it->words;
-    PercentSweep sweep(bins.shape(), unitWords);
+    if (bins.shape().percentOnly) {
+        countByPercent(begin, unitWords, bins);
+        return;
+    }
     qint64 wordsBefore = 0;
     qint64 middleWords = 0;  // of sentences beyond every position bin
     int number = 1;
@@ -131,8 +134,6 @@ void BaselineCounter::countUnit(size_t first, Target target)
         const int fromEnd = sentences - number + 1;
         if (!it->counted) {
             // Only its place counts.
-        } else if (bins.shape().percentOnly) {
-            sweep.add(bins, wordsBefore + 1, wordsBefore + it->words, 1);
         } else if (!bins.shape().byPercent && beyondPositionBins(bins.shape(), number, fromEnd)) {
             middleWords += it->words;
         } else if (!bins.shape().byPercent) {
@@ -145,6 +146,27 @@ void BaselineCounter::countUnit(size_t first, Target target)
     }
     if (middleWords > 0)
         bins.add(1, bins.shape().lastFromBeginning + 1, bins.shape().lastFromEnd + 1, middleWords);
+}
+
+// The Percent alone decides, so the words of consecutive counted sentences are one
+// stretch of positions.
+void BaselineCounter::countByPercent(std::vector<Sentence>::const_iterator first, qint64 unitWords,
+                                     BaselineBins &bins) const
+{
+    PercentSweep sweep(bins.shape(), unitWords);
+    qint64 wordsBefore = 0;
+    qint64 stretchStart = 0;  // first position of the open stretch; 0: none
+    for (auto it = first; it != FSentences.end(); ++it) {
+        if (it->counted && stretchStart == 0) {
+            stretchStart = wordsBefore + 1;
+        } else if (!it->counted && stretchStart > 0) {
+            sweep.add(bins, stretchStart, wordsBefore, 1);
+            stretchStart = 0;
+        }
+        wordsBefore += it->words;
+    }
+    if (stretchStart > 0)
+        sweep.add(bins, stretchStart, wordsBefore, 1);
 }
 
 void BaselineCounter::partCounted(TBinSet *set, const QString &name, qint64 words, qint64 matches) const

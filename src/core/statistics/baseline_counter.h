@@ -60,6 +60,7 @@ private:
     // Counts the sentences from `first` on as the units of a paragraph, section or text.
     void countUnit(size_t first, Target target);
     void countSentence(Target target, int words, int sign);
+    void countByPercent(std::vector<Sentence>::const_iterator first, qint64 unitWords, BaselineBins &bins) const;
     BinShape &shapeOf(const TBinSet &set);
 
     bool FEnabled = true;

@@ -17,6 +17,7 @@ struct TestPattern {
     bool sections = false;
     bool texts = false;
     bool separateTexts = false;
+    bool separateSections = false;
 };
 
 inline QString fixtureJobCorpusFile(const char *name)
@@ -42,6 +43,7 @@ void writeTestJob(const QString &jobFile, const std::vector<TestPattern> &patter
         settings.srSect = p.sections;
         settings.srText = p.texts;
         settings.SeparateBinSetsForEachText = p.separateTexts;
+        settings.SeparateBinSetsForEachSection = p.separateSections;
         job.addPattern(settings);
     }
     TAppSettings jobSettings;

@@ -7,6 +7,7 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <vector>
 
 // Every match of a search for `pattern` over `files` (the text distribution only), in
 // one bin in file order. `textSet`, when given, receives a copy of the text set with
@@ -22,14 +23,17 @@ inline TBin searchAllMatches(const std::vector<TIndexedFile *> &files, const QSt
     const TBinSet &set = *engine.BinSets.front().bsText;
     if (textSet)
         set.CopyTo(*textSet);
-    TBin all;
+    std::vector<TMatch> matches;
     for (const TBin &bin : set.BinList())
         for (const TMatch &match : bin.Matches())
-            all.AddMatch(match);
-    std::stable_sort(all.Matches().begin(), all.Matches().end(), [](const TMatch &a, const TMatch &b) {
+            matches.push_back(match);
+    std::stable_sort(matches.begin(), matches.end(), [](const TMatch &a, const TMatch &b) {
         return a.FileNameIndex != b.FileNameIndex ? a.FileNameIndex < b.FileNameIndex
                                                   : a.BeginOffest < b.BeginOffest;
     });
+    TBin all;
+    for (const TMatch &match : matches)
+        all.AddMatch(match);
     return all;
 }
 

@@ -192,11 +192,13 @@ TEST(BinSetCopy, DeepCopyOfBinsAndTotalsOnly)
     target.SectionName = QStringLiteral("s");
     target.TextName = QStringLiteral("t");
     source.CopyTo(target);
-    source.GetBin(0).GetMatch(0).LineNo = 5;
+    TMatch changed = source.GetBin(0).GetMatch(0);
+    changed.LineNo = 5;
+    source.GetBin(0).SetMatch(0, changed);
 
     ASSERT_EQ(target.Count(), 2);
     EXPECT_EQ(target.GetBin(1).BinType, btPosFromEnd);
-    const TMatch &copy = target.GetBin(0).GetMatch(0);
+    const TMatch copy = target.GetBin(0).GetMatch(0);
     EXPECT_EQ(copy.LineNo, 4);
     EXPECT_EQ(copy.Tag, 9);
     EXPECT_EQ(copy.OriOrder, 0);

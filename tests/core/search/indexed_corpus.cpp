@@ -45,19 +45,19 @@ std::vector<TIndexedFile *> IndexedCorpus::files() const
 
 QStringList describeMatches(const TBinSet &set)
 {
-    std::vector<const TMatch *> matches;
+    std::vector<TMatch> matches;
     for (const TBin &bin : set.BinList())
         for (const TMatch &match : bin.Matches())
-            matches.push_back(&match);
+            matches.push_back(match);
     std::stable_sort(matches.begin(), matches.end(),
-                     [](const TMatch *a, const TMatch *b) { return a->BeginOffest < b->BeginOffest; });
+                     [](const TMatch &a, const TMatch &b) { return a.BeginOffest < b.BeginOffest; });
     const bool sentences = set.Kind != bskSentence;
     QStringList result;
-    for (const TMatch *match : matches)
+    for (const TMatch &match : matches)
         result.append(QStringLiteral("%1/%2:%3")
-                          .arg(match->FromBeginning(sentences))
-                          .arg(match->FromEnd(sentences))
-                          .arg(match->Percent));
+                          .arg(match.FromBeginning(sentences))
+                          .arg(match.FromEnd(sentences))
+                          .arg(match.Percent));
     return result;
 }
 

@@ -147,6 +147,34 @@ TEST_F(SearchEngineTest, MatchOffsetsAndLines)
     EXPECT_FALSE(match.isUnicode);
 }
 
+// The walk reads the index a window at a time; candidates near a window's end read on
+// past it, and every start is still tried once.
+TEST_F(SearchEngineTest, PhrasesAcrossTheEdgesOfTheIndexWindowAreEachFoundOnce)
+{
+    constexpr int Words = 3 * kIndexWindowItems / 2;
+    QByteArray text;
+    for (int i = 0; i < Words; ++i)
+        text += i % 7 == 3 ? "b " : "a ";
+    FCorpus.add(QStringLiteral("w.txt"), text);
+    const struct {
+        const char *pattern;
+        int matches;
+    } rows[] = {
+        {"a a", Words - 1 - 2 * (Words / 7)},  // every pair without the b of each seven
+        {"a @ b", 2 * (Words / 7)},             // the two a before each b: two words apart or one
+        {"b a a a a a a b", Words / 7 - 1},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.pattern);
+        const TBinSet &set = *search(QString::fromUtf8(row.pattern)).BinSets.front().bsSentence;
+        EXPECT_EQ(set.TotalMatches, row.matches);
+        int placed = 0;
+        for (const TBin &bin : set.BinList())
+            placed += bin.Count();
+        EXPECT_EQ(placed, row.matches);
+    }
+}
+
 TEST_F(SearchEngineTest, Utf16OffsetsAreBytesFromZero)
 {
     QByteArray text("\xFF\xFE");

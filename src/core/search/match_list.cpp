@@ -1,0 +1,64 @@
+#include "core/search/match_list.h"
+
+#include <stdexcept>
+#include <string>
+
+MatchList::MatchList(std::shared_ptr<const MatchTable> table, int level, std::shared_ptr<const RecordNumbers> order,
+                     qsizetype first, qsizetype count)
+    : FTable(std::move(table)), FOrder(std::move(order)), FFirst(first), FCount(count), FLevel(level)
+{
+}
+
+void MatchList::checkIndex(qsizetype index) const
+{
+    if (index < 0 || index >= FCount)
+        throw std::out_of_range("match " + std::to_string(index) + " of a bin of " + std::to_string(FCount));
+}
+
+TMatch MatchList::at(qsizetype index) const
+{
+    checkIndex(index);
+    return matchAt(index);
+}
+
+void MatchList::append(const TMatch &match)
+{
+    ownTable().append(match, 0);
+    ++FCount;
+}
+
+void MatchList::replace(qsizetype index, const TMatch &match)
+{
+    checkIndex(index);
+    ownTable().replace(index, match, 0);
+}
+
+void MatchList::erase(qsizetype index)
+{
+    checkIndex(index);
+    copyToOwnTable(index);
+}
+
+MatchTable &MatchList::ownTable()
+{
+    // A table made for a list is created non-const, so writing to it is sound once no
+    // other list shares it.
+    if (!FOwnTable || !FTable || FTable.use_count() != 1 || FOrder || FFirst != 0 || FLevel != 0
+        || FTable->size() != FCount)
+        copyToOwnTable(-1);
+    return const_cast<MatchTable &>(*FTable);
+}
+
+void MatchList::copyToOwnTable(qsizetype skipped)
+{
+    auto table = std::make_shared<MatchTable>();
+    for (qsizetype i = 0; i < FCount; ++i)
+        if (i != skipped)
+            table->append(matchAt(i), 0);
+    FCount = table->size();
+    FTable = std::move(table);
+    FOrder.reset();
+    FFirst = 0;
+    FLevel = 0;
+    FOwnTable = true;
+}

@@ -1,0 +1,146 @@
+#include "core/search/packed_column.h"
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+
+namespace {
+
+constexpr int SmallestStorage = 16;
+
+// Bytes per value for differences up to `range`.
+int widthFor(quint64 range)
+{
+    if (range == 0)
+        return 0;
+    if (range <= 0xffu)
+        return 1;
+    if (range <= 0xffffu)
+        return 2;
+    if (range <= 0xffffffffu)
+        return 4;
+    return 8;
+}
+
+bool fits(quint64 difference, int width)
+{
+    return width == 8 || difference >> (8 * width) == 0;
+}
+
+// The base for values from `least` to `greatest` in `width` bytes. Values of a block
+// arrive in no particular order, so the range is given room on both sides: 0 when it
+// reaches that far (positions and counts start at 1), else the values sit in its middle.
+// Otherwise each new least value would mean encoding the block again.
+qint64 baseFor(qint64 least, qint64 greatest, int width)
+{
+    if (width == 0)
+        return least;
+    if (width == 8)
+        return std::numeric_limits<qint64>::min();
+    const quint64 largest = (quint64(1) << (8 * width)) - 1;
+    if (least >= 0 && quint64(greatest) <= largest)
+        return 0;
+    const quint64 room = (largest - (quint64(greatest) - quint64(least))) / 2;
+    const quint64 roomBelow = quint64(least) - quint64(std::numeric_limits<qint64>::min());
+    return qint64(quint64(least) - std::min(room, roomBelow));
+}
+
+} // namespace
+
+void PackedColumn::setSlowly(qsizetype index, qint64 value)
+{
+    // The values skipped over read 0 from now on, also where a truncated value lay.
+    while (FSize < index) {
+        const qsizetype gap = FSize++;
+        if ((gap >> BlockShift) < qsizetype(FBlocks.size()))
+            write(FBlocks[size_t(gap >> BlockShift)], int(gap & (BlockValues - 1)),
+                  int(gap & (BlockValues - 1)) + 1, 0);
+    }
+    FSize = std::max(FSize, index + 1);
+    const size_t blockIndex = size_t(index >> BlockShift);
+    if (blockIndex >= FBlocks.size()) {
+        if (value == 0)
+            return;  // an absent block reads 0
+        FBlocks.resize(blockIndex + 1);
+    }
+    const qsizetype blockStart = qsizetype(blockIndex) << BlockShift;
+    write(FBlocks[blockIndex], int(index - blockStart), int(std::min(FSize - blockStart, BlockValues)), value);
+}
+
+void PackedColumn::write(Block &block, int offset, int valuesInBlock, qint64 value)
+{
+    const quint64 difference = quint64(value) - quint64(block.base);
+    if (value < block.base || !fits(difference, block.width)) {
+        reencode(block, valuesInBlock, offset, value);
+        return;
+    }
+    if (block.width == 0)
+        return;
+    reserve(block, offset + 1);
+    block.store(offset, difference);
+}
+
+// Gives the block the base and width that hold its first `valuesInBlock` values with
+// `value` at `offset`, and writes them all anew.
+void PackedColumn::reencode(Block &block, int valuesInBlock, int offset, qint64 value)
+{
+    qint64 least = value;
+    qint64 greatest = value;
+    for (int i = 0; i < valuesInBlock; ++i) {
+        if (i == offset)
+            continue;
+        const qint64 v = block.width == 0 ? block.base : block.valueAt(i);
+        least = std::min(least, v);
+        greatest = std::max(greatest, v);
+    }
+    Block encoded;
+    encoded.width = widthFor(quint64(greatest) - quint64(least));
+    encoded.base = baseFor(least, greatest, encoded.width);
+    if (encoded.width > 0) {
+        reserve(encoded, std::max(valuesInBlock, offset + 1));
+        for (int i = 0; i < valuesInBlock; ++i) {
+            const qint64 v = i == offset ? value : block.width == 0 ? block.base : block.valueAt(i);
+            encoded.store(i, quint64(v) - quint64(encoded.base));
+        }
+    }
+    block = std::move(encoded);
+}
+
+void PackedColumn::reserve(Block &block, int values)
+{
+    if (values <= block.capacity)
+        return;
+    int capacity = std::max(SmallestStorage, block.capacity);
+    while (capacity < values)
+        capacity *= 2;
+    capacity = std::min(capacity, int(BlockValues));
+    auto data = std::make_unique_for_overwrite<quint8[]>(size_t(capacity) * size_t(block.width));
+    if (block.data)
+        std::memcpy(data.get(), block.data.get(), size_t(block.capacity) * size_t(block.width));
+    block.data = std::move(data);
+    block.capacity = capacity;
+}
+
+void PackedColumn::truncate(qsizetype size)
+{
+    if (size >= FSize)
+        return;
+    FSize = std::max<qsizetype>(size, 0);
+    const size_t blocks = size_t((FSize + BlockValues - 1) >> BlockShift);
+    if (FBlocks.size() > blocks)
+        FBlocks.resize(blocks);
+}
+
+void PackedColumn::clear()
+{
+    FBlocks.clear();
+    FSize = 0;
+}
+
+qint64 PackedColumn::memoryBytes() const
+{
+    qint64 bytes = qint64(FBlocks.capacity() * sizeof(Block));
+    for (const Block &block : FBlocks)
+        bytes += qint64(block.capacity) * block.width;
+    return bytes;
+}

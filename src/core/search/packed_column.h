@@ -1,0 +1,144 @@
+#pragma once
+// PackedColumn: a column of 64-bit integers, numbered from 0, kept in blocks of 4,096
+// values. Each block holds its values as differences from a base, in the
+// fewest bytes (0, 1, 2, 4 or 8) that hold them all, and grows its storage as values
+// arrive, so a column of small or similar numbers (positions in a sentence, a file
+// number that changes once in thousands of matches) costs one byte a value or nothing.
+// A block that was never given anything but zeros takes no storage at all.
+//
+// Values are written with set(); a value never written since the column last reached
+// that length reads 0, so a column may be written sparsely. Every value of the int64
+// range round-trips exactly. Blocks are never moved once made, so a column grows
+// without copying what it holds; re-encoding touches only the block being written.
+
+#include <QtGlobal>
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+class PackedColumn {
+public:
+    static constexpr int BlockShift = 12;
+    static constexpr qsizetype BlockValues = qsizetype(1) << BlockShift;
+
+    PackedColumn() = default;
+    PackedColumn(const PackedColumn &) = delete;
+    PackedColumn &operator=(const PackedColumn &) = delete;
+    PackedColumn(PackedColumn &&) noexcept = default;
+    PackedColumn &operator=(PackedColumn &&) noexcept = default;
+
+    // One more than the highest index written (and not truncated away since).
+    qsizetype size() const { return FSize; }
+
+    qint64 at(qsizetype index) const
+    {
+        if (index >= FSize || (index >> BlockShift) >= qsizetype(FBlocks.size()))
+            return 0;
+        const Block &block = FBlocks[size_t(index >> BlockShift)];
+        return block.width == 0 ? block.base : block.valueAt(int(index & (BlockValues - 1)));
+    }
+
+    // Writes `value` at `index`; the values between the old size and `index` read 0.
+    // Appending a value that the last block holds as it is stays inline.
+    void set(qsizetype index, qint64 value)
+    {
+        if (index == FSize) {
+            const size_t blockIndex = size_t(index >> BlockShift);
+            if (blockIndex < FBlocks.size() ? FBlocks[blockIndex].tryStore(int(index & (BlockValues - 1)), value)
+                                            : value == 0) {
+                ++FSize;
+                return;
+            }
+        }
+        setSlowly(index, value);
+    }
+    // Forgets every value from `size` on; they read 0 again until written.
+    void truncate(qsizetype size);
+    void clear();
+
+    // The bytes the column holds on the heap, for measuring.
+    qint64 memoryBytes() const;
+
+private:
+    struct Block {
+        qint64 base = 0;     // no greater than the least value of the block
+        int width = 0;       // bytes per value; 0: every value equals base
+        int capacity = 0;    // values the storage has room for
+        std::unique_ptr<quint8[]> data;
+
+        qint64 valueAt(int offset) const
+        {
+            quint64 difference = 0;
+            const quint8 *at = data.get() + size_t(offset) * size_t(width);
+            switch (width) {
+            case 1:
+                difference = *at;
+                break;
+            case 2: {
+                quint16 v;
+                std::memcpy(&v, at, 2);
+                difference = v;
+                break;
+            }
+            case 4: {
+                quint32 v;
+                std::memcpy(&v, at, 4);
+                difference = v;
+                break;
+            }
+            case 8:
+                std::memcpy(&difference, at, 8);
+                break;
+            default:
+                break;
+            }
+            // Unsigned arithmetic: the whole int64 range comes back without overflow.
+            return qint64(quint64(base) + difference);
+        }
+        void store(int offset, quint64 difference)
+        {
+            quint8 *at = data.get() + size_t(offset) * size_t(width);
+            switch (width) {
+            case 1:
+                *at = quint8(difference);
+                break;
+            case 2: {
+                const quint16 v = quint16(difference);
+                std::memcpy(at, &v, 2);
+                break;
+            }
+            case 4: {
+                const quint32 v = quint32(difference);
+                std::memcpy(at, &v, 4);
+                break;
+            }
+            case 8:
+                std::memcpy(at, &difference, 8);
+                break;
+            default:
+                break;
+            }
+        }
+        // Stores `value` when the block holds it as it is: within its range and its
+        // storage.
+        bool tryStore(int offset, qint64 value)
+        {
+            const quint64 difference = quint64(value) - quint64(base);
+            if (width == 0)
+                return difference == 0;
+            if (value < base || offset >= capacity || (width < 8 && difference >> (8 * width) != 0))
+                return false;
+            store(offset, difference);
+            return true;
+        }
+    };
+
+    void setSlowly(qsizetype index, qint64 value);
+    void write(Block &block, int offset, int valuesInBlock, qint64 value);
+    static void reencode(Block &block, int valuesInBlock, int offset, qint64 value);
+    static void reserve(Block &block, int values);
+
+    std::vector<Block> FBlocks;
+    qsizetype FSize = 0;
+};

@@ -1,0 +1,95 @@
+#include "core/search/packed_column.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <vector>
+
+namespace {
+
+constexpr qint64 Min = std::numeric_limits<qint64>::min();
+constexpr qint64 Max = std::numeric_limits<qint64>::max();
+
+std::vector<qint64> valuesOf(const PackedColumn &column)
+{
+    std::vector<qint64> values;
+    for (qsizetype i = 0; i < column.size(); ++i)
+        values.push_back(column.at(i));
+    return values;
+}
+
+PackedColumn columnOf(const std::vector<qint64> &values)
+{
+    PackedColumn column;
+    for (size_t i = 0; i < values.size(); ++i)
+        column.set(qsizetype(i), values[i]);
+    return column;
+}
+
+} // namespace
+
+TEST(PackedColumn, GivesBackEveryValueItWasGiven)
+{
+    const struct {
+        const char *name;
+        std::vector<qint64> values;
+    } rows[] = {
+        {"one value", {42}},
+        {"equal values", {7, 7, 7, 7}},
+        {"zeros then a value", {0, 0, 0, 300}},
+        {"a value then zeros", {300, 0, 0, 0}},
+        {"widening step by step", {1, 200, 70000, 5000000000LL, -1}},
+        {"negative values", {-5, -300, -70000, 12}},
+        {"the ends of the range", {Max, Min, 0, Max, Min}},
+        {"the same extremes", {Min, Min}},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(valuesOf(columnOf(row.values)), row.values);
+    }
+}
+
+TEST(PackedColumn, ValuesAcrossBlocksKeepTheirOwnWidths)
+{
+    std::vector<qint64> values;
+    for (qint64 i = 0; i < 3 * PackedColumn::BlockValues + 5; ++i)
+        values.push_back(i % 3 == 0 ? 1000000 + i : i / 7);
+    values[size_t(PackedColumn::BlockValues) + 1] = Min;  // one wide block
+    EXPECT_EQ(valuesOf(columnOf(values)), values);
+}
+
+// Values never written read 0, also where values lay before a truncation.
+TEST(PackedColumn, UnwrittenAndTruncatedValuesReadZero)
+{
+    PackedColumn column;
+    column.set(2, 9);
+    EXPECT_EQ(valuesOf(column), (std::vector<qint64>{0, 0, 9}));
+
+    column.set(5, 11);
+    column.set(6, 12);
+    column.truncate(4);
+    EXPECT_EQ(column.size(), 4);
+    EXPECT_EQ(column.at(5), 0);
+    column.set(7, 13);
+    EXPECT_EQ(valuesOf(column), (std::vector<qint64>{0, 0, 9, 0, 0, 0, 0, 13}));
+
+    column.set(1, 4);  // rewriting inside
+    EXPECT_EQ(column.at(1), 4);
+}
+
+TEST(PackedColumn, SmallAndConstantValuesTakeLittleMemory)
+{
+    const qsizetype count = 10 * PackedColumn::BlockValues;
+    PackedColumn smallValues;
+    PackedColumn sameLargeValue;
+    PackedColumn zeros;
+    for (qsizetype i = 0; i < count; ++i) {
+        smallValues.set(i, 1000000000 + i % 200);
+        sameLargeValue.set(i, 5000000000LL);
+        zeros.set(i, 0);
+    }
+    EXPECT_LE(smallValues.memoryBytes(), count + 1024) << "one byte a value";
+    EXPECT_LE(sameLargeValue.memoryBytes(), 1024);
+    EXPECT_EQ(zeros.memoryBytes(), 0);
+    EXPECT_EQ(zeros.size(), count);
+}

@@ -1,0 +1,230 @@
+// The same searches, run over one small corpus (four files, one of them UTF-16, one
+// tagged), must give every group, bin, match and total that was recorded in
+// fixtures/search/search_cases_expected.txt: each syntax, word and character mode,
+// every distribution kind with percentage and position bins, one group, groups per text
+// and per section, excluded sentences and paragraphs, boundaries crossed or not.
+
+#include "core/common/progress.h"
+#include "core/search/file_name_cache.h"
+#include "core/search/indexed_corpus.h"
+#include "core/search/search_engine.h"
+#include "core/settings/app_settings.h"
+#include "support/qt_print.h"
+#include "support/test_files.h"
+
+#include <QFileInfo>
+#include <functional>
+#include <gtest/gtest.h>
+#include <map>
+
+namespace {
+
+QByteArray utf16Text(const char *text)
+{
+    const QString decoded = QString::fromUtf8(text);
+    return QByteArray("\xff\xfe", 2) + QByteArray(reinterpret_cast<const char *>(decoded.utf16()), decoded.size() * 2);
+}
+
+struct CorpusText {
+    const char *name;
+    QByteArray bytes;
+};
+
+std::vector<CorpusText> corpusTexts()
+{
+    return {
+        {"north.txt", "The cat sat on the mat. The cat saw the other cat.\nA dog barked. The cat ran.\n"
+                      "<Sec> Then the cat came home. The old cat slept and the young cat played with the cat toy.\n"
+                      "End.\n<Sec> The cat.\n"},
+        {"south.txt", "Cat. Cat cat cat. The cat.\nOne short.\n"
+                      "The black cat and the white cat met the cat of the house. Concatenate cat category.\n"
+                      "cat\n"},
+        {"east.txt", utf16Text("The grey cat sat. Ο γάτος. The cat and the cat.\nCat cat.\n")},
+        {"tags.txt", "The<w DT> black<w JJ> cat<w NN> sat<w VBD>. The<w DT> cat<w NN> can<w MD> run<w VB> "
+                     "fast<w RB>.\nA<w DT> cot<w NN> is<w VBZ> not<w RB> a<w DT> cat<w NN>.\n"},
+    };
+}
+
+using Tweak = std::function<void(TAppSettings &)>;
+
+struct SearchCase {
+    const char *name;
+    const char *pattern;
+    Tweak tweak;
+    // Which distributions: sentence, paragraph, section, text.
+    std::array<bool, 4> kinds = {true, true, true, true};
+    // A regular expression in character mode: every file is indexed for it first.
+    bool characterExpression = false;
+};
+
+void positionBins(TAppSettings &s)
+{
+    s.SentType = s.ParaType = s.SectType = s.TextType = 2;
+    s.SectPositions = QStringLiteral("1 Other #");
+    s.TextPositions = QStringLiteral("1 2 3 Other 2# 1# #");
+}
+
+std::vector<SearchCase> searchCases()
+{
+    auto none = [](TAppSettings &) {};
+    auto tags = [](TAppSettings &s) { s.psOutsideOfWord = true; s.swSyntax = 3; };
+    return {
+        {"word, percentage bins", "cat", none},
+        {"word, position bins", "cat", positionBins},
+        {"word, position bins counted from the end first", "cat",
+         [](TAppSettings &s) { positionBins(s); s.soForwardBinsPreffered = false; }},
+        {"word, unequal percentage bins", "the",
+         [](TAppSettings &s) { s.SentPercentBins = 7; s.ParaPercentBins = 1; s.SectPercentBins = 10; s.TextPercentBins = 100; }},
+        {"case-sensitive word", "Cat", [](TAppSettings &s) { s.soCaseSensitive = true; }},
+        {"phrase", "the cat", none},
+        {"phrase with a gap", "the @ cat", none},
+        {"phrase across boundaries", "cat the", [](TAppSettings &s) { s.NoBndrsCross = false; }},
+        {"wildcards", "th* c?t", none},
+        {"regular expression over words", "^c.t$", [](TAppSettings &s) { s.swSyntax = 2; }},
+        {"regular expression inside words", "at", [](TAppSettings &s) { s.swSyntax = 2; positionBins(s); }},
+        {"word and tag", "cat&NN", tags},
+        {"tag only", "*&DT", tags},
+        {"characters with wildcards", "c?t", [](TAppSettings &s) { s.soWords = false; }},
+        {"characters across words", "hec", [](TAppSettings &s) { s.soWords = false; positionBins(s); }},
+        {"regular expression over characters", "ca+t",
+         [](TAppSettings &s) { s.soWords = false; s.swSyntax = 2; }, {true, true, true, true}, true},
+        {"one group per text", "cat", [](TAppSettings &s) { s.SeparateBinSetsForEachText = true; }},
+        {"one group per section", "cat", [](TAppSettings &s) { s.SeparateBinSetsForEachSection = true; },
+         {true, true, true, false}},
+        {"groups per section, position bins", "the",
+         [](TAppSettings &s) { s.SeparateBinSetsForEachSection = true; positionBins(s); }},
+        {"short sentences left out", "cat", [](TAppSettings &s) { s.ExclSentLessThan = 3; }},
+        {"short paragraphs left out", "cat", [](TAppSettings &s) { s.ExclParaLessThan = 2; }},
+        {"both left out, position bins, per text", "cat",
+         [](TAppSettings &s) {
+             s.ExclSentLessThan = 3;
+             s.ExclParaLessThan = 2;
+             s.SeparateBinSetsForEachText = true;
+             positionBins(s);
+         }},
+        {"both left out, per section", "the",
+         [](TAppSettings &s) {
+             s.ExclSentLessThan = 4;
+             s.ExclParaLessThan = 2;
+             s.SeparateBinSetsForEachSection = true;
+         }},
+        {"only sentences and texts", "cat", none, {true, false, false, true}},
+        {"only paragraphs", "the", none, {false, true, false, false}},
+        {"nothing matches", "zebra", none},
+    };
+}
+
+QString fileNameOf(int fileNameIndex)
+{
+    return QFileInfo(cachedFileName(fileNameIndex)).fileName();
+}
+
+// Everything a search gives, one line per group, set, bin and match.
+QStringList describeSearch(const TSearchEngine &engine)
+{
+    QStringList lines;
+    for (const TBinSets &group : engine.BinSets) {
+        for (const TBinSet *set :
+             {group.bsSentence.get(), group.bsParagraphs.get(), group.bsSections.get(), group.bsText.get()}) {
+            if (!set)
+                continue;
+            lines.append(QStringLiteral("set %1 text '%2' section '%3': %4")
+                             .arg(int(set->Kind))
+                             .arg(set->TextName, set->SectionName, describeTotals(*set)));
+            QStringList baseline;
+            for (const qint64 words : set->Baseline.binWords)
+                baseline.append(QString::number(words));
+            for (const TextShare &part : set->Baseline.parts)
+                baseline.append(QStringLiteral("%1:%2/%3").arg(part.name).arg(part.words).arg(part.matches));
+            lines.append(QStringLiteral(" baseline ") + baseline.join(u' '));
+            for (const TBin &bin : set->BinList()) {
+                lines.append(QStringLiteral(" bin %1 %2..%3: %4")
+                                 .arg(int(bin.BinType))
+                                 .arg(bin.ValFrom)
+                                 .arg(bin.ValTo)
+                                 .arg(bin.Count()));
+                for (int i = 0; i < bin.Count(); ++i) {
+                    const TMatch match = bin.GetMatch(i);
+                    lines.append(QStringLiteral("  %1 %2 %3 %4 %5% at %6..%7 line %8 of %9%10")
+                                     .arg(match.WordsFromBeginning)
+                                     .arg(match.WordsFromEnd)
+                                     .arg(match.SentecesFromBeginning)
+                                     .arg(match.SentecesFromEnd)
+                                     .arg(match.Percent)
+                                     .arg(match.BeginOffest)
+                                     .arg(match.EndOffset)
+                                     .arg(match.LineNo)
+                                     .arg(fileNameOf(match.FileNameIndex),
+                                          match.isUnicode ? QStringLiteral(" (UTF-16)") : QString()));
+                }
+            }
+        }
+    }
+    return lines;
+}
+
+// The recorded results: "== <case name>" followed by its lines.
+std::map<QString, QStringList> expectedResults()
+{
+    const QString text =
+        QString::fromUtf8(readTestFile(QStringLiteral(TARNVALE_FIXTURES "/search/search_cases_expected.txt")));
+    std::map<QString, QStringList> results;
+    QStringList *current = nullptr;
+    for (const QString &line : text.split(u'\n', Qt::SkipEmptyParts)) {
+        if (line.startsWith(QLatin1String("== ")))
+            current = &results[line.mid(3)];
+        else if (current)
+            current->append(line);
+    }
+    return results;
+}
+
+class SearchCases : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        appSettings().SetDefaults();
+        StopProcessing = false;
+    }
+
+    QStringList run(const SearchCase &c)
+    {
+        usePlainStructureSettings();
+        c.tweak(appSettings());
+        StopProcessing = false;
+        IndexedCorpus corpus;
+        for (const CorpusText &text : corpusTexts()) {
+            TIndexedFile &file = corpus.add(QString::fromUtf8(text.name), text.bytes);
+            if (c.characterExpression) {
+                file.RegExPattern = QString::fromUtf8(c.pattern);
+                file.ParceIt();
+            }
+        }
+        TSearchEngine engine;
+        engine.Files = corpus.files();
+        engine.Pattern = QString::fromUtf8(c.pattern);
+        engine.DistrOverSentence = c.kinds[0];
+        engine.DistrOverParagraph = c.kinds[1];
+        engine.DistrOverSection = c.kinds[2];
+        engine.DistrOverText = c.kinds[3];
+        engine.Search();
+        return describeSearch(engine);
+    }
+};
+
+} // namespace
+
+TEST_F(SearchCases, GiveTheRecordedBinsMatchesAndTotals)
+{
+    const std::map<QString, QStringList> expected = expectedResults();
+    for (const SearchCase &c : searchCases()) {
+        const QString name = QString::fromUtf8(c.name);
+        SCOPED_TRACE(c.name);
+        const QStringList results = run(c);
+        const auto recorded = expected.find(name);
+        if (recorded == expected.end())
+            ADD_FAILURE() << "no recorded results";
+        else
+            EXPECT_EQ(results, recorded->second);
+    }
+}
