@@ -183,7 +183,9 @@ void TSearchEngine::walkItems(TIndexedFile &file)
         FCursorMoved = false;
         qint64 words = 0;
         for (size_t k = 0; k < items.size(); ++k) {
-            const TIndexItem &item = items[k];
+            // A copy: a look-ahead that moves the file's cursor moves or unmaps the window
+            // `items` lies in, and the match is recorded from its first item afterwards.
+            const TIndexItem item = items[k];
             const bool progressPoint = (position & ProgressEveryItemsMask) == ProgressEveryItemsMask;
             if (progressPoint && ProgressForm) {
                 quietly(ProgressForm, [&](ProgressSink &sink) {
