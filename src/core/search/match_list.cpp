@@ -3,9 +3,9 @@
 #include <stdexcept>
 #include <string>
 
-MatchList::MatchList(std::shared_ptr<const MatchTable> table, int level, std::shared_ptr<const RecordNumbers> order,
+MatchList::MatchList(std::shared_ptr<const MatchTable> table, int level, std::shared_ptr<const PackedColumn> records,
                      qsizetype first, qsizetype count)
-    : FTable(std::move(table)), FOrder(std::move(order)), FFirst(first), FCount(count), FLevel(level)
+    : FTable(std::move(table)), FRecords(std::move(records)), FFirst(first), FCount(count), FLevel(level)
 {
 }
 
@@ -43,7 +43,7 @@ MatchTable &MatchList::ownTable()
 {
     // A table made for a list is created non-const, so writing to it is sound once no
     // other list shares it.
-    if (!FOwnTable || !FTable || FTable.use_count() != 1 || FOrder || FFirst != 0 || FLevel != 0
+    if (!FOwnTable || !FTable || FTable.use_count() != 1 || FRecords || FFirst != 0 || FLevel != 0
         || FTable->size() != FCount)
         copyToOwnTable(-1);
     return const_cast<MatchTable &>(*FTable);
@@ -57,7 +57,7 @@ void MatchList::copyToOwnTable(qsizetype skipped)
             table->append(matchAt(i), 0);
     FCount = table->size();
     FTable = std::move(table);
-    FOrder.reset();
+    FRecords.reset();
     FFirst = 0;
     FLevel = 0;
     FOwnTable = true;

@@ -1,10 +1,10 @@
 #pragma once
 // MatchList: the matches of one bin, read as TMatch values built from a MatchTable.
 //
-// After a search a list is a view: a range of record numbers (or of consecutive
-// records) of the search's table, read at the level of its distribution. Every bin
-// set of the search and every document showing one shares that table and those
-// numbers read-only; copying a list copies two pointers and two numbers.
+// After a search a list is a view: a column of record numbers (or a range of
+// consecutive records) of the search's table, read at the level of its distribution.
+// Every bin set of the search and every document showing one shares that table and
+// those numbers read-only; copying a list copies two pointers and two numbers.
 //
 // Changing a list (append, replace, erase) first gives it a table of its own unless
 // it already has one that nothing else shares (copy on write), so a change never shows
@@ -16,16 +16,13 @@
 
 #include <iterator>
 #include <memory>
-#include <vector>
 
 class MatchList {
 public:
-    using RecordNumbers = std::vector<quint32>;
-
     MatchList() = default;
-    // `count` matches of `table` at `level`: the records order[first] ... when `order`
-    // is given, the records first ... otherwise.
-    MatchList(std::shared_ptr<const MatchTable> table, int level, std::shared_ptr<const RecordNumbers> order,
+    // `count` matches of `table` at `level`: the records records[first] ... when
+    // `records` is given, the records first ... otherwise.
+    MatchList(std::shared_ptr<const MatchTable> table, int level, std::shared_ptr<const PackedColumn> records,
               qsizetype first, qsizetype count);
 
     qsizetype size() const { return FCount; }
@@ -72,7 +69,7 @@ public:
 
 private:
     TMatch matchAt(qsizetype index) const { return FTable->match(recordOf(index), FLevel); }
-    qsizetype recordOf(qsizetype index) const { return FOrder ? qsizetype((*FOrder)[size_t(FFirst + index)]) : FFirst + index; }
+    qsizetype recordOf(qsizetype index) const { return FRecords ? FRecords->at(FFirst + index) : FFirst + index; }
     void checkIndex(qsizetype index) const;
     // A table only this list reads and that holds exactly its matches, at level 0.
     MatchTable &ownTable();
@@ -80,7 +77,7 @@ private:
     void copyToOwnTable(qsizetype skipped);
 
     std::shared_ptr<const MatchTable> FTable;
-    std::shared_ptr<const RecordNumbers> FOrder;
+    std::shared_ptr<const PackedColumn> FRecords;
     qsizetype FFirst = 0;
     qsizetype FCount = 0;
     int FLevel = 0;

@@ -27,11 +27,11 @@ bool fits(quint64 difference, int width)
     return width == 8 || difference >> (8 * width) == 0;
 }
 
-// The base for values from `least` to `greatest` in `width` bytes. Values of a block
-// arrive in no particular order, so the range is given room on both sides: 0 when it
-// reaches that far (positions and counts start at 1), else the values sit in its middle.
-// Otherwise each new least value would mean encoding the block again.
-qint64 baseFor(qint64 least, qint64 greatest, int width)
+// The base for values from `least` to `greatest` in `width` bytes, leaving room on
+// both sides so that a new least value seldom means encoding the block again: 0 when
+// the range reaches that far (positions and counts start at 1), else one
+// `shareBelow`-th of the free room below the values.
+qint64 baseFor(qint64 least, qint64 greatest, int width, int shareBelow = 2)
 {
     if (width == 0)
         return least;
@@ -40,7 +40,7 @@ qint64 baseFor(qint64 least, qint64 greatest, int width)
     const quint64 largest = (quint64(1) << (8 * width)) - 1;
     if (least >= 0 && quint64(greatest) <= largest)
         return 0;
-    const quint64 room = (largest - (quint64(greatest) - quint64(least))) / 2;
+    const quint64 room = (largest - (quint64(greatest) - quint64(least))) / quint64(shareBelow);
     const quint64 roomBelow = quint64(least) - quint64(std::numeric_limits<qint64>::min());
     return qint64(quint64(least) - std::min(room, roomBelow));
 }
@@ -58,12 +58,23 @@ void PackedColumn::setSlowly(qsizetype index, qint64 value)
     }
     FSize = std::max(FSize, index + 1);
     const size_t blockIndex = size_t(index >> BlockShift);
+    const qsizetype blockStart = qsizetype(blockIndex) << BlockShift;
     if (blockIndex >= FBlocks.size()) {
         if (value == 0)
             return;  // an absent block reads 0
+        // The values of a column tend to stay alike from block to block: a block begun
+        // with its first value takes the width of the one before, so that it seldom has
+        // to be encoded again as its values arrive.
+        const Block before = FBlocks.empty() ? Block() : Block{FBlocks.back().base, FBlocks.back().width, 0, {}};
         FBlocks.resize(blockIndex + 1);
+        if (index == blockStart && before.width > 0) {
+            Block &block = FBlocks[blockIndex];
+            block.width = before.width;
+            const bool fitsBefore = value >= before.base && fits(quint64(value) - quint64(before.base), before.width);
+            // Most columns grow (offsets, record numbers): a quarter of the room below.
+            block.base = fitsBefore ? before.base : baseFor(value, value, before.width, 4);
+        }
     }
-    const qsizetype blockStart = qsizetype(blockIndex) << BlockShift;
     write(FBlocks[blockIndex], int(index - blockStart), int(std::min(FSize - blockStart, BlockValues)), value);
 }
 

@@ -39,10 +39,9 @@ void TSearchEngine::Search()
 {
     ClearBinSets();
     FPlacements.clear();
-    FPlacedRecords.clear();
+    FBinRecords.clear();
+    FCurrentRecords = nullptr;
     FTable = std::make_shared<MatchTable>();
-    for (PackedColumn &placed : FPlacedBin)
-        placed.clear();
     FWaiting.fill(0);
     CurrBinSets = -1;
     FCurrentSets.fill({});
@@ -120,7 +119,6 @@ void TSearchEngine::CreateNewBinsets(const QString &TextName, const QString &Sec
     group.bsText = makeSet(DistrOverText, bskText, settings.TextType, settings.TextPercentBins,
                            settings.TextPositions);
     FPlacements.resize(BinSets.size());  // one entry per group, this group's last
-    FPlacedRecords.resize(BinSets.size() + 1);
     auto &placements = FPlacements.emplace_back();
     for (const TBinSet *set : {group.bsSentence.get(), group.bsParagraphs.get(), group.bsSections.get(),
                                group.bsText.get()})
@@ -129,10 +127,13 @@ void TSearchEngine::CreateNewBinsets(const QString &TextName, const QString &Sec
     BinSets.push_back(std::move(group));
     CurrBinSets = int(BinSets.size()) - 1;
     const TBinSets &made = BinSets.back();
+    FBinRecords.resize(BinSets.size());
+    FCurrentRecords = &FBinRecords.back();
     size_t level = 0;
     for (TBinSet *set : {made.bsSentence.get(), made.bsParagraphs.get(), made.bsSections.get(), made.bsText.get()}) {
         const std::optional<BinPlacement> &table = placements[level];
-        FCurrentSets[level++] = {set, table && table->usable() ? &*table : nullptr};
+        FCurrentSets[level] = {set, table && table->usable() ? &*table : nullptr};
+        (*FCurrentRecords)[level++].resize(set ? size_t(set->Count()) : 0);
     }
 }
 
@@ -143,7 +144,9 @@ void TSearchEngine::SearchInFile(TIndexedFile &file)
     FFileNameIndex = CacheFileName(file.FileName());
     resetFileCounters();
 
-    file.PrepareIndexBuffer();
+    // No PrepareIndexBuffer: the first load maps the window's records from the index
+    // file (or makes the window when it must read them), so no window of zeros is made
+    // for every file searched.
     struct FreeIndexBuffer {
         TIndexedFile &file;
         ~FreeIndexBuffer() { file.FreeIndexBuffer(); }

@@ -111,9 +111,9 @@ private:
     TMatch completed(qsizetype record, int level, int fromEnd, int percent) const;
     // Forgets the matches from record `size` on, in every unit.
     void forgetMatchesFrom(qsizetype size);
+    static void dropRecordsFrom(std::vector<PackedColumn> &bins, qsizetype first);
     // Gives every bin of every set its matches (after the walk, also when it failed).
     void fillBins();
-    void fillBins(TBinSet &set, int level, const std::vector<std::pair<qsizetype, qsizetype>> &ranges);
     void FillTotalInfo(TBinSet *set);
 
     SearchPattern FPattern;
@@ -137,15 +137,14 @@ private:
 
     // Every match of the search, a record each, in the order found (match_table.h).
     std::shared_ptr<MatchTable> FTable;
-    // By level (set kind): the bin each record went into, plus one (0: none yet).
-    std::array<PackedColumn, MatchTable::Levels> FPlacedBin;
     // By level: the first record not yet sorted into a bin of that level; the records
     // from there on wait for their unit to close.
     std::array<qsizetype, MatchTable::Levels> FWaiting{};
     // Per group of BinSets, by set kind: the placement tables of the group's sets, and
-    // the ranges of records whose bins were decided for each set.
+    // per bin the numbers of the records sorted into it, in the order found.
+    using BinRecords = std::array<std::vector<PackedColumn>, MatchTable::Levels>;
     std::vector<std::array<std::optional<BinPlacement>, 4>> FPlacements;
-    std::vector<std::array<std::vector<std::pair<qsizetype, qsizetype>>, 4>> FPlacedRecords;
+    std::vector<BinRecords> FBinRecords;
 
     // Position of the current word in its units.
     int WordsFromBeginOfSentence = 0;
@@ -160,6 +159,7 @@ private:
     // By level: the current group's set (null: not computed, or no group yet) and its
     // placement table (null: the set places by itself).
     std::array<BaselineCounter::Target, MatchTable::Levels> FCurrentSets{};
+    BinRecords *FCurrentRecords = nullptr;  // the current group's, or null
     qint64 EndLocationOfMatch = 0;
 
     // Where the current sentence and paragraph began (the number of the first record

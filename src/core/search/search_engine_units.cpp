@@ -124,7 +124,8 @@ void TSearchEngine::ExcludeLastParagraph()
     FWaiting[bskSentence] = FWaiting[bskPargraph] = FTable->size();
     // The paragraph's sentences were sorted into the sentence bins as they closed: those
     // records go back out of the bins.
-    FPlacedBin[bskSentence].truncate(FParagraphMatchesStart);
+    if (FCurrentRecords)
+        dropRecordsFrom((*FCurrentRecords)[bskSentence], FParagraphMatchesStart);
     forgetMatchesFrom(MatchesAtBeginOfParagraph);
     FBaseline.paragraphExcluded(FCurrentSets[bskSentence]);
     MatchesCount = MatchesAtBeginOfParagraphTotal;
@@ -137,18 +138,22 @@ void TSearchEngine::ExcludeLastParagraph()
 void TSearchEngine::forgetMatchesFrom(qsizetype size)
 {
     FTable->truncate(size);
-    for (int level = 0; level < MatchTable::Levels; ++level) {
-        FPlacedBin[size_t(level)].truncate(size);
-        FWaiting[size_t(level)] = std::min(FWaiting[size_t(level)], size);
-    }
+    for (qsizetype &waiting : FWaiting)
+        waiting = std::min(waiting, size);
     FParagraphMatchesStart = std::min(FParagraphMatchesStart, size);
-    if (CurrBinSets < 0)
-        return;
-    for (auto &ranges : FPlacedRecords[size_t(CurrBinSets)]) {
-        while (!ranges.empty() && ranges.back().first >= size)
-            ranges.pop_back();
-        if (!ranges.empty())
-            ranges.back().second = std::min(ranges.back().second, size);
+    if (FCurrentRecords)
+        for (std::vector<PackedColumn> &bins : *FCurrentRecords)
+            dropRecordsFrom(bins, size);
+}
+
+// The records of a bin come in the order found, so those from `first` on are its last.
+void TSearchEngine::dropRecordsFrom(std::vector<PackedColumn> &bins, qsizetype first)
+{
+    for (PackedColumn &records : bins) {
+        qsizetype kept = records.size();
+        while (kept > 0 && records.at(kept - 1) >= first)
+            --kept;
+        records.truncate(kept);
     }
 }
 
@@ -187,7 +192,7 @@ void TSearchEngine::ArrangeMatchesByBins(int level, qint64 unitWords, int unitSe
         return;
     const bool useSentences = set->Kind != bskSentence;
     const BinPlacement *placement = FCurrentSets[size_t(level)].placement;
-    PackedColumn &placed = FPlacedBin[size_t(level)];
+    std::vector<PackedColumn> &binRecords = (*FCurrentRecords)[size_t(level)];
     for (qsizetype record = first; record < last; ++record) {
         const int fromBeginning = useSentences ? FTable->sentencesFromBeginning(record, level)
                                                : FTable->wordsFromBeginning(record, level);
@@ -198,53 +203,30 @@ void TSearchEngine::ArrangeMatchesByBins(int level, qint64 unitWords, int unitSe
         if (bin < 0)
             continue;
         FTable->setFromEndAndPercent(record, level, fromEnd, percent);
-        placed.set(record, bin + 1);
+        PackedColumn &records = binRecords[size_t(bin)];
+        records.set(records.size(), record);
     }
-    auto &ranges = FPlacedRecords[size_t(CurrBinSets)][size_t(level)];
-    if (!ranges.empty() && ranges.back().second == first)
-        ranges.back().second = last;
-    else
-        ranges.emplace_back(first, last);
 }
 
 void TSearchEngine::fillBins()
 {
-    for (size_t group = 0; group < BinSets.size(); ++group) {
+    for (size_t group = 0; group < BinSets.size() && group < FBinRecords.size(); ++group) {
         const TBinSets &sets = BinSets[group];
         int level = 0;
         for (TBinSet *set : {sets.bsSentence.get(), sets.bsParagraphs.get(), sets.bsSections.get(), sets.bsText.get()}) {
-            if (set)
-                fillBins(*set, level, FPlacedRecords[group][size_t(level)]);
+            std::vector<PackedColumn> &binRecords = FBinRecords[group][size_t(level)];
+            for (int bin = 0; set && bin < set->Count() && size_t(bin) < binRecords.size(); ++bin) {
+                const qsizetype count = binRecords[size_t(bin)].size();
+                if (count > 0)
+                    set->GetBin(bin).SetMatches(MatchList(
+                        FTable, level, std::make_shared<const PackedColumn>(std::move(binRecords[size_t(bin)])), 0,
+                        count));
+            }
             ++level;
         }
     }
-    for (PackedColumn &placed : FPlacedBin)
-        placed.clear();
-}
-
-// Lists the records of each bin in the order they were found, which is the order the
-// walk sorted them into the bin.
-void TSearchEngine::fillBins(TBinSet &set, int level, const std::vector<std::pair<qsizetype, qsizetype>> &ranges)
-{
-    const PackedColumn &placed = FPlacedBin[size_t(level)];
-    std::vector<qsizetype> starts(size_t(set.Count()) + 1, 0);
-    for (const auto &[first, last] : ranges)
-        for (qsizetype record = first; record < last; ++record)
-            if (const qint64 bin = placed.at(record); bin > 0)
-                ++starts[size_t(bin)];
-    for (size_t bin = 1; bin < starts.size(); ++bin)
-        starts[bin] += starts[bin - 1];
-    if (starts.back() == 0)
-        return;
-    auto order = std::make_shared<MatchList::RecordNumbers>(size_t(starts.back()));
-    std::vector<qsizetype> next(starts.begin(), starts.end() - 1);
-    for (const auto &[first, last] : ranges)
-        for (qsizetype record = first; record < last; ++record)
-            if (const qint64 bin = placed.at(record); bin > 0)
-                (*order)[size_t(next[size_t(bin - 1)]++)] = quint32(record);
-    for (int bin = 0; bin < set.Count(); ++bin)
-        set.GetBin(bin).SetMatches(MatchList(FTable, level, order, starts[size_t(bin)],
-                                             starts[size_t(bin) + 1] - starts[size_t(bin)]));
+    FBinRecords.clear();
+    FCurrentRecords = nullptr;
 }
 
 void TSearchEngine::FillTotalInfo(TBinSet *set)

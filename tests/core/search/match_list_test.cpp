@@ -49,8 +49,10 @@ std::vector<qint64> fieldsOf(const TMatch &match)
 
 TEST(MatchList, ViewReadsTheListedRecordsAtItsLevel)
 {
-    auto order = std::make_shared<MatchList::RecordNumbers>(MatchList::RecordNumbers{4, 1, 3, 0});
-    const MatchList view(tableOfFive(), 2, order, 1, 2);
+    auto records = std::make_shared<PackedColumn>();
+    for (const int record : {4, 1, 3, 0})
+        records->set(records->size(), record);
+    const MatchList view(tableOfFive(), 2, records, 1, 2);
 
     ASSERT_EQ(view.size(), 2);
     EXPECT_EQ(linesOf(view), (std::vector<int>{1, 3}));
