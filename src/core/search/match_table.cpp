@@ -54,24 +54,6 @@ void MatchTable::write(qsizetype index, const TMatch &match, int level)
     columns.percent.set(index, match.Percent);
 }
 
-void MatchTable::appendOccurrence(qint64 beginOffset, qint64 endOffset, int fileNameIndex, bool isUnicode,
-                                  int lineNo)
-{
-    FBeginOffset.set(FSize, beginOffset);
-    FEndDistance.set(FSize, distance(beginOffset, endOffset));
-    FFileNameIndex.set(FSize, fileNameIndex);
-    FUnicode.set(FSize, isUnicode ? 1 : 0);
-    FLineNo.set(FSize, lineNo);
-    ++FSize;
-}
-
-void MatchTable::setFromEndAndPercent(qsizetype index, int level, int fromEnd, int percent)
-{
-    LevelColumns &columns = FLevels[size_t(level)];
-    (level == SentenceLevel ? columns.wordsFromEnd : columns.sentencesFromEnd).set(index, fromEnd);
-    columns.percent.set(index, percent);
-}
-
 template <typename Table, typename Visit>
 void MatchTable::forEachColumn(Table &table, Visit visit)
 {

@@ -41,11 +41,21 @@ public:
 
     // ---- Written by the search walk ----
     // Appends a record for an occurrence; its positions are set with setPosition.
-    void appendOccurrence(qint64 beginOffset, qint64 endOffset, int fileNameIndex, bool isUnicode, int lineNo);
+    void appendOccurrence(qint64 beginOffset, qint64 endOffset, int fileNameIndex, bool isUnicode, int lineNo)
+    {
+        FBeginOffset.set(FSize, beginOffset);
+        FEndDistance.set(FSize, qint64(quint64(endOffset) - quint64(beginOffset)));
+        FFileNameIndex.set(FSize, fileNameIndex);
+        if (isUnicode)  // a value never written reads 0
+            FUnicode.set(FSize, 1);
+        FLineNo.set(FSize, lineNo);
+        ++FSize;
+    }
     void setPosition(qsizetype index, int level, int wordsFromBeginning, int sentencesFromBeginning)
     {
         FLevels[size_t(level)].wordsFromBeginning.set(index, wordsFromBeginning);
-        FLevels[size_t(level)].sentencesFromBeginning.set(index, sentencesFromBeginning);
+        if (sentencesFromBeginning != 0)  // a value never written reads 0
+            FLevels[size_t(level)].sentencesFromBeginning.set(index, sentencesFromBeginning);
     }
     int wordsFromBeginning(qsizetype index, int level) const
     {
@@ -57,7 +67,12 @@ public:
     }
     // The place counted from the unit's end (words in a sentence, sentences in the
     // other units) and the Percent, once the unit is closed.
-    void setFromEndAndPercent(qsizetype index, int level, int fromEnd, int percent);
+    void setFromEndAndPercent(qsizetype index, int level, int fromEnd, int percent)
+    {
+        LevelColumns &columns = FLevels[size_t(level)];
+        (level == SentenceLevel ? columns.wordsFromEnd : columns.sentencesFromEnd).set(index, fromEnd);
+        columns.percent.set(index, percent);
+    }
     // Forgets the records from `size` on.
     void truncate(qsizetype size);
 

@@ -17,6 +17,8 @@ int widthFor(quint64 range)
         return 1;
     if (range <= 0xffffu)
         return 2;
+    if (range <= 0xffffffu)
+        return 3;
     if (range <= 0xffffffffu)
         return 4;
     return 8;
@@ -62,17 +64,18 @@ void PackedColumn::setSlowly(qsizetype index, qint64 value)
     if (blockIndex >= FBlocks.size()) {
         if (value == 0)
             return;  // an absent block reads 0
-        // The values of a column tend to stay alike from block to block: a block begun
-        // with its first value takes the width of the one before, so that it seldom has
-        // to be encoded again as its values arrive.
-        const Block before = FBlocks.empty() ? Block() : Block{FBlocks.back().base, FBlocks.back().width, 0, {}};
+        // The values of a column tend to spread alike from block to block: a block begun
+        // with its first value takes the width that the values of the one before
+        // needed, so that it seldom has to be encoded again as its values arrive.
+        const int widthBefore =
+            FBlocks.empty() ? 0 : widthFor(quint64(FBlocks.back().greatest) - quint64(FBlocks.back().least));
         FBlocks.resize(blockIndex + 1);
-        if (index == blockStart && before.width > 0) {
+        if (index == blockStart && widthBefore > 0) {
             Block &block = FBlocks[blockIndex];
-            block.width = before.width;
-            const bool fitsBefore = value >= before.base && fits(quint64(value) - quint64(before.base), before.width);
+            block.width = widthBefore;
             // Most columns grow (offsets, record numbers): a quarter of the room below.
-            block.base = fitsBefore ? before.base : baseFor(value, value, before.width, 4);
+            block.base = baseFor(value, value, widthBefore, 4);
+            block.least = block.greatest = value;
         }
     }
     write(FBlocks[blockIndex], int(index - blockStart), int(std::min(FSize - blockStart, BlockValues)), value);
@@ -85,6 +88,8 @@ void PackedColumn::write(Block &block, int offset, int valuesInBlock, qint64 val
         reencode(block, valuesInBlock, offset, value);
         return;
     }
+    block.least = std::min(block.least, value);
+    block.greatest = std::max(block.greatest, value);
     if (block.width == 0)
         return;
     reserve(block, offset + 1);
@@ -107,6 +112,8 @@ void PackedColumn::reencode(Block &block, int valuesInBlock, int offset, qint64 
     Block encoded;
     encoded.width = widthFor(quint64(greatest) - quint64(least));
     encoded.base = baseFor(least, greatest, encoded.width);
+    encoded.least = least;
+    encoded.greatest = greatest;
     if (encoded.width > 0) {
         reserve(encoded, std::max(valuesInBlock, offset + 1));
         for (int i = 0; i < valuesInBlock; ++i) {
