@@ -98,7 +98,7 @@ void PackedColumn::write(Block &block, int offset, int valuesInBlock, qint64 val
 
 // Gives the block the base and width that hold its first `valuesInBlock` values with
 // `value` at `offset`, and writes them all anew.
-void PackedColumn::reencode(Block &block, int valuesInBlock, int offset, qint64 value)
+void PackedColumn::reencode(Block &block, int valuesInBlock, int offset, qint64 value) const
 {
     qint64 least = value;
     qint64 greatest = value;
@@ -124,11 +124,12 @@ void PackedColumn::reencode(Block &block, int valuesInBlock, int offset, qint64 
     block = std::move(encoded);
 }
 
-void PackedColumn::reserve(Block &block, int values)
+void PackedColumn::reserve(Block &block, int values) const
 {
     if (values <= block.capacity)
         return;
-    int capacity = std::max(SmallestStorage, block.capacity);
+    const bool firstBlock = FBlocks.size() <= 1;
+    int capacity = firstBlock ? std::max(SmallestStorage, block.capacity) : int(BlockValues);
     while (capacity < values)
         capacity *= 2;
     capacity = std::min(capacity, int(BlockValues));

@@ -150,8 +150,10 @@ private:
 
     void setSlowly(qsizetype index, qint64 value);
     void write(Block &block, int offset, int valuesInBlock, qint64 value);
-    static void reencode(Block &block, int valuesInBlock, int offset, qint64 value);
-    static void reserve(Block &block, int values);
+    void reencode(Block &block, int valuesInBlock, int offset, qint64 value) const;
+    // Makes room for `values` values. The first block grows in steps, so a short
+    // column stays small; once a column fills blocks, a block gets all its room at once.
+    void reserve(Block &block, int values) const;
 
     std::vector<Block> FBlocks;
     qsizetype FSize = 0;
