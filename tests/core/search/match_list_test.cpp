@@ -37,6 +37,21 @@ std::shared_ptr<MatchTable> tableOfFive()
     return table;
 }
 
+std::shared_ptr<PackedColumn> recordsOf(std::initializer_list<int> records)
+{
+    auto column = std::make_shared<PackedColumn>();
+    for (const int record : records)
+        column->set(column->size(), record);
+    return column;
+}
+
+std::shared_ptr<MatchStore> storeOf(const std::shared_ptr<MatchTable> &table)
+{
+    auto store = std::make_shared<MatchStore>();
+    store->appendRun(table, 0, table->size());
+    return store;
+}
+
 // What TMatch::CopyTo copies.
 std::vector<qint64> fieldsOf(const TMatch &match)
 {
@@ -49,10 +64,7 @@ std::vector<qint64> fieldsOf(const TMatch &match)
 
 TEST(MatchList, ViewReadsTheListedRecordsAtItsLevel)
 {
-    auto records = std::make_shared<PackedColumn>();
-    for (const int record : {4, 1, 3, 0})
-        records->set(records->size(), record);
-    const MatchList view(tableOfFive(), 2, records, 1, 2);
+    const MatchList view(storeOf(tableOfFive()), 2, recordsOf({4, 1, 3, 0}), 1, 2);
 
     ASSERT_EQ(view.size(), 2);
     EXPECT_EQ(linesOf(view), (std::vector<int>{1, 3}));
@@ -88,7 +100,7 @@ TEST(MatchList, ChangingACopyLeavesTheOthersAlone)
 TEST(MatchList, ViewGivenMatchesGetsItsOwnTable)
 {
     const std::shared_ptr<MatchTable> table = tableOfFive();
-    MatchList view(table, 2, nullptr, 1, 3);
+    MatchList view(storeOf(table), 2, recordsOf({1, 2, 3}), 0, 3);
     MatchList other = view;
 
     view.append(matchAt(7));
@@ -126,4 +138,29 @@ TEST(MatchList, KeepsEveryFieldACopyKeepsAtItsExtremes)
     EXPECT_EQ(fieldsOf(back), fieldsOf(wide.CreateCopy()));
     EXPECT_EQ(back.OriOrder, 0);
     EXPECT_EQ(bin.GetMatch(0).BeginOffest, 0);
+}
+
+// The walks of a search write to tables of their own; the store numbers each file's
+// records in corpus order, whichever table holds them.
+TEST(MatchStore, NumbersRunsOfSeveralTablesInTheOrderGiven)
+{
+    const std::shared_ptr<MatchTable> one = tableOfFive();
+    const std::shared_ptr<MatchTable> two = tableOfFive();
+    for (int i = 0; i < 5; ++i) {
+        TMatch match = two->match(i, 0);
+        match.LineNo = 100 + i;
+        two->replace(i, match, 0);
+    }
+    MatchStore store;
+    store.appendRun(two, 3, 2);   // file 1 was walked by the second table
+    store.appendRun(one, 0, 2);   // file 2 by the first
+    store.appendRun(two, 0, 0);   // file 3 has no matches
+    store.appendRun(one, 2, 3);   // file 4 follows file 2 in the first table
+
+    ASSERT_EQ(store.size(), 7);
+    std::vector<int> lines;
+    for (qsizetype record = 0; record < store.size(); ++record)
+        lines.push_back(store.match(record, 0).LineNo);
+    EXPECT_EQ(lines, (std::vector<int>{103, 104, 0, 1, 2, 3, 4}));
+    EXPECT_EQ(store.match(6, 2).WordsFromBeginning, 40);
 }

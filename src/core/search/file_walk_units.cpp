@@ -1,4 +1,4 @@
-// TSearchEngine: closing sentences, paragraphs, sections and files; excluding units
+// FileWalk: closing sentences, paragraphs, sections and files; excluding units
 // that are too short; sorting the matches of a closed unit into its bin set; totals.
 //
 // Counting rules. A unit is counted when it closes with words in it and is not
@@ -7,16 +7,17 @@
 // its words and matches back out of every count, but keeps its place in the word and
 // sentence positions of the units around it.
 
-#include "core/search/search_engine.h"
+#include "core/search/file_walk.h"
 
 #include "core/indexing/indexed_file.h"
 #include "core/search/unit_percent.h"
 
-void TSearchEngine::NewSentence()
+void FileWalk::NewSentence()
 {
     if (WordsFromBeginOfSentence <= 0)
         return;
-    const bool excluded = FExclSentLessThan > 0 && WordsFromBeginOfSentence < FExclSentLessThan;
+    const int fewest = FContext.excludeSentencesBelow;
+    const bool excluded = fewest > 0 && WordsFromBeginOfSentence < fewest;
     if (excluded)
         ExcludeLastSentence();
     else
@@ -30,13 +31,13 @@ void TSearchEngine::NewSentence()
     markSentenceStart();
 }
 
-void TSearchEngine::NewParagraph()
+void FileWalk::NewParagraph()
 {
     NewSentence();
     if (WordsFromBeginOfParagraph <= 0)
         return;
     const int sentences = SentencesFromBeginOfParagraph - 1;
-    if (FExclParaLessThan > 0 && sentences < FExclParaLessThan)
+    if (FContext.excludeParagraphsBelow > 0 && sentences < FContext.excludeParagraphsBelow)
         ExcludeLastParagraph();
     else
         ++ParagraphNo;
@@ -49,13 +50,13 @@ void TSearchEngine::NewParagraph()
     markSentenceStart();
 }
 
-void TSearchEngine::NewSection(int nameIndex)
+void FileWalk::NewSection(int nameIndex)
 {
     closeSection();
     nameNextSection(nameIndex);
 }
 
-void TSearchEngine::closeSection()
+void FileWalk::closeSection()
 {
     NewParagraph();
     if (WordsFromBeginOfSection <= 0)
@@ -67,7 +68,7 @@ void TSearchEngine::closeSection()
     WordsFromBeginOfSection = 0;
     SentencesFromBeginOfSection = 1;
     SectionBinsCreated = false;
-    if (FPerSection && CurrBinSets >= 0) {
+    if (FContext.perSection) {
         for (const BaselineCounter::Target &current : FCurrentSets)
             FillTotalInfo(current.set);
         restartGroupCounters();
@@ -77,7 +78,7 @@ void TSearchEngine::closeSection()
 }
 
 // With one group per section the counts start again for the next section's group.
-void TSearchEngine::restartGroupCounters()
+void FileWalk::restartGroupCounters()
 {
     SentenceNo = ParagraphNo = SectionNo = TextNo = 1;
     MatchesCount = WordsCount = 0;
@@ -86,7 +87,7 @@ void TSearchEngine::restartGroupCounters()
 // The name of the section that begins after a delimiter: its name in the index, or
 // "#" and its number. Also after a section without words, so the next group is named
 // after the section it belongs to.
-void TSearchEngine::nameNextSection(int nameIndex)
+void FileWalk::nameNextSection(int nameIndex)
 {
     CSecName = QStringLiteral("#") + QString::number(SectionNoThrough);
     try {
@@ -98,12 +99,12 @@ void TSearchEngine::nameNextSection(int nameIndex)
     }
 }
 
-void TSearchEngine::finishFile()
+void FileWalk::finishFile()
 {
     closeSection();
     ArrangeMatchesByBins(bskText, WordsFromBeginOfText, SentencesFromBeginOfText - 1);
     FBaseline.textClosed(FCurrentSets[bskText]);
-    if (FPerSection || CurrBinSets < 0)
+    if (FContext.perSection)
         return;
     for (const BaselineCounter::Target &current : FCurrentSets)
         FillTotalInfo(current.set);
@@ -111,7 +112,7 @@ void TSearchEngine::finishFile()
 
 // The sentence's matches are the last records, found since it began, and none of them
 // has been sorted into a bin yet.
-void TSearchEngine::ExcludeLastSentence()
+void FileWalk::ExcludeLastSentence()
 {
     FWaiting[bskSentence] = FTable->size();
     forgetMatchesFrom(MatchesAtBeginOfSentence);
@@ -119,7 +120,7 @@ void TSearchEngine::ExcludeLastSentence()
     WordsCount = WordsAtBeginOfSentenceTotal;
 }
 
-void TSearchEngine::ExcludeLastParagraph()
+void FileWalk::ExcludeLastParagraph()
 {
     FWaiting[bskSentence] = FWaiting[bskPargraph] = FTable->size();
     // The paragraph's sentences were sorted into the sentence bins as they closed: those
@@ -135,7 +136,7 @@ void TSearchEngine::ExcludeLastParagraph()
 
 // No unit has sorted those records into a bin except the sentences of the current
 // group, whose ranges end there now.
-void TSearchEngine::forgetMatchesFrom(qsizetype size)
+void FileWalk::forgetMatchesFrom(qsizetype size)
 {
     FTable->truncate(size);
     for (qsizetype &waiting : FWaiting)
@@ -147,7 +148,7 @@ void TSearchEngine::forgetMatchesFrom(qsizetype size)
 }
 
 // The records of a bin come in the order found, so those from `first` on are its last.
-void TSearchEngine::dropRecordsFrom(std::vector<PackedColumn> &bins, qsizetype first)
+void FileWalk::dropRecordsFrom(std::vector<PackedColumn> &bins, qsizetype first) const
 {
     for (PackedColumn &records : bins) {
         qsizetype kept = records.size();
@@ -157,14 +158,14 @@ void TSearchEngine::dropRecordsFrom(std::vector<PackedColumn> &bins, qsizetype f
     }
 }
 
-void TSearchEngine::markSentenceStart()
+void FileWalk::markSentenceStart()
 {
     MatchesAtBeginOfSentence = FTable->size();
     MatchesAtBeginOfSentenceTotal = MatchesCount;
     WordsAtBeginOfSentenceTotal = WordsCount;
 }
 
-void TSearchEngine::markParagraphStart()
+void FileWalk::markParagraphStart()
 {
     MatchesAtBeginOfParagraph = FTable->size();
     MatchesAtBeginOfParagraphTotal = MatchesCount;
@@ -172,7 +173,7 @@ void TSearchEngine::markParagraphStart()
     SentencesAtBeginOfParaTotal = SentenceNo;
 }
 
-TMatch TSearchEngine::completed(qsizetype record, int level, int fromEnd, int percent) const
+TMatch FileWalk::completed(qsizetype record, int level, int fromEnd, int percent) const
 {
     TMatch match = FTable->match(record, level);
     (level == bskSentence ? match.WordsFromEnd : match.SentecesFromEnd) = fromEnd;
@@ -182,7 +183,7 @@ TMatch TSearchEngine::completed(qsizetype record, int level, int fromEnd, int pe
 
 // Completes the positions counted from the unit's end and the percent of the records
 // waiting at `level`, and decides their bins in `set`.
-void TSearchEngine::ArrangeMatchesByBins(int level, qint64 unitWords, int unitSentences)
+void FileWalk::ArrangeMatchesByBins(int level, qint64 unitWords, int unitSentences)
 {
     const qsizetype first = FWaiting[size_t(level)];
     const qsizetype last = FTable->size();
@@ -208,28 +209,7 @@ void TSearchEngine::ArrangeMatchesByBins(int level, qint64 unitWords, int unitSe
     }
 }
 
-void TSearchEngine::fillBins()
-{
-    for (size_t group = 0; group < BinSets.size() && group < FBinRecords.size(); ++group) {
-        const TBinSets &sets = BinSets[group];
-        int level = 0;
-        for (TBinSet *set : {sets.bsSentence.get(), sets.bsParagraphs.get(), sets.bsSections.get(), sets.bsText.get()}) {
-            std::vector<PackedColumn> &binRecords = FBinRecords[group][size_t(level)];
-            for (int bin = 0; set && bin < set->Count() && size_t(bin) < binRecords.size(); ++bin) {
-                const qsizetype count = binRecords[size_t(bin)].size();
-                if (count > 0)
-                    set->GetBin(bin).SetMatches(MatchList(
-                        FTable, level, std::make_shared<const PackedColumn>(std::move(binRecords[size_t(bin)])), 0,
-                        count));
-            }
-            ++level;
-        }
-    }
-    FBinRecords.clear();
-    FCurrentRecords = nullptr;
-}
-
-void TSearchEngine::FillTotalInfo(TBinSet *set)
+void FileWalk::FillTotalInfo(TBinSet *set)
 {
     if (!set)
         return;
