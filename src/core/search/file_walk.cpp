@@ -66,7 +66,7 @@ FileResult FileWalk::walk(TIndexedFile &file, int fileNameIndex, WalkProgress &p
     try {
         FGroups.push_back(makeWalkGroup(FContext, QString(), QString(), FBaseline));
         useGroup(FGroups.back(), inheritedRecords);
-        walkFile(file, progress);
+        result.stopped = walkFile(file, progress);
     } catch (...) {
         result.error = std::current_exception();
     }
@@ -79,7 +79,7 @@ FileResult FileWalk::walk(TIndexedFile &file, int fileNameIndex, WalkProgress &p
     return result;
 }
 
-void FileWalk::walkFile(TIndexedFile &file, WalkProgress &progress)
+bool FileWalk::walkFile(TIndexedFile &file, WalkProgress &progress)
 {
     CFile = &file;
     FTextName = fileNameOnly(file.FileName());
@@ -100,8 +100,9 @@ void FileWalk::walkFile(TIndexedFile &file, WalkProgress &progress)
         newGroup(FTextName, QString());
     SectionBinsCreated = !FContext.perSection;
 
-    walkItems(file, progress);
+    const bool stopped = walkItems(file, progress);
     finishFile();
+    return stopped;
 }
 
 void FileWalk::newGroup(const QString &textName, const QString &sectionName)
@@ -127,7 +128,7 @@ void FileWalk::useGroup(WalkGroup &group, BinRecords *records)
 // Most items are words that cannot begin a match: the walk only counts them, and adds
 // the count to the unit counters when anything else comes (countWords). Whether to stop
 // is asked at the start and every 4,096 items.
-void FileWalk::walkItems(TIndexedFile &file, WalkProgress &progress)
+bool FileWalk::walkItems(TIndexedFile &file, WalkProgress &progress)
 {
     const bool wordsMayMatch = FPattern.CanMatch() && !FPattern.MatchesComeFromIndex();
     qint64 position = 0;
@@ -136,7 +137,7 @@ void FileWalk::walkItems(TIndexedFile &file, WalkProgress &progress)
         file.iSeek(position);
         const std::span<const TIndexItem> items = file.iItemsHeld();
         if (items.empty())
-            return;
+            return false;
         FCursorMoved = false;
         qint64 words = 0;
         for (size_t k = 0; k < items.size(); ++k) {
@@ -159,6 +160,7 @@ void FileWalk::walkItems(TIndexedFile &file, WalkProgress &progress)
         }
         countWords(words);
     }
+    return true;
 }
 
 void FileWalk::countWords(qint64 words)

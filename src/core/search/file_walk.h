@@ -94,6 +94,9 @@ struct FileResult {
     std::deque<WalkGroup> groups;
     // An error that ended the walk; what was made before it is kept.
     std::exception_ptr error;
+    // The walk was told to stop before the file's end (the file is finished where it
+    // stood).
+    bool stopped = false;
 };
 
 // Told where the walk stands; decides whether it goes on.
@@ -130,8 +133,10 @@ public:
 
 private:
     // The walk (file_walk.cpp).
-    void walkFile(TIndexedFile &file, WalkProgress &progress);
-    void walkItems(TIndexedFile &file, WalkProgress &progress);
+    // Whether the walk was told to stop before the end.
+    bool walkFile(TIndexedFile &file, WalkProgress &progress);
+    // Whether the walk was told to stop before the end.
+    bool walkItems(TIndexedFile &file, WalkProgress &progress);
     void newGroup(const QString &textName, const QString &sectionName);
     void useGroup(WalkGroup &group, BinRecords *records = nullptr);
     void countWords(qint64 words);
