@@ -140,6 +140,23 @@ void PackedColumn::reserve(Block &block, int values) const
     block.capacity = capacity;
 }
 
+void PackedColumn::appendShifted(const PackedColumn &from, qint64 shift)
+{
+    for (size_t blockIndex = 0; blockIndex < from.FBlocks.size(); ++blockIndex) {
+        const Block &block = from.FBlocks[blockIndex];
+        const qsizetype blockStart = qsizetype(blockIndex) << BlockShift;
+        const int values = int(std::min(from.FSize - blockStart, BlockValues));
+        for (int offset = 0; offset < values; ++offset) {
+            const qint64 value = block.width == 0 ? block.base : block.valueAt(offset);
+            set(FSize, qint64(quint64(value) + quint64(shift)));
+        }
+    }
+    // Values past the last block of `from` read 0.
+    const qsizetype missing = from.FSize - (qsizetype(from.FBlocks.size()) << BlockShift);
+    for (qsizetype i = 0; i < missing; ++i)
+        set(FSize, shift);
+}
+
 void PackedColumn::truncate(qsizetype size)
 {
     if (size >= FSize)

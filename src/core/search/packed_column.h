@@ -54,6 +54,8 @@ public:
         }
         setSlowly(index, value);
     }
+    // Appends the values of `from`, each raised by `shift`.
+    void appendShifted(const PackedColumn &from, qint64 shift);
     // Forgets every value from `size` on; they read 0 again until written.
     void truncate(qsizetype size);
     void clear();

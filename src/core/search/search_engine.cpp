@@ -48,8 +48,7 @@ void appendShifted(PackedColumn &to, PackedColumn &from, qsizetype shift)
         to = std::move(from);
         return;
     }
-    for (qsizetype i = 0; i < from.size(); ++i)
-        to.set(to.size(), from.at(i) + shift);
+    to.appendShifted(from, shift);
 }
 
 } // namespace
