@@ -134,8 +134,8 @@ void FileWalk::ExcludeLastParagraph()
     SentenceNo = SentencesAtBeginOfParaTotal;
 }
 
-// No unit has sorted those records into a bin except the sentences of the current
-// group, whose ranges end there now.
+// Of the units that hold those records only sentences can have sorted them into bins,
+// the current group's; those bins give them back.
 void FileWalk::forgetMatchesFrom(qsizetype size)
 {
     FTable->truncate(size);
