@@ -200,13 +200,15 @@ qint64 searchCommand(ScaleCorpus &c, const QString &pattern)
     return 0;
 }
 
-// One search command, its documents closed again, as each iteration does.
+// One search command, timed as tarnvale-cli times "searching": until its distributions
+// are open. They are closed again afterwards, untimed.
 Clock timedSearch(ScaleCorpus &c, const QString &pattern, qint64 &matches)
 {
     const Clock start = Clock::now();
     matches = searchCommand(c, pattern);
+    const Clock took = Clock::now() - start;
     c.session->ChldForms.CloseAllForms();
-    return Clock::now() - start;
+    return took;
 }
 
 double loadAverage()
