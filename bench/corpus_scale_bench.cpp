@@ -139,11 +139,13 @@ struct ScaleCorpus {
     qint64 bytes = 0;
 };
 
+// Made once per run. It goes at the program's normal end, and with it the corpus folder
+// and the 3 GB of index files the session keeps in the temporary folder.
 ScaleCorpus &scaleCorpus()
 {
-    static ScaleCorpus *instance = [] {
+    static const std::unique_ptr<ScaleCorpus> instance = [] {
         appSettings().SetDefaults();
-        auto *c = new ScaleCorpus;
+        auto c = std::make_unique<ScaleCorpus>();
         c->session = std::make_unique<TSession>(appSettings(), c->folder.filePath(QStringLiteral("settings3.xml")));
         ScaleText generator;
         c->rareWord = generator.rareWord();
