@@ -162,8 +162,6 @@ private:
     // Completes the matches found since the unit of `level` last closed and places
     // them into the current group's set of that level (none: not computed).
     void ArrangeMatchesByBins(int level, qint64 unitWords, int unitSentences);
-    // Record `record` as a match of `level` with its place from the end and percent.
-    TMatch completed(qsizetype record, int level, int fromEnd, int percent) const;
     // Forgets the matches from record `size` on, in every unit.
     void forgetMatchesFrom(qsizetype size);
     void dropRecordsFrom(std::vector<PackedColumn> &bins, qsizetype first) const;

@@ -173,16 +173,8 @@ void FileWalk::markParagraphStart()
     SentencesAtBeginOfParaTotal = SentenceNo;
 }
 
-TMatch FileWalk::completed(qsizetype record, int level, int fromEnd, int percent) const
-{
-    TMatch match = FTable->match(record, level);
-    (level == bskSentence ? match.WordsFromEnd : match.SentecesFromEnd) = fromEnd;
-    match.Percent = percent;
-    return match;
-}
-
-// Completes the positions counted from the unit's end and the percent of the records
-// waiting at `level`, and decides their bins in `set`.
+// Gives the records waiting at `level` the size of their unit, and sorts them into the
+// bins of the current group's set of that level.
 void FileWalk::ArrangeMatchesByBins(int level, qint64 unitWords, int unitSentences)
 {
     const qsizetype first = FWaiting[size_t(level)];
@@ -191,6 +183,7 @@ void FileWalk::ArrangeMatchesByBins(int level, qint64 unitWords, int unitSentenc
     TBinSet *set = FCurrentSets[size_t(level)].set;
     if (!set || first >= last)
         return;
+    FTable->setUnit(first, last, level, unitWords, unitSentences);
     const bool useSentences = set->Kind != bskSentence;
     const BinPlacement *placement = FCurrentSets[size_t(level)].placement;
     std::vector<PackedColumn> &binRecords = (*FCurrentRecords)[size_t(level)];
@@ -200,10 +193,9 @@ void FileWalk::ArrangeMatchesByBins(int level, qint64 unitWords, int unitSentenc
         const int fromEnd = useSentences ? unitSentences - fromBeginning + 1 : int(unitWords) - fromBeginning + 1;
         const int percent = PercentOfPosition(FTable->wordsFromBeginning(record, level), unitWords);
         const int bin = placement ? placement->binFor(percent, fromBeginning, fromEnd)
-                                  : set->CorespodingBin(completed(record, level, fromEnd, percent), useSentences);
+                                  : set->CorespodingBin(FTable->match(record, level), useSentences);
         if (bin < 0)
             continue;
-        FTable->setFromEndAndPercent(record, level, fromEnd, percent);
         PackedColumn &records = binRecords[size_t(bin)];
         records.set(records.size(), record);
     }

@@ -1,5 +1,7 @@
 #include "core/search/match_table.h"
 
+#include "core/search/unit_percent.h"
+
 namespace {
 
 qint64 distance(qint64 from, qint64 to)
@@ -21,6 +23,15 @@ TMatch MatchTable::match(qsizetype index, int level) const
     match.Tag = int(FTag.at(index));
     match.WordsFromBeginning = int(columns.wordsFromBeginning.at(index));
     match.SentecesFromBeginning = int(columns.sentencesFromBeginning.at(index));
+    if (FLayout == Layout::Units) {
+        const qint64 unitWords = columns.unitWords.at(index);
+        if (level == SentenceLevel)
+            match.WordsFromEnd = int(unitWords) - match.WordsFromBeginning + 1;
+        else
+            match.SentecesFromEnd = int(columns.unitSentences.at(index)) - match.SentecesFromBeginning + 1;
+        match.Percent = PercentOfPosition(match.WordsFromBeginning, unitWords);
+        return match;
+    }
     match.WordsFromEnd = int(columns.wordsFromEnd.at(index));
     match.SentecesFromEnd = int(columns.sentencesFromEnd.at(index));
     match.Percent = int(columns.percent.at(index));
@@ -62,7 +73,8 @@ void MatchTable::forEachColumn(Table &table, Visit visit)
         visit(*column);
     for (auto &columns : table.FLevels)
         for (auto *column : {&columns.wordsFromBeginning, &columns.sentencesFromBeginning, &columns.wordsFromEnd,
-                             &columns.sentencesFromEnd, &columns.percent})
+                             &columns.sentencesFromEnd, &columns.percent, &columns.unitWords,
+                             &columns.unitSentences})
             visit(*column);
 }
 

@@ -120,7 +120,7 @@ WalkContext TSearchEngine::walkContext() const
 
 void TSearchEngine::searchOneByOne(const WalkContext &context)
 {
-    auto table = std::make_shared<MatchTable>();
+    auto table = std::make_shared<MatchTable>(MatchTable::Layout::Units);
     FileWalk walk(context, table);
     SinkProgress progress(ProgressForm);
     int filesDone = 0;

@@ -69,7 +69,7 @@ private:
 
 struct Walker {
     Walker(const WalkContext &context, const std::atomic<bool> &stop)
-        : Table(std::make_shared<MatchTable>()), Walk(context, Table), Progress(stop)
+        : Table(std::make_shared<MatchTable>(MatchTable::Layout::Units)), Walk(context, Table), Progress(stop)
     {
     }
     std::shared_ptr<MatchTable> Table;

@@ -1,5 +1,6 @@
 #include "core/search/bin.h"
 #include "core/search/match_list.h"
+#include "core/search/unit_percent.h"
 
 #include <gtest/gtest.h>
 
@@ -26,14 +27,16 @@ std::vector<int> linesOf(const MatchList &list)
     return lines;
 }
 
-// Record i has LineNo i; at level 2 its WordsFromBeginning is 10 * i.
-std::shared_ptr<MatchTable> tableOfFive()
+// Record i has LineNo firstLine + i; at level 2 its WordsFromBeginning is 10 * i, in a
+// unit of 50 words.
+std::shared_ptr<MatchTable> tableOfFive(int firstLine = 0)
 {
-    auto table = std::make_shared<MatchTable>();
+    auto table = std::make_shared<MatchTable>(MatchTable::Layout::Units);
     for (int i = 0; i < 5; ++i) {
-        table->appendOccurrence(10 * i, 10 * i + 2, 0, false, i);
+        table->appendOccurrence(10 * i, 10 * i + 2, 0, false, firstLine + i);
         table->setPosition(i, 2, 10 * i, 1);
     }
+    table->setUnit(0, 5, 2, 50, 1);
     return table;
 }
 
@@ -69,6 +72,8 @@ TEST(MatchList, ViewReadsTheListedRecordsAtItsLevel)
     ASSERT_EQ(view.size(), 2);
     EXPECT_EQ(linesOf(view), (std::vector<int>{1, 3}));
     EXPECT_EQ(view.at(1).WordsFromBeginning, 30);
+    EXPECT_EQ(view.at(1).Percent, PercentOfPosition(30, 50));
+    EXPECT_EQ(view.at(1).SentecesFromEnd, 1);
     EXPECT_EQ(view.at(1).EndOffset, 32);
     EXPECT_THROW(view.at(2), std::out_of_range);
     EXPECT_THROW(view.at(-1), std::out_of_range);
@@ -145,12 +150,7 @@ TEST(MatchList, KeepsEveryFieldACopyKeepsAtItsExtremes)
 TEST(MatchStore, NumbersRunsOfSeveralTablesInTheOrderGiven)
 {
     const std::shared_ptr<MatchTable> one = tableOfFive();
-    const std::shared_ptr<MatchTable> two = tableOfFive();
-    for (int i = 0; i < 5; ++i) {
-        TMatch match = two->match(i, 0);
-        match.LineNo = 100 + i;
-        two->replace(i, match, 0);
-    }
+    const std::shared_ptr<MatchTable> two = tableOfFive(100);
     MatchStore store;
     store.appendRun(two, 3, 2);   // file 1 was walked by the second table
     store.appendRun(one, 0, 2);   // file 2 by the first
