@@ -2,11 +2,12 @@
 // each (about 1 GB; Zipf-like words, sentences, indented paragraphs, a "<Sec>" section
 // every 50 paragraphs), searched with the default settings through the search command,
 // so every search also opens its four distributions as documents, as the program and
-// tarnvale-cli do. The corpus is written and indexed once per run, in a temporary
-// folder.
+// tarnvale-cli do, and walks the files on every core. The corpus is written and indexed
+// once per run, in a temporary folder.
 //
 //   CorpusScale/WalkWithoutMatches  a word that never occurs: wall and CPU time per
 //                                   index item (target: at most 10 ns)
+//   CorpusScale/WalkOneThread       the same walk by the engine on one thread
 //   CorpusScale/FrequentWord        "the", about 9 % of the words
 //   CorpusScale/AbsentWord          the word that never occurs, for comparison
 //   CorpusScale/FirstSearch         in a process of its own whose first search is "the",
@@ -33,6 +34,7 @@
 #include "core/shell/search_options.h"
 #include "core/shell/session.h"
 #include "core/indexing/indexed_file.h"
+#include "core/search/search_engine.h"
 #include "core/settings/app_settings.h"
 
 #include <benchmark/benchmark.h>
@@ -137,11 +139,13 @@ struct ScaleCorpus {
     qint64 bytes = 0;
 };
 
+// Made once per run. It goes at the program's normal end, and with it the corpus folder
+// and the 3 GB of index files the session keeps in the temporary folder.
 ScaleCorpus &scaleCorpus()
 {
-    static ScaleCorpus *instance = [] {
+    static const std::unique_ptr<ScaleCorpus> instance = [] {
         appSettings().SetDefaults();
-        auto *c = new ScaleCorpus;
+        auto c = std::make_unique<ScaleCorpus>();
         c->session = std::make_unique<TSession>(appSettings(), c->folder.filePath(QStringLiteral("settings3.xml")));
         ScaleText generator;
         c->rareWord = generator.rareWord();
@@ -198,13 +202,15 @@ qint64 searchCommand(ScaleCorpus &c, const QString &pattern)
     return 0;
 }
 
-// One search command, its documents closed again, as each iteration does.
+// One search command, timed as tarnvale-cli times "searching": until its distributions
+// are open. They are closed again afterwards, untimed.
 Clock timedSearch(ScaleCorpus &c, const QString &pattern, qint64 &matches)
 {
     const Clock start = Clock::now();
     matches = searchCommand(c, pattern);
+    const Clock took = Clock::now() - start;
     c.session->ChldForms.CloseAllForms();
-    return Clock::now() - start;
+    return took;
 }
 
 double loadAverage()
@@ -310,6 +316,32 @@ void BM_WalkWithoutMatches(benchmark::State &state)
     repeatedSearch(state, AbsentWord);
 }
 
+void BM_WalkOneThread(benchmark::State &state)
+{
+    ScaleCorpus &c = scaleCorpus();
+    appSettings().SetDefaults();
+    std::vector<TIndexedFile *> files;
+    for (int i = 0; i < c.session->corpusCount(); ++i)
+        files.push_back(&c.session->corpusFile(i));
+    Clock total{0, 0};
+    for (auto _ : state) {
+        StopProcessing = false;
+        const Clock start = Clock::now();
+        TSearchEngine engine;
+        engine.Files = files;
+        engine.Pattern = AbsentWord;
+        engine.Threads = 1;
+        engine.Search();
+        const Clock took = Clock::now() - start;
+        total.wall += took.wall;
+        total.cpu += took.cpu;
+    }
+    const double runs = double(state.iterations());
+    state.counters["wall_ns_per_item"] = total.wall / runs / double(c.items) * 1e9;
+    state.counters["cpu_ns_per_item"] = total.cpu / runs / double(c.items) * 1e9;
+    reportCorpus(state, c);
+}
+
 void BM_FrequentWord(benchmark::State &state)
 {
     repeatedSearch(state, FrequentWord);
@@ -393,5 +425,6 @@ BENCHMARK(BM_FirstSearch)->Name("CorpusScale/FirstSearch")->Iterations(1)->Unit(
 BENCHMARK(BM_MemoryPerMatch)->Name("CorpusScale/MemoryPerMatch")->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FewMatchesPeak)->Name("CorpusScale/FewMatchesPeak")->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WalkWithoutMatches)->Name("CorpusScale/WalkWithoutMatches")->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WalkOneThread)->Name("CorpusScale/WalkOneThread")->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrequentWord)->Name("CorpusScale/FrequentWord")->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AbsentWord)->Name("CorpusScale/AbsentWord")->Iterations(3)->Unit(benchmark::kMillisecond);

@@ -90,11 +90,12 @@ struct Corpus {
     qint64 bytes = 0;
 };
 
+// Made once per run; it goes at the program's normal end, with its files.
 Corpus &corpus()
 {
-    static Corpus *instance = [] {
+    static const std::unique_ptr<Corpus> instance = [] {
         appSettings().SetDefaults();
-        auto *c = new Corpus;
+        auto c = std::make_unique<Corpus>();
         const QString path = c->folder.filePath(QStringLiteral("corpus.txt"));
         const QByteArray text = generateCorpus();
         QFile out(path);

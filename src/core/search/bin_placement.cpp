@@ -33,21 +33,3 @@ bool BinPlacement::noteFirst(std::vector<int> &table, int from, int to, int bin)
     return true;
 }
 
-int BinPlacement::lookUp(const std::vector<int> &table, int value)
-{
-    return value >= 0 && size_t(value) < table.size() ? table[size_t(value)] : -1;
-}
-
-int BinPlacement::binFor(int percent, int fromBeginning, int fromEnd) const
-{
-    // The first bin that holds the percentage or the position of the preferred
-    // direction; failing that, a bin of the other direction; failing that, Other.
-    const int byPercent = lookUp(FByPercent, percent);
-    const int preferred = FForward ? lookUp(FForwardPos, fromBeginning) : lookUp(FBackwardPos, fromEnd);
-    if (byPercent >= 0 && preferred >= 0)
-        return std::min(byPercent, preferred);
-    if (byPercent >= 0 || preferred >= 0)
-        return std::max(byPercent, preferred);
-    const int secondary = FForward ? lookUp(FBackwardPos, fromEnd) : lookUp(FForwardPos, fromBeginning);
-    return secondary >= 0 ? secondary : FOther;
-}

@@ -129,6 +129,16 @@ int TBinSet::CorespodingBin(const TMatch &Match, bool UseSentences) const
     return other;
 }
 
+void TBinSet::AddCountsOf(const TBinSet &part)
+{
+    for (const TotalField &total : TotalFields)
+        this->*total.field += part.*total.field;
+    if (Baseline.binWords.size() == part.Baseline.binWords.size())
+        for (size_t bin = 0; bin < Baseline.binWords.size(); ++bin)
+            Baseline.binWords[bin] += part.Baseline.binWords[bin];
+    Baseline.parts.insert(Baseline.parts.end(), part.Baseline.parts.begin(), part.Baseline.parts.end());
+}
+
 void TBinSet::CopyTo(TBinSet &BinSet) const
 {
     BinSet.FBins.clear();

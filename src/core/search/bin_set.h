@@ -67,6 +67,10 @@ public:
     // The index of the bin PlaceMatchIntoCorespodingBin puts `Match` into, or -1.
     int CorespodingBin(const TMatch &Match, bool UseSentences) const;
 
+    // Adds the seven totals of `part` and its baseline (counts per bin, then its texts)
+    // to this set's: `part` counted a further stretch of the same material.
+    void AddCountsOf(const TBinSet &part);
+
     // Clears the target and gives it a copy of every bin (TBin::CopyTo: the matches are
     // shared until one side changes them), the seven totals and the
     // baseline; Kind, Pattern, SectionName and TextName of the target stay as they are.

@@ -28,7 +28,8 @@ public:
     int FileNameIndex = 0;          // index into the file-name cache
     int OriOrder = 0;               // place in its concordance as loaded
     int LineNo = 0;
-    int Tag = 0;                    // paragraph serial of the search that found it
+    int Tag = 0;                    // kept and copied; a search leaves it 0 (it withdraws an
+                                    // excluded paragraph's matches by their records)
     bool isUnicode = false;
 
     int FromBeginning(bool UseSentences) const { return UseSentences ? SentecesFromBeginning : WordsFromBeginning; }

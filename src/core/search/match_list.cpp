@@ -3,9 +3,9 @@
 #include <stdexcept>
 #include <string>
 
-MatchList::MatchList(std::shared_ptr<const MatchTable> table, int level, std::shared_ptr<const RecordNumbers> order,
+MatchList::MatchList(std::shared_ptr<const MatchStore> store, int level, std::shared_ptr<const PackedColumn> records,
                      qsizetype first, qsizetype count)
-    : FTable(std::move(table)), FOrder(std::move(order)), FFirst(first), FCount(count), FLevel(level)
+    : FStore(std::move(store)), FRecords(std::move(records)), FFirst(first), FLevel(level), FCount(count)
 {
 }
 
@@ -41,12 +41,9 @@ void MatchList::erase(qsizetype index)
 
 MatchTable &MatchList::ownTable()
 {
-    // A table made for a list is created non-const, so writing to it is sound once no
-    // other list shares it.
-    if (!FOwnTable || !FTable || FTable.use_count() != 1 || FOrder || FFirst != 0 || FLevel != 0
-        || FTable->size() != FCount)
+    if (!FOwn || FOwn.use_count() != 1)
         copyToOwnTable(-1);
-    return const_cast<MatchTable &>(*FTable);
+    return *FOwn;
 }
 
 void MatchList::copyToOwnTable(qsizetype skipped)
@@ -56,9 +53,9 @@ void MatchList::copyToOwnTable(qsizetype skipped)
         if (i != skipped)
             table->append(matchAt(i), 0);
     FCount = table->size();
-    FTable = std::move(table);
-    FOrder.reset();
+    FOwn = std::move(table);
+    FStore.reset();
+    FRecords.reset();
     FFirst = 0;
     FLevel = 0;
-    FOwnTable = true;
 }

@@ -1,31 +1,27 @@
 #pragma once
-// MatchList: the matches of one bin, read as TMatch values built from a MatchTable.
+// MatchList: the matches of one bin, read as TMatch values built from match records.
 //
-// After a search a list is a view: a range of record numbers (or of consecutive
-// records) of the search's table, read at the level of its distribution. Every bin
-// set of the search and every document showing one shares that table and those
-// numbers read-only; copying a list copies two pointers and two numbers.
+// After a search a list is a view: a column of record numbers of the search's
+// MatchStore, read at the level of its distribution. Every bin set of the search and
+// every document showing one shares that store and those numbers read-only; copying a
+// list copies two pointers and a few numbers.
 //
 // Changing a list (append, replace, erase) first gives it a table of its own unless
 // it already has one that nothing else shares (copy on write), so a change never shows
 // in another list, and a list filled match by match appends in place.
 
-#include "core/search/match_table.h"
+#include "core/search/match_store.h"
 
 #include <QtGlobal>
 
 #include <iterator>
 #include <memory>
-#include <vector>
 
 class MatchList {
 public:
-    using RecordNumbers = std::vector<quint32>;
-
     MatchList() = default;
-    // `count` matches of `table` at `level`: the records order[first] ... when `order`
-    // is given, the records first ... otherwise.
-    MatchList(std::shared_ptr<const MatchTable> table, int level, std::shared_ptr<const RecordNumbers> order,
+    // `count` matches of `store` at `level`: the records numbered records[first] ....
+    MatchList(std::shared_ptr<const MatchStore> store, int level, std::shared_ptr<const PackedColumn> records,
               qsizetype first, qsizetype count);
 
     qsizetype size() const { return FCount; }
@@ -71,20 +67,23 @@ public:
     const_iterator end() const { return {this, FCount}; }
 
 private:
-    TMatch matchAt(qsizetype index) const { return FTable->match(recordOf(index), FLevel); }
-    qsizetype recordOf(qsizetype index) const { return FOrder ? qsizetype((*FOrder)[size_t(FFirst + index)]) : FFirst + index; }
+    TMatch matchAt(qsizetype index) const
+    {
+        return FOwn ? FOwn->match(index, 0) : FStore->match(FRecords->at(FFirst + index), FLevel);
+    }
     void checkIndex(qsizetype index) const;
     // A table only this list reads and that holds exactly its matches, at level 0.
     MatchTable &ownTable();
     // A new table of this list's matches, leaving out the one at `skipped` (-1: none).
     void copyToOwnTable(qsizetype skipped);
 
-    std::shared_ptr<const MatchTable> FTable;
-    std::shared_ptr<const RecordNumbers> FOrder;
+    // A view: the store, the column of record numbers and where the list begins in it.
+    std::shared_ptr<const MatchStore> FStore;
+    std::shared_ptr<const PackedColumn> FRecords;
     qsizetype FFirst = 0;
-    qsizetype FCount = 0;
     int FLevel = 0;
-    // FTable was made by a list for its own matches (this one, or one it was copied
-    // from), so it may be appended to once nothing else shares it.
-    bool FOwnTable = false;
+    // A list given its matches one by one: its own table (shared by copies of the list
+    // until one of them changes).
+    std::shared_ptr<MatchTable> FOwn;
+    qsizetype FCount = 0;
 };

@@ -1,5 +1,7 @@
 #include "core/search/match_table.h"
 
+#include "core/search/unit_percent.h"
+
 namespace {
 
 qint64 distance(qint64 from, qint64 to)
@@ -21,6 +23,15 @@ TMatch MatchTable::match(qsizetype index, int level) const
     match.Tag = int(FTag.at(index));
     match.WordsFromBeginning = int(columns.wordsFromBeginning.at(index));
     match.SentecesFromBeginning = int(columns.sentencesFromBeginning.at(index));
+    if (FLayout == Layout::Units) {
+        const qint64 unitWords = columns.unitWords.at(index);
+        if (level == SentenceLevel)
+            match.WordsFromEnd = int(unitWords) - match.WordsFromBeginning + 1;
+        else
+            match.SentecesFromEnd = int(columns.unitSentences.at(index)) - match.SentecesFromBeginning + 1;
+        match.Percent = PercentOfPosition(match.WordsFromBeginning, unitWords);
+        return match;
+    }
     match.WordsFromEnd = int(columns.wordsFromEnd.at(index));
     match.SentecesFromEnd = int(columns.sentencesFromEnd.at(index));
     match.Percent = int(columns.percent.at(index));
@@ -54,24 +65,6 @@ void MatchTable::write(qsizetype index, const TMatch &match, int level)
     columns.percent.set(index, match.Percent);
 }
 
-void MatchTable::appendOccurrence(qint64 beginOffset, qint64 endOffset, int fileNameIndex, bool isUnicode,
-                                  int lineNo)
-{
-    FBeginOffset.set(FSize, beginOffset);
-    FEndDistance.set(FSize, distance(beginOffset, endOffset));
-    FFileNameIndex.set(FSize, fileNameIndex);
-    FUnicode.set(FSize, isUnicode ? 1 : 0);
-    FLineNo.set(FSize, lineNo);
-    ++FSize;
-}
-
-void MatchTable::setFromEndAndPercent(qsizetype index, int level, int fromEnd, int percent)
-{
-    LevelColumns &columns = FLevels[size_t(level)];
-    (level == SentenceLevel ? columns.wordsFromEnd : columns.sentencesFromEnd).set(index, fromEnd);
-    columns.percent.set(index, percent);
-}
-
 template <typename Table, typename Visit>
 void MatchTable::forEachColumn(Table &table, Visit visit)
 {
@@ -80,7 +73,8 @@ void MatchTable::forEachColumn(Table &table, Visit visit)
         visit(*column);
     for (auto &columns : table.FLevels)
         for (auto *column : {&columns.wordsFromBeginning, &columns.sentencesFromBeginning, &columns.wordsFromEnd,
-                             &columns.sentencesFromEnd, &columns.percent})
+                             &columns.sentencesFromEnd, &columns.percent, &columns.unitWords,
+                             &columns.unitSentences})
             visit(*column);
 }
 

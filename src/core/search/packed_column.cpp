@@ -17,6 +17,8 @@ int widthFor(quint64 range)
         return 1;
     if (range <= 0xffffu)
         return 2;
+    if (range <= 0xffffffu)
+        return 3;
     if (range <= 0xffffffffu)
         return 4;
     return 8;
@@ -27,11 +29,11 @@ bool fits(quint64 difference, int width)
     return width == 8 || difference >> (8 * width) == 0;
 }
 
-// The base for values from `least` to `greatest` in `width` bytes. Values of a block
-// arrive in no particular order, so the range is given room on both sides: 0 when it
-// reaches that far (positions and counts start at 1), else the values sit in its middle.
-// Otherwise each new least value would mean encoding the block again.
-qint64 baseFor(qint64 least, qint64 greatest, int width)
+// The base for values from `least` to `greatest` in `width` bytes, leaving room on
+// both sides so that a new least value seldom means encoding the block again: 0 when
+// the range reaches that far (positions and counts start at 1), else one
+// `shareBelow`-th of the free room below the values.
+qint64 baseFor(qint64 least, qint64 greatest, int width, int shareBelow = 2)
 {
     if (width == 0)
         return least;
@@ -40,7 +42,7 @@ qint64 baseFor(qint64 least, qint64 greatest, int width)
     const quint64 largest = (quint64(1) << (8 * width)) - 1;
     if (least >= 0 && quint64(greatest) <= largest)
         return 0;
-    const quint64 room = (largest - (quint64(greatest) - quint64(least))) / 2;
+    const quint64 room = (largest - (quint64(greatest) - quint64(least))) / quint64(shareBelow);
     const quint64 roomBelow = quint64(least) - quint64(std::numeric_limits<qint64>::min());
     return qint64(quint64(least) - std::min(room, roomBelow));
 }
@@ -58,12 +60,24 @@ void PackedColumn::setSlowly(qsizetype index, qint64 value)
     }
     FSize = std::max(FSize, index + 1);
     const size_t blockIndex = size_t(index >> BlockShift);
+    const qsizetype blockStart = qsizetype(blockIndex) << BlockShift;
     if (blockIndex >= FBlocks.size()) {
         if (value == 0)
             return;  // an absent block reads 0
+        // The values of a column tend to spread alike from block to block: a block begun
+        // with its first value takes the width that the values of the one before
+        // needed, so that it seldom has to be encoded again as its values arrive.
+        const int widthBefore =
+            FBlocks.empty() ? 0 : widthFor(quint64(FBlocks.back().greatest) - quint64(FBlocks.back().least));
         FBlocks.resize(blockIndex + 1);
+        if (index == blockStart && widthBefore > 0) {
+            Block &block = FBlocks[blockIndex];
+            block.width = widthBefore;
+            // Most columns grow (offsets, record numbers): a quarter of the room below.
+            block.base = baseFor(value, value, widthBefore, 4);
+            block.least = block.greatest = value;
+        }
     }
-    const qsizetype blockStart = qsizetype(blockIndex) << BlockShift;
     write(FBlocks[blockIndex], int(index - blockStart), int(std::min(FSize - blockStart, BlockValues)), value);
 }
 
@@ -74,6 +88,8 @@ void PackedColumn::write(Block &block, int offset, int valuesInBlock, qint64 val
         reencode(block, valuesInBlock, offset, value);
         return;
     }
+    block.least = std::min(block.least, value);
+    block.greatest = std::max(block.greatest, value);
     if (block.width == 0)
         return;
     reserve(block, offset + 1);
@@ -82,7 +98,7 @@ void PackedColumn::write(Block &block, int offset, int valuesInBlock, qint64 val
 
 // Gives the block the base and width that hold its first `valuesInBlock` values with
 // `value` at `offset`, and writes them all anew.
-void PackedColumn::reencode(Block &block, int valuesInBlock, int offset, qint64 value)
+void PackedColumn::reencode(Block &block, int valuesInBlock, int offset, qint64 value) const
 {
     qint64 least = value;
     qint64 greatest = value;
@@ -96,6 +112,8 @@ void PackedColumn::reencode(Block &block, int valuesInBlock, int offset, qint64 
     Block encoded;
     encoded.width = widthFor(quint64(greatest) - quint64(least));
     encoded.base = baseFor(least, greatest, encoded.width);
+    encoded.least = least;
+    encoded.greatest = greatest;
     if (encoded.width > 0) {
         reserve(encoded, std::max(valuesInBlock, offset + 1));
         for (int i = 0; i < valuesInBlock; ++i) {
@@ -106,11 +124,12 @@ void PackedColumn::reencode(Block &block, int valuesInBlock, int offset, qint64 
     block = std::move(encoded);
 }
 
-void PackedColumn::reserve(Block &block, int values)
+void PackedColumn::reserve(Block &block, int values) const
 {
     if (values <= block.capacity)
         return;
-    int capacity = std::max(SmallestStorage, block.capacity);
+    const bool firstBlock = FBlocks.size() <= 1;
+    int capacity = firstBlock ? std::max(SmallestStorage, block.capacity) : int(BlockValues);
     while (capacity < values)
         capacity *= 2;
     capacity = std::min(capacity, int(BlockValues));
@@ -119,6 +138,23 @@ void PackedColumn::reserve(Block &block, int values)
         std::memcpy(data.get(), block.data.get(), size_t(block.capacity) * size_t(block.width));
     block.data = std::move(data);
     block.capacity = capacity;
+}
+
+void PackedColumn::appendShifted(const PackedColumn &from, qint64 shift)
+{
+    for (size_t blockIndex = 0; blockIndex < from.FBlocks.size(); ++blockIndex) {
+        const Block &block = from.FBlocks[blockIndex];
+        const qsizetype blockStart = qsizetype(blockIndex) << BlockShift;
+        const int values = int(std::min(from.FSize - blockStart, BlockValues));
+        for (int offset = 0; offset < values; ++offset) {
+            const qint64 value = block.width == 0 ? block.base : block.valueAt(offset);
+            set(FSize, qint64(quint64(value) + quint64(shift)));
+        }
+    }
+    // Values past the last block of `from` read 0.
+    const qsizetype missing = from.FSize - (qsizetype(from.FBlocks.size()) << BlockShift);
+    for (qsizetype i = 0; i < missing; ++i)
+        set(FSize, shift);
 }
 
 void PackedColumn::truncate(qsizetype size)

@@ -1,7 +1,7 @@
 #pragma once
 // PackedColumn: a column of 64-bit integers, numbered from 0, kept in blocks of 4,096
 // values. Each block holds its values as differences from a base, in the
-// fewest bytes (0, 1, 2, 4 or 8) that hold them all, and grows its storage as values
+// fewest bytes (0, 1, 2, 3, 4 or 8) that hold them all, and grows its storage as values
 // arrive, so a column of small or similar numbers (positions in a sentence, a file
 // number that changes once in thousands of matches) costs one byte a value or nothing.
 // A block that was never given anything but zeros takes no storage at all.
@@ -13,6 +13,7 @@
 
 #include <QtGlobal>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -53,6 +54,8 @@ public:
         }
         setSlowly(index, value);
     }
+    // Appends the values of `from`, each raised by `shift`.
+    void appendShifted(const PackedColumn &from, qint64 shift);
     // Forgets every value from `size` on; they read 0 again until written.
     void truncate(qsizetype size);
     void clear();
@@ -64,6 +67,10 @@ private:
     struct Block {
         qint64 base = 0;     // no greater than the least value of the block
         int width = 0;       // bytes per value; 0: every value equals base
+        // Bounds of the values written to the block (a value written over may have
+        // left them wider than its values now are).
+        qint64 least = 0;
+        qint64 greatest = 0;
         int capacity = 0;    // values the storage has room for
         std::unique_ptr<quint8[]> data;
 
@@ -78,6 +85,12 @@ private:
             case 2: {
                 quint16 v;
                 std::memcpy(&v, at, 2);
+                difference = v;
+                break;
+            }
+            case 3: {
+                quint32 v = 0;
+                std::memcpy(&v, at, 3);  // little-endian
                 difference = v;
                 break;
             }
@@ -108,9 +121,10 @@ private:
                 std::memcpy(at, &v, 2);
                 break;
             }
+            case 3:
             case 4: {
                 const quint32 v = quint32(difference);
-                std::memcpy(at, &v, 4);
+                std::memcpy(at, &v, size_t(width));  // little-endian
                 break;
             }
             case 8:
@@ -130,14 +144,18 @@ private:
             if (value < base || offset >= capacity || (width < 8 && difference >> (8 * width) != 0))
                 return false;
             store(offset, difference);
+            least = std::min(least, value);
+            greatest = std::max(greatest, value);
             return true;
         }
     };
 
     void setSlowly(qsizetype index, qint64 value);
     void write(Block &block, int offset, int valuesInBlock, qint64 value);
-    static void reencode(Block &block, int valuesInBlock, int offset, qint64 value);
-    static void reserve(Block &block, int values);
+    void reencode(Block &block, int valuesInBlock, int offset, qint64 value) const;
+    // Makes room for `values` values. The first block grows in steps, so a short
+    // column stays small; once a column fills blocks, a block gets all its room at once.
+    void reserve(Block &block, int values) const;
 
     std::vector<Block> FBlocks;
     qsizetype FSize = 0;

@@ -1,4 +1,5 @@
-// TSearchEngine: the search run and the walk over one file's index.
+// TSearchEngine: the search run: files walked one after another, and the results of
+// the walks merged into the groups of bin sets in corpus order.
 
 #include "core/search/search_engine.h"
 
@@ -6,31 +7,48 @@
 #include "core/indexing/index_dictionary.h"
 #include "core/indexing/indexed_file.h"
 #include "core/search/file_name_cache.h"
+#include "core/search/search_quietly.h"
 #include "core/settings/app_settings.h"
+
+#include <thread>
 
 namespace {
 
-// The progress bar and the event pump run every this many index items.
-constexpr qint64 ProgressEveryItemsMask = 4096 - 1;
+// Reports to the search's progress window as the walk goes, and stops when Cancel
+// has set StopProcessing: the one thread both walks and lets events run.
+class SinkProgress final : public WalkProgress {
+public:
+    explicit SinkProgress(ProgressSink *sink) : FSink(sink) {}
 
-// A failing progress display must never end a search.
-template <typename Report>
-void quietly(ProgressSink *sink, Report report)
-{
-    if (!sink)
-        return;
-    try {
-        report(*sink);
-    } catch (...) {
+    void fileBegins(qint64 lastItem) override
+    {
+        quietly(FSink, [&](ProgressSink &sink) {
+            sink.setTextRange(0, double(lastItem));
+            sink.setTextValue(0);
+        });
     }
-}
+    bool stopped() override { return StopProcessing; }
+    bool reached(qint64 position) override
+    {
+        quietly(FSink, [&](ProgressSink &sink) {
+            sink.setTextValue(double(position));
+            sink.processEvents();
+        });
+        return StopProcessing;
+    }
 
-void prepareBins(TBinSet &set, int type, int percentBins, const QString &positions)
+private:
+    ProgressSink *FSink;
+};
+
+// Adds `from`, its numbers raised by `shift`, after what `to` holds.
+void appendShifted(PackedColumn &to, PackedColumn &from, qsizetype shift)
 {
-    if (type == 1)
-        set.PreparePercentageBins(percentBins);
-    else
-        set.PrepareBinsFromString(positions);
+    if (to.size() == 0 && shift == 0) {
+        to = std::move(from);
+        return;
+    }
+    to.appendShifted(from, shift);
 }
 
 } // namespace
@@ -38,22 +56,9 @@ void prepareBins(TBinSet &set, int type, int percentBins, const QString &positio
 void TSearchEngine::Search()
 {
     ClearBinSets();
-    FPlacements.clear();
-    FPlacedRecords.clear();
-    FTable = std::make_shared<MatchTable>();
-    for (PackedColumn &placed : FPlacedBin)
-        placed.clear();
-    FWaiting.fill(0);
+    FBinRecords.clear();
     CurrBinSets = -1;
-    FCurrentSets.fill({});
-    FParagraphMatchesStart = 0;
-    const TAppSettings &settings = appSettings();
-    FNoBndrsCross = settings.NoBndrsCross;
-    FPerSection = settings.SeparateBinSetsForEachSection;
-    FPerText = settings.SeparateBinSetsForEachText && !FPerSection;
-    FExclSentLessThan = settings.ExclSentLessThan;
-    FExclParaLessThan = settings.ExclParaLessThan;
-    FBaseline.startSearch(CountBaseline);
+    FStore = std::make_shared<MatchStore>();
 
     struct ReleaseDictionary {
         SearchPattern &pattern;
@@ -68,24 +73,21 @@ void TSearchEngine::Search()
         sink.setAllRange(0, fileCount);
         sink.setAllValue(0);
     });
-    if (!FPerText && !FPerSection)
-        CreateNewBinsets(QString(), QString());
-    int filesDone = 0;
+    const WalkContext context = walkContext();
+    if (!context.perText && !context.perSection) {
+        BaselineCounter baseline;
+        baseline.startSearch(CountBaseline);
+        WalkGroup group = makeWalkGroup(context, QString(), QString(), baseline);
+        BinSets.push_back(std::move(group.sets));
+        FBinRecords.push_back(std::move(group.records));
+        CurrBinSets = 0;
+    }
+    const int threads = Threads > 0 ? Threads : int(std::max(1u, std::thread::hardware_concurrency()));
     try {
-        for (TIndexedFile *file : Files) {
-            if (StopProcessing)
-                break;
-            quietly(ProgressForm, [&](ProgressSink &sink) {
-                sink.setText(QStringLiteral("Searching in file ") + fileNameOnly(file->FileName()));
-                sink.processEvents();
-            });
-            SearchInFile(*file);
-            ++filesDone;
-            quietly(ProgressForm, [&](ProgressSink &sink) {
-                sink.setAllValue(filesDone);
-                sink.processEvents();
-            });
-        }
+        if (threads <= 1 || Files.size() <= 1)
+            searchOneByOne(context);
+        else
+            searchInParallel(context, threads);
     } catch (...) {
         // What was made so far stays readable.
         fillBins();
@@ -94,217 +96,110 @@ void TSearchEngine::Search()
     fillBins();
 }
 
-void TSearchEngine::CreateNewBinsets(const QString &TextName, const QString &SectionName)
+WalkContext TSearchEngine::walkContext() const
 {
     const TAppSettings &settings = appSettings();
-    auto makeSet = [&](bool wanted, TBinSetKind kind, int type, int percentBins, const QString &positions) {
-        std::unique_ptr<TBinSet> set;
-        if (wanted) {
-            set = std::make_unique<TBinSet>();
-            set->Kind = kind;
-            set->Pattern = Pattern;
-            set->SectionName = SectionName;
-            set->TextName = TextName;
-            prepareBins(*set, type, percentBins, positions);
-            FBaseline.prepare(*set);
-        }
-        return set;
-    };
-    TBinSets group;
-    group.bsSentence = makeSet(DistrOverSentence, bskSentence, settings.SentType, settings.SentPercentBins,
-                               settings.SentPositions);
-    group.bsParagraphs = makeSet(DistrOverParagraph, bskPargraph, settings.ParaType, settings.ParaPercentBins,
-                                 settings.ParaPositions);
-    group.bsSections = makeSet(DistrOverSection, bskSection, settings.SectType, settings.SectPercentBins,
-                               settings.SectPositions);
-    group.bsText = makeSet(DistrOverText, bskText, settings.TextType, settings.TextPercentBins,
-                           settings.TextPositions);
-    FPlacements.resize(BinSets.size());  // one entry per group, this group's last
-    FPlacedRecords.resize(BinSets.size() + 1);
-    auto &placements = FPlacements.emplace_back();
-    for (const TBinSet *set : {group.bsSentence.get(), group.bsParagraphs.get(), group.bsSections.get(),
-                               group.bsText.get()})
-        if (set)
-            placements[size_t(set->Kind)].emplace(*set, settings.soForwardBinsPreffered);
-    BinSets.push_back(std::move(group));
-    CurrBinSets = int(BinSets.size()) - 1;
-    const TBinSets &made = BinSets.back();
-    size_t level = 0;
-    for (TBinSet *set : {made.bsSentence.get(), made.bsParagraphs.get(), made.bsSections.get(), made.bsText.get()}) {
-        const std::optional<BinPlacement> &table = placements[level];
-        FCurrentSets[level++] = {set, table && table->usable() ? &*table : nullptr};
+    WalkContext context;
+    context.pattern = &FPattern;
+    context.patternText = Pattern;
+    context.distributions = {DistrOverSentence, DistrOverParagraph, DistrOverSection, DistrOverText};
+    context.binType = {settings.SentType, settings.ParaType, settings.SectType, settings.TextType};
+    context.percentBins = {settings.SentPercentBins, settings.ParaPercentBins, settings.SectPercentBins,
+                           settings.TextPercentBins};
+    context.positions = {settings.SentPositions, settings.ParaPositions, settings.SectPositions,
+                         settings.TextPositions};
+    context.forwardBinsPreferred = settings.soForwardBinsPreffered;
+    context.noBoundariesCrossed = settings.NoBndrsCross;
+    context.perSection = settings.SeparateBinSetsForEachSection;
+    context.perText = settings.SeparateBinSetsForEachText && !context.perSection;
+    context.excludeSentencesBelow = settings.ExclSentLessThan;
+    context.excludeParagraphsBelow = settings.ExclParaLessThan;
+    context.countBaseline = CountBaseline;
+    return context;
+}
+
+void TSearchEngine::searchOneByOne(const WalkContext &context)
+{
+    auto table = std::make_shared<MatchTable>(MatchTable::Layout::Units);
+    FileWalk walk(context, table);
+    SinkProgress progress(ProgressForm);
+    int filesDone = 0;
+    for (TIndexedFile *file : Files) {
+        if (StopProcessing)
+            break;
+        quietly(ProgressForm, [&](ProgressSink &sink) {
+            sink.setText(QStringLiteral("Searching in file ") + fileNameOnly(file->FileName()));
+            sink.processEvents();
+        });
+        // One table, so the records keep their numbers: the walk appends to the bins of
+        // the current group itself.
+        BinRecords *current = CurrBinSets >= 0 ? &FBinRecords[size_t(CurrBinSets)] : nullptr;
+        FileResult result = walk.walk(*file, CacheFileName(file->FileName()), progress, current);
+        mergeFile(result, table);
+        ++filesDone;
+        quietly(ProgressForm, [&](ProgressSink &sink) {
+            sink.setAllValue(filesDone);
+            sink.processEvents();
+        });
     }
 }
 
-void TSearchEngine::SearchInFile(TIndexedFile &file)
+// The file's records get the next numbers of the store. What the file gave the group
+// current when it began goes to that group (none: there was no group, and a search
+// through the whole corpus would have placed nothing either); its own groups follow.
+void TSearchEngine::mergeFile(FileResult &result, const std::shared_ptr<MatchTable> &table)
 {
-    CFile = &file;
-    FTextName = fileNameOnly(file.FileName());
-    FFileNameIndex = CacheFileName(file.FileName());
-    resetFileCounters();
-
-    file.PrepareIndexBuffer();
-    struct FreeIndexBuffer {
-        TIndexedFile &file;
-        ~FreeIndexBuffer() { file.FreeIndexBuffer(); }
-    } freeIndexBuffer{file};
-    file.iMoveToBegining();
-
-    nameNextSection(0);
-    const double lastItem = double(file.IndexedItemsCount());
-    quietly(ProgressForm, [&](ProgressSink &sink) {
-        sink.setTextRange(0, lastItem);
-        sink.setTextValue(0);
-    });
-    if (FPerText)
-        CreateNewBinsets(FTextName, QString());
-    SectionBinsCreated = !FPerSection;
-
-    walkItems(file);
-    finishFile();
+    const qsizetype shift = FStore->size() - result.first;
+    FStore->appendRun(table, result.first, result.count);
+    for (size_t index = 0; index < result.groups.size(); ++index) {
+        WalkGroup &group = result.groups[index];
+        if (index == 0) {
+            if (CurrBinSets >= 0)
+                addToGroup(size_t(CurrBinSets), group, shift);
+            continue;
+        }
+        BinSets.push_back(std::move(group.sets));
+        BinRecords &records = FBinRecords.emplace_back();
+        for (size_t level = 0; level < MatchTable::Levels; ++level) {
+            records[level].resize(group.records[level].size());
+            for (size_t bin = 0; bin < records[level].size(); ++bin)
+                appendShifted(records[level][bin], group.records[level][bin], shift);
+        }
+        CurrBinSets = int(BinSets.size()) - 1;
+    }
+    if (result.error)
+        std::rethrow_exception(result.error);
 }
 
-// Reads the items the index window holds in place, a window at a time. A candidate's
-// look-ahead moves the cursor (and may move the window), so the walk asks for the
-// items again after one.
-//
-// Most items are words that cannot begin a match: the walk only counts them, and adds
-// the count to the unit counters when anything else comes (countWords). StopProcessing
-// can change only while events run, so it is looked at after those.
-void TSearchEngine::walkItems(TIndexedFile &file)
+void TSearchEngine::addToGroup(size_t group, WalkGroup &part, qsizetype shift)
 {
-    const bool wordsMayMatch = FPattern.CanMatch() && !FPattern.MatchesComeFromIndex();
-    qint64 position = 0;
-    while (!StopProcessing) {
-        file.iSeek(position);
-        const std::span<const TIndexItem> items = file.iItemsHeld();
-        if (items.empty())
-            return;
-        FCursorMoved = false;
-        qint64 words = 0;
-        for (size_t k = 0; k < items.size(); ++k) {
-            // A copy: a look-ahead that moves the file's cursor moves or unmaps the window
-            // `items` lies in, and the match is recorded from its first item afterwards.
-            const TIndexItem item = items[k];
-            const bool progressPoint = (position & ProgressEveryItemsMask) == ProgressEveryItemsMask;
-            if (progressPoint && ProgressForm) {
-                quietly(ProgressForm, [&](ProgressSink &sink) {
-                    sink.setTextValue(double(position));
-                    sink.processEvents();
-                });
+    const std::array<TBinSet *, 4> sets = BinSets[group].byLevel();
+    const std::array<TBinSet *, 4> parts = part.sets.byLevel();
+    for (size_t level = 0; level < MatchTable::Levels; ++level) {
+        if (!sets[level] || !parts[level])
+            continue;
+        sets[level]->AddCountsOf(*parts[level]);
+        std::vector<PackedColumn> &bins = FBinRecords[group][level];
+        for (size_t bin = 0; bin < bins.size() && bin < part.records[level].size(); ++bin)
+            appendShifted(bins[bin], part.records[level][bin], shift);
+    }
+}
+
+void TSearchEngine::fillBins()
+{
+    for (size_t group = 0; group < BinSets.size() && group < FBinRecords.size(); ++group) {
+        const std::array<TBinSet *, 4> sets = BinSets[group].byLevel();
+        for (size_t level = 0; level < MatchTable::Levels; ++level) {
+            TBinSet *set = sets[level];
+            std::vector<PackedColumn> &bins = FBinRecords[group][level];
+            for (int bin = 0; set && bin < set->Count() && size_t(bin) < bins.size(); ++bin) {
+                const qsizetype count = bins[size_t(bin)].size();
+                if (count > 0)
+                    set->GetBin(bin).SetMatches(MatchList(
+                        FStore, int(level), std::make_shared<const PackedColumn>(std::move(bins[size_t(bin)])), 0,
+                        count));
             }
-            if (item.ItemType == iitWord && !(wordsMayMatch && FPattern.FillsFirst(item.IndexID))) {
-                ++words;
-            } else {
-                countWords(words);
-                words = 0;
-                FPosition = position;
-                FFollowing = items.subspan(k + 1);
-                handleItem(item);
-            }
-            ++position;
-            // A stop comes after the item that was current while events ran.
-            if ((progressPoint && StopProcessing) || FCursorMoved)
-                break;
         }
-        countWords(words);
     }
-}
-
-void TSearchEngine::countWords(qint64 words)
-{
-    if (words == 0)
-        return;
-    if (FPerSection && !SectionBinsCreated) {
-        CreateNewBinsets(FTextName, CSecName);
-        SectionBinsCreated = true;
-    }
-    WordsFromBeginOfText += words;
-    WordsFromBeginOfSentence += int(words);
-    WordsFromBeginOfParagraph += int(words);
-    WordsFromBeginOfSection += int(words);
-    WordsCount += int(words);
-}
-
-void TSearchEngine::resetFileCounters()
-{
-    SentenceNo = ParagraphNo = SectionNo = SectionNoThrough = TextNo = 1;
-    MatchesCount = WordsCount = 0;
-    WordsFromBeginOfSentence = WordsFromBeginOfParagraph = WordsFromBeginOfSection = 0;
-    WordsFromBeginOfText = 0;
-    SentencesFromBeginOfParagraph = SentencesFromBeginOfSection = SentencesFromBeginOfText = 1;
-    FWaiting.fill(FTable->size());
-    markParagraphStart();
-    markSentenceStart();
-    FBaseline.startFile();
-}
-
-void TSearchEngine::handleItem(const TIndexItem &item)
-{
-    switch (item.ItemType) {
-    case iitWord:
-        handleWord(item);
-        break;
-    case iitSentDelimiter:
-        NewSentence();
-        break;
-    case iitParagraphDelimiter:
-        NewParagraph();
-        break;
-    case iitSectionDelimiter:
-        NewSection(item.IndexID);
-        break;
-    case iitMatch:
-        if (FPattern.MatchesComeFromIndex()) {
-            EndLocationOfMatch = item.LocationEnd;
-            MatchFound(item);
-        }
-        break;
-    }
-}
-
-void TSearchEngine::handleWord(const TIndexItem &item)
-{
-    countWords(1);
-    if (FPattern.CanMatch() && !FPattern.MatchesComeFromIndex() && FPattern.FillsFirst(item.IndexID))
-        tryCandidate(item);
-}
-
-// Looks ahead from the candidate's first word and puts the cursor back, so the items
-// read here are handled by the walk in their turn, once.
-void TSearchEngine::tryCandidate(const TIndexItem &item)
-{
-    // A pattern of one term needs no look-ahead: the word is the match.
-    if (FPattern.SlotCount() == 1) {
-        EndLocationOfMatch = item.LocationEnd;
-        MatchFound(item);
-        return;
-    }
-    FLookahead.start(*CFile, FPosition, item, FFollowing, FNoBndrsCross);
-    const int lastWord = FMatcher.lastWord(FPattern, FLookahead);
-    if (lastWord >= 0)
-        EndLocationOfMatch = FLookahead.locationEnd(lastWord);
-    FCursorMoved = FLookahead.movedCursor();
-    FLookahead.finish();
-    if (lastWord >= 0)
-        MatchFound(item);
-}
-
-void TSearchEngine::MatchFound(const TIndexItem &firstItem)
-{
-    ++MatchesCount;
-    // SetMatchFilePos: offsets are byte offsets from 0 in UTF-16 files, positions otherwise.
-    const qint64 offsetFactor = CFile->FileIsUnicode ? 2 : 1;
-    const qsizetype record = FTable->size();
-    FTable->appendOccurrence(firstItem.LocationStart * offsetFactor, EndLocationOfMatch * offsetFactor,
-                             FFileNameIndex, CFile->FileIsUnicode, firstItem.LineNo);
-    // The text level keeps the low 32 bits of the word count, as a match's field does.
-    if (DistrOverSentence)
-        FTable->setPosition(record, bskSentence, WordsFromBeginOfSentence, 0);
-    if (DistrOverParagraph)
-        FTable->setPosition(record, bskPargraph, WordsFromBeginOfParagraph, SentencesFromBeginOfParagraph);
-    if (DistrOverSection)
-        FTable->setPosition(record, bskSection, WordsFromBeginOfSection, SentencesFromBeginOfSection);
-    if (DistrOverText)
-        FTable->setPosition(record, bskText, int(WordsFromBeginOfText), SentencesFromBeginOfText);
+    FBinRecords.clear();
 }

@@ -13,6 +13,11 @@ inline int PercentOfPosition(qint64 position, qint64 words)
 {
     if (words < 2)
         return 1;
+    // A search works this out for every match and level: units of fewer than 20 million
+    // words divide in 32 bits, which is several times faster.
+    constexpr qint64 ThirtyTwoBits = 20000000;
+    if (words < ThirtyTwoBits && position >= 1 && position <= words)
+        return std::min(int(quint32(position - 1) * 100u / quint32(words - 1)) + 1, 100);
     const qint64 percent = (position - 1) * 100 / (words - 1) + 1;
     return int(std::clamp<qint64>(percent, 1, 100));
 }

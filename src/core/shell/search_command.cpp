@@ -67,6 +67,7 @@ std::unique_ptr<TSearchEngine> createEngine(const TSearchOptions &options, Progr
     engine->DistrOverSection = options.sections;
     engine->DistrOverText = options.texts;
     engine->ProgressForm = &progress;
+    engine->Threads = 0;  // every core
     return engine;
 }
 

@@ -20,6 +20,12 @@ void BaselineCounter::startSearch(bool enabled)
     FLastShape.fill({nullptr, nullptr});
 }
 
+void BaselineCounter::forgetSets()
+{
+    FShapes.clear();
+    FLastShape.fill({nullptr, nullptr});
+}
+
 void BaselineCounter::prepare(TBinSet &set)
 {
     set.Baseline.binWords.clear();
@@ -27,6 +33,9 @@ void BaselineCounter::prepare(TBinSet &set)
         return;
     set.Baseline.binWords.assign(size_t(set.Count()), 0);
     FShapes[&set] = std::make_unique<BinShape>(shapeOfBins(set));
+    for (auto &last : FLastShape)
+        if (last.first == &set)
+            last = {nullptr, nullptr};
 }
 
 BinShape &BaselineCounter::shapeOf(const TBinSet &set)

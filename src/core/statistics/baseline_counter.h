@@ -38,6 +38,9 @@ public:
     void prepare(TBinSet &set);
     // Forgets the sentences of the previous file.
     void startFile();
+    // Forgets what it worked out for the sets prepared so far, which are no longer
+    // counted into (a new set may take the place of a freed one).
+    void forgetSets();
 
     // A sentence of `words` words closed; `counted` is false when it was excluded (it
     // still takes its place in the positions of its paragraph, section and text).

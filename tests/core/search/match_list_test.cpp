@@ -1,5 +1,6 @@
 #include "core/search/bin.h"
 #include "core/search/match_list.h"
+#include "core/search/unit_percent.h"
 
 #include <gtest/gtest.h>
 
@@ -26,15 +27,32 @@ std::vector<int> linesOf(const MatchList &list)
     return lines;
 }
 
-// Record i has LineNo i; at level 2 its WordsFromBeginning is 10 * i.
-std::shared_ptr<MatchTable> tableOfFive()
+// Record i has LineNo firstLine + i; at level 2 its WordsFromBeginning is 10 * i, in a
+// unit of 50 words.
+std::shared_ptr<MatchTable> tableOfFive(int firstLine = 0)
 {
-    auto table = std::make_shared<MatchTable>();
+    auto table = std::make_shared<MatchTable>(MatchTable::Layout::Units);
     for (int i = 0; i < 5; ++i) {
-        table->appendOccurrence(10 * i, 10 * i + 2, 0, false, i);
+        table->appendOccurrence(10 * i, 10 * i + 2, 0, false, firstLine + i);
         table->setPosition(i, 2, 10 * i, 1);
     }
+    table->setUnit(0, 5, 2, 50, 1);
     return table;
+}
+
+std::shared_ptr<PackedColumn> recordsOf(std::initializer_list<int> records)
+{
+    auto column = std::make_shared<PackedColumn>();
+    for (const int record : records)
+        column->set(column->size(), record);
+    return column;
+}
+
+std::shared_ptr<MatchStore> storeOf(const std::shared_ptr<MatchTable> &table)
+{
+    auto store = std::make_shared<MatchStore>();
+    store->appendRun(table, 0, table->size());
+    return store;
 }
 
 // What TMatch::CopyTo copies.
@@ -49,12 +67,13 @@ std::vector<qint64> fieldsOf(const TMatch &match)
 
 TEST(MatchList, ViewReadsTheListedRecordsAtItsLevel)
 {
-    auto order = std::make_shared<MatchList::RecordNumbers>(MatchList::RecordNumbers{4, 1, 3, 0});
-    const MatchList view(tableOfFive(), 2, order, 1, 2);
+    const MatchList view(storeOf(tableOfFive()), 2, recordsOf({4, 1, 3, 0}), 1, 2);
 
     ASSERT_EQ(view.size(), 2);
     EXPECT_EQ(linesOf(view), (std::vector<int>{1, 3}));
     EXPECT_EQ(view.at(1).WordsFromBeginning, 30);
+    EXPECT_EQ(view.at(1).Percent, PercentOfPosition(30, 50));
+    EXPECT_EQ(view.at(1).SentecesFromEnd, 1);
     EXPECT_EQ(view.at(1).EndOffset, 32);
     EXPECT_THROW(view.at(2), std::out_of_range);
     EXPECT_THROW(view.at(-1), std::out_of_range);
@@ -86,7 +105,7 @@ TEST(MatchList, ChangingACopyLeavesTheOthersAlone)
 TEST(MatchList, ViewGivenMatchesGetsItsOwnTable)
 {
     const std::shared_ptr<MatchTable> table = tableOfFive();
-    MatchList view(table, 2, nullptr, 1, 3);
+    MatchList view(storeOf(table), 2, recordsOf({1, 2, 3}), 0, 3);
     MatchList other = view;
 
     view.append(matchAt(7));
@@ -124,4 +143,24 @@ TEST(MatchList, KeepsEveryFieldACopyKeepsAtItsExtremes)
     EXPECT_EQ(fieldsOf(back), fieldsOf(wide.CreateCopy()));
     EXPECT_EQ(back.OriOrder, 0);
     EXPECT_EQ(bin.GetMatch(0).BeginOffest, 0);
+}
+
+// The walks of a search write to tables of their own; the store numbers each file's
+// records in corpus order, whichever table holds them.
+TEST(MatchStore, NumbersRunsOfSeveralTablesInTheOrderGiven)
+{
+    const std::shared_ptr<MatchTable> one = tableOfFive();
+    const std::shared_ptr<MatchTable> two = tableOfFive(100);
+    MatchStore store;
+    store.appendRun(two, 3, 2);   // file 1 was walked by the second table
+    store.appendRun(one, 0, 2);   // file 2 by the first
+    store.appendRun(two, 0, 0);   // file 3 has no matches
+    store.appendRun(one, 2, 3);   // file 4 follows file 2 in the first table
+
+    ASSERT_EQ(store.size(), 7);
+    std::vector<int> lines;
+    for (qsizetype record = 0; record < store.size(); ++record)
+        lines.push_back(store.match(record, 0).LineNo);
+    EXPECT_EQ(lines, (std::vector<int>{103, 104, 0, 1, 2, 3, 4}));
+    EXPECT_EQ(store.match(6, 2).WordsFromBeginning, 40);
 }

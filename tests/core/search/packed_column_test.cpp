@@ -93,3 +93,32 @@ TEST(PackedColumn, SmallAndConstantValuesTakeLittleMemory)
     EXPECT_EQ(zeros.memoryBytes(), 0);
     EXPECT_EQ(zeros.size(), count);
 }
+
+TEST(PackedColumn, AppendsAnotherColumnRaisedByAShift)
+{
+    std::vector<qint64> second;
+    for (qint64 i = 0; i < PackedColumn::BlockValues + 10; ++i)
+        second.push_back(i < 3 ? 0 : i % 5 == 0 ? 0 : 3 * i);
+    const PackedColumn secondColumn = columnOf(second);
+    PackedColumn zerosOnly;
+    zerosOnly.set(2 * PackedColumn::BlockValues + 1, 0);  // no block: every value reads 0
+    const struct {
+        const char *name;
+        std::vector<qint64> first;
+        const PackedColumn &appended;
+        std::vector<qint64> appendedValues;
+    } rows[] = {
+        {"onto an empty column", {}, secondColumn, second},
+        {"onto values", {7, 8}, secondColumn, second},
+        {"a column of zeros without blocks", {Max}, zerosOnly, std::vector<qint64>(size_t(zerosOnly.size()), 0)},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        PackedColumn column = columnOf(row.first);
+        column.appendShifted(row.appended, 1000);
+        std::vector<qint64> expected = row.first;
+        for (const qint64 value : row.appendedValues)
+            expected.push_back(value + 1000);
+        EXPECT_EQ(valuesOf(column), expected);
+    }
+}

@@ -2,7 +2,8 @@
 // tagged), must give every group, bin, match and total that was recorded in
 // fixtures/search/search_cases_expected.txt: each syntax, word and character mode,
 // every distribution kind with percentage and position bins, one group, groups per text
-// and per section, excluded sentences and paragraphs, boundaries crossed or not.
+// and per section, excluded sentences and paragraphs, boundaries crossed or not; with
+// the files walked one after another and at once.
 
 #include "core/common/progress.h"
 #include "core/search/file_name_cache.h"
@@ -187,7 +188,7 @@ protected:
         StopProcessing = false;
     }
 
-    QStringList run(const SearchCase &c)
+    QStringList run(const SearchCase &c, int threads)
     {
         usePlainStructureSettings();
         c.tweak(appSettings());
@@ -201,6 +202,7 @@ protected:
             }
         }
         TSearchEngine engine;
+        engine.Threads = threads;
         engine.Files = corpus.files();
         engine.Pattern = QString::fromUtf8(c.pattern);
         engine.DistrOverSentence = c.kinds[0];
@@ -214,17 +216,21 @@ protected:
 
 } // namespace
 
-TEST_F(SearchCases, GiveTheRecordedBinsMatchesAndTotals)
+// With one thread the files are walked one after another; with more, at once, and the
+// results merged in corpus order must be the same.
+TEST_F(SearchCases, GiveTheRecordedBinsMatchesAndTotalsWithAnyNumberOfThreads)
 {
     const std::map<QString, QStringList> expected = expectedResults();
-    for (const SearchCase &c : searchCases()) {
-        const QString name = QString::fromUtf8(c.name);
-        SCOPED_TRACE(c.name);
-        const QStringList results = run(c);
-        const auto recorded = expected.find(name);
-        if (recorded == expected.end())
-            ADD_FAILURE() << "no recorded results";
-        else
-            EXPECT_EQ(results, recorded->second);
+    for (const int threads : {1, 2, 3}) {
+        for (const SearchCase &c : searchCases()) {
+            const QString name = QString::fromUtf8(c.name);
+            SCOPED_TRACE(QStringLiteral("%1, %2 threads").arg(name).arg(threads).toStdString());
+            const QStringList results = run(c, threads);
+            const auto recorded = expected.find(name);
+            if (recorded == expected.end())
+                ADD_FAILURE() << "no recorded results";
+            else
+                EXPECT_EQ(results, recorded->second);
+        }
     }
 }

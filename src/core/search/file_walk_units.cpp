@@ -1,4 +1,4 @@
-// TSearchEngine: closing sentences, paragraphs, sections and files; excluding units
+// FileWalk: closing sentences, paragraphs, sections and files; excluding units
 // that are too short; sorting the matches of a closed unit into its bin set; totals.
 //
 // Counting rules. A unit is counted when it closes with words in it and is not
@@ -7,16 +7,17 @@
 // its words and matches back out of every count, but keeps its place in the word and
 // sentence positions of the units around it.
 
-#include "core/search/search_engine.h"
+#include "core/search/file_walk.h"
 
 #include "core/indexing/indexed_file.h"
 #include "core/search/unit_percent.h"
 
-void TSearchEngine::NewSentence()
+void FileWalk::NewSentence()
 {
     if (WordsFromBeginOfSentence <= 0)
         return;
-    const bool excluded = FExclSentLessThan > 0 && WordsFromBeginOfSentence < FExclSentLessThan;
+    const int fewest = FContext.excludeSentencesBelow;
+    const bool excluded = fewest > 0 && WordsFromBeginOfSentence < fewest;
     if (excluded)
         ExcludeLastSentence();
     else
@@ -30,13 +31,13 @@ void TSearchEngine::NewSentence()
     markSentenceStart();
 }
 
-void TSearchEngine::NewParagraph()
+void FileWalk::NewParagraph()
 {
     NewSentence();
     if (WordsFromBeginOfParagraph <= 0)
         return;
     const int sentences = SentencesFromBeginOfParagraph - 1;
-    if (FExclParaLessThan > 0 && sentences < FExclParaLessThan)
+    if (FContext.excludeParagraphsBelow > 0 && sentences < FContext.excludeParagraphsBelow)
         ExcludeLastParagraph();
     else
         ++ParagraphNo;
@@ -49,13 +50,13 @@ void TSearchEngine::NewParagraph()
     markSentenceStart();
 }
 
-void TSearchEngine::NewSection(int nameIndex)
+void FileWalk::NewSection(int nameIndex)
 {
     closeSection();
     nameNextSection(nameIndex);
 }
 
-void TSearchEngine::closeSection()
+void FileWalk::closeSection()
 {
     NewParagraph();
     if (WordsFromBeginOfSection <= 0)
@@ -67,7 +68,7 @@ void TSearchEngine::closeSection()
     WordsFromBeginOfSection = 0;
     SentencesFromBeginOfSection = 1;
     SectionBinsCreated = false;
-    if (FPerSection && CurrBinSets >= 0) {
+    if (FContext.perSection) {
         for (const BaselineCounter::Target &current : FCurrentSets)
             FillTotalInfo(current.set);
         restartGroupCounters();
@@ -77,7 +78,7 @@ void TSearchEngine::closeSection()
 }
 
 // With one group per section the counts start again for the next section's group.
-void TSearchEngine::restartGroupCounters()
+void FileWalk::restartGroupCounters()
 {
     SentenceNo = ParagraphNo = SectionNo = TextNo = 1;
     MatchesCount = WordsCount = 0;
@@ -86,7 +87,7 @@ void TSearchEngine::restartGroupCounters()
 // The name of the section that begins after a delimiter: its name in the index, or
 // "#" and its number. Also after a section without words, so the next group is named
 // after the section it belongs to.
-void TSearchEngine::nameNextSection(int nameIndex)
+void FileWalk::nameNextSection(int nameIndex)
 {
     CSecName = QStringLiteral("#") + QString::number(SectionNoThrough);
     try {
@@ -98,12 +99,12 @@ void TSearchEngine::nameNextSection(int nameIndex)
     }
 }
 
-void TSearchEngine::finishFile()
+void FileWalk::finishFile()
 {
     closeSection();
     ArrangeMatchesByBins(bskText, WordsFromBeginOfText, SentencesFromBeginOfText - 1);
     FBaseline.textClosed(FCurrentSets[bskText]);
-    if (FPerSection || CurrBinSets < 0)
+    if (FContext.perSection)
         return;
     for (const BaselineCounter::Target &current : FCurrentSets)
         FillTotalInfo(current.set);
@@ -111,7 +112,7 @@ void TSearchEngine::finishFile()
 
 // The sentence's matches are the last records, found since it began, and none of them
 // has been sorted into a bin yet.
-void TSearchEngine::ExcludeLastSentence()
+void FileWalk::ExcludeLastSentence()
 {
     FWaiting[bskSentence] = FTable->size();
     forgetMatchesFrom(MatchesAtBeginOfSentence);
@@ -119,12 +120,13 @@ void TSearchEngine::ExcludeLastSentence()
     WordsCount = WordsAtBeginOfSentenceTotal;
 }
 
-void TSearchEngine::ExcludeLastParagraph()
+void FileWalk::ExcludeLastParagraph()
 {
     FWaiting[bskSentence] = FWaiting[bskPargraph] = FTable->size();
     // The paragraph's sentences were sorted into the sentence bins as they closed: those
     // records go back out of the bins.
-    FPlacedBin[bskSentence].truncate(FParagraphMatchesStart);
+    if (FCurrentRecords)
+        dropRecordsFrom((*FCurrentRecords)[bskSentence], FParagraphMatchesStart);
     forgetMatchesFrom(MatchesAtBeginOfParagraph);
     FBaseline.paragraphExcluded(FCurrentSets[bskSentence]);
     MatchesCount = MatchesAtBeginOfParagraphTotal;
@@ -132,34 +134,38 @@ void TSearchEngine::ExcludeLastParagraph()
     SentenceNo = SentencesAtBeginOfParaTotal;
 }
 
-// No unit has sorted those records into a bin except the sentences of the current
-// group, whose ranges end there now.
-void TSearchEngine::forgetMatchesFrom(qsizetype size)
+// Of the units that hold those records only sentences can have sorted them into bins,
+// the current group's; those bins give them back.
+void FileWalk::forgetMatchesFrom(qsizetype size)
 {
     FTable->truncate(size);
-    for (int level = 0; level < MatchTable::Levels; ++level) {
-        FPlacedBin[size_t(level)].truncate(size);
-        FWaiting[size_t(level)] = std::min(FWaiting[size_t(level)], size);
-    }
+    for (qsizetype &waiting : FWaiting)
+        waiting = std::min(waiting, size);
     FParagraphMatchesStart = std::min(FParagraphMatchesStart, size);
-    if (CurrBinSets < 0)
-        return;
-    for (auto &ranges : FPlacedRecords[size_t(CurrBinSets)]) {
-        while (!ranges.empty() && ranges.back().first >= size)
-            ranges.pop_back();
-        if (!ranges.empty())
-            ranges.back().second = std::min(ranges.back().second, size);
+    if (FCurrentRecords)
+        for (std::vector<PackedColumn> &bins : *FCurrentRecords)
+            dropRecordsFrom(bins, size);
+}
+
+// The records of a bin come in the order found, so those from `first` on are its last.
+void FileWalk::dropRecordsFrom(std::vector<PackedColumn> &bins, qsizetype first) const
+{
+    for (PackedColumn &records : bins) {
+        qsizetype kept = records.size();
+        while (kept > 0 && records.at(kept - 1) >= first)
+            --kept;
+        records.truncate(kept);
     }
 }
 
-void TSearchEngine::markSentenceStart()
+void FileWalk::markSentenceStart()
 {
     MatchesAtBeginOfSentence = FTable->size();
     MatchesAtBeginOfSentenceTotal = MatchesCount;
     WordsAtBeginOfSentenceTotal = WordsCount;
 }
 
-void TSearchEngine::markParagraphStart()
+void FileWalk::markParagraphStart()
 {
     MatchesAtBeginOfParagraph = FTable->size();
     MatchesAtBeginOfParagraphTotal = MatchesCount;
@@ -167,17 +173,9 @@ void TSearchEngine::markParagraphStart()
     SentencesAtBeginOfParaTotal = SentenceNo;
 }
 
-TMatch TSearchEngine::completed(qsizetype record, int level, int fromEnd, int percent) const
-{
-    TMatch match = FTable->match(record, level);
-    (level == bskSentence ? match.WordsFromEnd : match.SentecesFromEnd) = fromEnd;
-    match.Percent = percent;
-    return match;
-}
-
-// Completes the positions counted from the unit's end and the percent of the records
-// waiting at `level`, and decides their bins in `set`.
-void TSearchEngine::ArrangeMatchesByBins(int level, qint64 unitWords, int unitSentences)
+// Gives the records waiting at `level` the size of their unit, and sorts them into the
+// bins of the current group's set of that level.
+void FileWalk::ArrangeMatchesByBins(int level, qint64 unitWords, int unitSentences)
 {
     const qsizetype first = FWaiting[size_t(level)];
     const qsizetype last = FTable->size();
@@ -185,69 +183,25 @@ void TSearchEngine::ArrangeMatchesByBins(int level, qint64 unitWords, int unitSe
     TBinSet *set = FCurrentSets[size_t(level)].set;
     if (!set || first >= last)
         return;
+    FTable->setUnit(first, last, level, unitWords, unitSentences);
     const bool useSentences = set->Kind != bskSentence;
     const BinPlacement *placement = FCurrentSets[size_t(level)].placement;
-    PackedColumn &placed = FPlacedBin[size_t(level)];
+    std::vector<PackedColumn> &binRecords = (*FCurrentRecords)[size_t(level)];
     for (qsizetype record = first; record < last; ++record) {
         const int fromBeginning = useSentences ? FTable->sentencesFromBeginning(record, level)
                                                : FTable->wordsFromBeginning(record, level);
         const int fromEnd = useSentences ? unitSentences - fromBeginning + 1 : int(unitWords) - fromBeginning + 1;
         const int percent = PercentOfPosition(FTable->wordsFromBeginning(record, level), unitWords);
         const int bin = placement ? placement->binFor(percent, fromBeginning, fromEnd)
-                                  : set->CorespodingBin(completed(record, level, fromEnd, percent), useSentences);
+                                  : set->CorespodingBin(FTable->match(record, level), useSentences);
         if (bin < 0)
             continue;
-        FTable->setFromEndAndPercent(record, level, fromEnd, percent);
-        placed.set(record, bin + 1);
+        PackedColumn &records = binRecords[size_t(bin)];
+        records.set(records.size(), record);
     }
-    auto &ranges = FPlacedRecords[size_t(CurrBinSets)][size_t(level)];
-    if (!ranges.empty() && ranges.back().second == first)
-        ranges.back().second = last;
-    else
-        ranges.emplace_back(first, last);
 }
 
-void TSearchEngine::fillBins()
-{
-    for (size_t group = 0; group < BinSets.size(); ++group) {
-        const TBinSets &sets = BinSets[group];
-        int level = 0;
-        for (TBinSet *set : {sets.bsSentence.get(), sets.bsParagraphs.get(), sets.bsSections.get(), sets.bsText.get()}) {
-            if (set)
-                fillBins(*set, level, FPlacedRecords[group][size_t(level)]);
-            ++level;
-        }
-    }
-    for (PackedColumn &placed : FPlacedBin)
-        placed.clear();
-}
-
-// Lists the records of each bin in the order they were found, which is the order the
-// walk sorted them into the bin.
-void TSearchEngine::fillBins(TBinSet &set, int level, const std::vector<std::pair<qsizetype, qsizetype>> &ranges)
-{
-    const PackedColumn &placed = FPlacedBin[size_t(level)];
-    std::vector<qsizetype> starts(size_t(set.Count()) + 1, 0);
-    for (const auto &[first, last] : ranges)
-        for (qsizetype record = first; record < last; ++record)
-            if (const qint64 bin = placed.at(record); bin > 0)
-                ++starts[size_t(bin)];
-    for (size_t bin = 1; bin < starts.size(); ++bin)
-        starts[bin] += starts[bin - 1];
-    if (starts.back() == 0)
-        return;
-    auto order = std::make_shared<MatchList::RecordNumbers>(size_t(starts.back()));
-    std::vector<qsizetype> next(starts.begin(), starts.end() - 1);
-    for (const auto &[first, last] : ranges)
-        for (qsizetype record = first; record < last; ++record)
-            if (const qint64 bin = placed.at(record); bin > 0)
-                (*order)[size_t(next[size_t(bin - 1)]++)] = quint32(record);
-    for (int bin = 0; bin < set.Count(); ++bin)
-        set.GetBin(bin).SetMatches(MatchList(FTable, level, order, starts[size_t(bin)],
-                                             starts[size_t(bin) + 1] - starts[size_t(bin)]));
-}
-
-void TSearchEngine::FillTotalInfo(TBinSet *set)
+void FileWalk::FillTotalInfo(TBinSet *set)
 {
     if (!set)
         return;
