@@ -153,6 +153,9 @@ public:
     // The file's own number of (word, pos) in this parse (FileWordNumbers); both are
     // upper-cased first unless soCaseSensitive. Allocates nothing for known words.
     int WordNumber(QStringView word, QStringView pos);
+    // The numbers behind WordNumber, for a parser that looks words up by their scanned
+    // text first (FileWordNumbers::findScanned); valid while the parse runs.
+    FileWordNumbers &ParseWordNumbers() { return *FNumbers; }
 
     // Appends a section name and returns its index.
     int AddSectionName(const QString &name);

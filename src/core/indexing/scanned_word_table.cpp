@@ -2,6 +2,8 @@
 
 #include "core/indexing/dictionary_key_index.h"
 
+#include <algorithm>
+
 
 namespace {
 
@@ -60,6 +62,13 @@ void ScannedWordTable::store(QStringView word, QStringView pos, quint32 hash, in
     FText.insert(FText.end(), word.utf16(), word.utf16() + word.size());
     FText.insert(FText.end(), pos.utf16(), pos.utf16() + pos.size());
     ++FUsed;
+}
+
+void ScannedWordTable::clear()
+{
+    std::fill(FSlots.begin(), FSlots.end(), Slot{});
+    FText.clear();
+    FUsed = 0;
 }
 
 ScannedWordTable::Slot &ScannedWordTable::freeSlotFor(quint32 hash)

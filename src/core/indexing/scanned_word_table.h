@@ -31,6 +31,8 @@ public:
     int find(QStringView word, QStringView pos, quint32 &hash) const;
     // Stores the number of a pair that find() did not know, with the hash it gave.
     void store(QStringView word, QStringView pos, quint32 hash, int number);
+    // Forgets every pair; the slots are kept.
+    void clear();
 
 private:
     struct Slot {

@@ -20,7 +20,6 @@
 #include "core/indexing/chunk_reader.h"
 #include "core/indexing/index_item.h"
 #include "core/indexing/marker_matcher.h"
-#include "core/indexing/scanned_word_table.h"
 #include "core/indexing/sentence_boundary_rules.h"
 #include "core/settings/text_match.h"
 #include "core/settings/wildcard_matcher.h"
@@ -30,6 +29,7 @@
 #include <array>
 #include <optional>
 
+class FileWordNumbers;
 class TAppSettings;
 class TIndexedFile;
 
@@ -178,5 +178,5 @@ private:
     // Scratch buffers for decoding, reused from word to word.
     QString FWordScratch;
     QString FPosScratch;
-    ScannedWordTable FScannedWords;
+    FileWordNumbers &FNumbers;
 };
