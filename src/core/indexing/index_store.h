@@ -32,6 +32,13 @@
 #include <span>
 #include <vector>
 
+// Room for index items, taken with malloc so that a held window grows by realloc: the
+// system moves the pages of a large block instead of copying and zeroing them.
+struct FreeIndexItems {
+    void operator()(TIndexItem *items) const noexcept;
+};
+using ItemBuffer = std::unique_ptr<TIndexItem[], FreeIndexItems>;
+
 class IndexStore {
 public:
     explicit IndexStore(const QString &corpusFile) : FCorpusFile(corpusFile) {}
@@ -122,7 +129,7 @@ private:
     [[noreturn]] void fail(const QString &action) const;
 
     QString FCorpusFile;
-    std::unique_ptr<TIndexItem[]> FWindow;
+    ItemBuffer FWindow;
     const TIndexItem *FHeld = nullptr;  // the items held: the window's, or mapped ones
     uchar *FMapped = nullptr;
     int FCapacity = 0;

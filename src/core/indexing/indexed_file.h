@@ -73,7 +73,7 @@ public:
 
     // ---- Walking the index -----------------------------------------------------
 
-    // Allocates the window (65,536 zeroed items). The temporary file is opened by the
+    // Allocates the window (room for 65,536 items). The temporary file is opened by the
     // first load and closed by FreeIndexBuffer.
     void PrepareIndexBuffer();
     // Releases the window and closes the temporary file. Never throws.
