@@ -85,6 +85,8 @@ public:
     bool holding() const { return FHolding; }
     // The held window may not take another item.
     bool heldFull() const { return FHolding && FItemsCount >= FMaxHeld; }
+    // The next item needs room made: a flush, or a held window that grows.
+    bool windowFull() const { return FItemsCount >= FCapacity; }
     // Every word item in the window gets numbers[its IndexID] as its IndexID.
     void renumberWords(const std::vector<int> &numbers);
 

@@ -296,7 +296,10 @@ void TIndexedFile::CopyMemory(void *Destination, const void *Source, quint32 Len
 void TIndexedFile::AddIndexItem(TIndexItemType type, int indexId, qint64 insertAt, qint64 locationStart,
                                 qint64 locationEnd, int lineNo)
 {
-    if (FStore->heldFull()) {
+    // A file whose turn has come need not hold its index any longer: written as it
+    // grows, the window stays small enough for the cache. Otherwise it holds on until
+    // it cannot hold more.
+    if (FStore->heldFull() || (FStore->holding() && FStore->windowFull() && FTurn->turnHasCome())) {
         FTurn->waitForTurn();
         enterWords();
     }
