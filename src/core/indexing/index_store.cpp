@@ -72,15 +72,40 @@ private:
 
 } // namespace
 
-QString GenerateTempFileName()
+namespace {
+
+// The folder of the last index file made, which need not be looked for again: a
+// corpus of thousands of small files makes thousands of index files in it.
+std::mutex madeFolderMutex;
+QString madeFolder;
+
+void makeFolder(const QString &folder)
 {
-    const QString folder = QDir::tempPath() + QStringLiteral("/Tarnvale");
     if (!QDir().mkpath(folder))
         throw FileError::cannot(QStringLiteral("create folder"), folder,
                                 QStringLiteral("permission denied or not a folder"));
+    const std::lock_guard lock(madeFolderMutex);
+    madeFolder = folder;
+}
+
+bool folderWasMade(const QString &folder)
+{
+    const std::lock_guard lock(madeFolderMutex);
+    return madeFolder == folder;
+}
+
+} // namespace
+
+QString GenerateTempFileName()
+{
+    const QString folder = QDir::tempPath() + QStringLiteral("/Tarnvale");
+    const bool made = folderWasMade(folder);
+    if (!made)
+        makeFolder(folder);
     QTemporaryFile file(folder + QStringLiteral("/XXXXXXXXtvk"));
     file.setAutoRemove(false);
-    if (!file.open())
+    // The folder may have been removed since it was made.
+    if (!file.open() && !(made && (makeFolder(folder), file.open())))
         throw FileError::cannot(QStringLiteral("create index file in"), folder, file.errorString());
     return file.fileName();
 }

@@ -119,6 +119,22 @@ TEST_F(IndexStoreTest, TemporaryFileIsNamedInTheTarnvaleFolderAndDiscarded)
     EXPECT_TRUE(indexFiles().isEmpty());
 }
 
+// The folder is made once, not looked for at every file; when it has gone since, it
+// is made again.
+TEST_F(IndexStoreTest, TemporaryFolderRemovedBetweenFilesIsMadeAgain)
+{
+    const QString folder = QDir::tempPath() + QStringLiteral("/Tarnvale");
+    for (int round = 0; round < 2; ++round) {
+        IndexStore store(QStringLiteral("corpus.txt"));
+        store.allocateWindow();
+        store.add(makeItem(round), -1);
+        EXPECT_EQ(store.finishWriting(), 1) << "round " << round;
+        EXPECT_TRUE(QFile::exists(store.tempFileName())) << "round " << round;
+        store.discard();
+        ASSERT_TRUE(QDir(folder).removeRecursively());
+    }
+}
+
 TEST_F(IndexStoreTest, WalkingWithoutAnIndexNamesTheFile)
 {
     IndexStore store(QStringLiteral("/data/a.txt"));
