@@ -60,7 +60,9 @@ public:
     // Closes and deletes the temporary file; empties the window; cursor 0.
     void discard() noexcept;
     // insertAt: index number to insert at (later items move up), or -1 to append.
-    void add(const TIndexItem &item, qint64 insertAt)
+    // The item comes by value: a copy of it cannot overlap the window, so storing it
+    // takes a few moves instead of a call to memmove.
+    void add(TIndexItem item, qint64 insertAt)
     {
         // Most items are appended to a window with room.
         if (FItemsCount < FCapacity && (insertAt < 0 || insertAt - FIDFirst >= FItemsCount)) {

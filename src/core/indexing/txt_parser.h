@@ -56,7 +56,17 @@ private:
 
     // ---- the header scan and the main pass (txt_parser.cpp)
     void initBuffer(qint64 start);
-    void checkBuffer();
+    // After each step: slides the buffer when the scan has passed the slide point and
+    // notes the end of the text. Called at every step, so the usual case is inline.
+    void checkBuffer()
+    {
+        if (CurrChar > ChunkReader::kSlideAfter)
+            slideBuffer();
+        else if (FReader.lastChunk())
+            endIfPastText();
+    }
+    void slideBuffer();
+    void endIfPastText();
     bool step();
     bool canSkipWithinWord() const;
     bool skipPlainCharacters();

@@ -83,10 +83,10 @@ void TxtParser::ProcessLastWord()
 void TxtParser::AddIndexWord(bool atSavedPosition)
 {
     indexWord(cWord, cPOS, atSavedPosition);
-    cWord.resize(0);
+    emptyKeepingStorage(cWord);
     if (FOutside && FBeforeWord && cPosS1 == cPOS)
-        cPosS1.resize(0);
-    cPOS.resize(0);
+        emptyKeepingStorage(cPosS1);
+    emptyKeepingStorage(cPOS);
 }
 
 // Indexes (word, pos) with the span BeginOfElement .. EndOfElement: inserted at
