@@ -60,15 +60,32 @@ public:
     // Closes and deletes the temporary file; empties the window; cursor 0.
     void discard() noexcept;
     // insertAt: index number to insert at (later items move up), or -1 to append.
-    // The item comes by value: a copy of it cannot overlap the window, so storing it
-    // takes a few moves instead of a call to memmove.
-    void add(TIndexItem item, qint64 insertAt)
+    void add(const TIndexItem &item, qint64 insertAt)
+    {
+        add(item.ItemType, item.IndexID, item.LocationStart, item.LocationEnd, item.LineNo, insertAt);
+    }
+    // The same from the item's fields. An item appended is written field by field in
+    // its place: one built aside and copied costs a stall on every item.
+    void add(TIndexItemType type, std::int32_t indexId, std::int64_t locationStart, std::int64_t locationEnd,
+             std::int32_t lineNo, qint64 insertAt)
     {
         // Most items are appended to a window with room.
         if (FItemsCount < FCapacity && (insertAt < 0 || insertAt - FIDFirst >= FItemsCount)) {
-            FWindow[FItemsCount++] = item;
+            TIndexItem &slot = FWindow[FItemsCount++];
+            slot.ItemType = type;
+            slot.Padding[0] = slot.Padding[1] = slot.Padding[2] = 0;
+            slot.IndexID = indexId;
+            slot.LocationStart = locationStart;
+            slot.LocationEnd = locationEnd;
+            slot.LineNo = lineNo;
             return;
         }
+        TIndexItem item;
+        item.ItemType = type;
+        item.IndexID = indexId;
+        item.LocationStart = locationStart;
+        item.LocationEnd = locationEnd;
+        item.LineNo = lineNo;
         insertOrMakeRoom(item, insertAt);
     }
     // Writes what the window holds and closes the file; creates the file when none

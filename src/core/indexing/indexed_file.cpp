@@ -303,13 +303,8 @@ void TIndexedFile::AddIndexItem(TIndexItemType type, int indexId, qint64 insertA
         FTurn->waitForTurn();
         enterWords();
     }
-    TIndexItem item;
-    item.ItemType = type;
-    item.IndexID = type == iitWord && FNumbers->resolved() ? FNumbers->wordNumber(indexId) : indexId;
-    item.LocationStart = locationStart;
-    item.LocationEnd = locationEnd;
-    item.LineNo = lineNo;
-    FStore->add(item, insertAt);
+    const int id = type == iitWord && FNumbers->resolved() ? FNumbers->wordNumber(indexId) : indexId;
+    FStore->add(type, id, locationStart, locationEnd, lineNo, insertAt);
 }
 
 int TIndexedFile::WindowItemsCount() const
