@@ -1,12 +1,12 @@
 #pragma once
-// ScannedWordTable: for one parse, the word number of every (word, part of speech)
-// pair met so far, keyed by the pair's text as it stands in the scanned buffer (before
-// decoding and case folding). Most words of a text repeat, so a repeated word costs
-// one hash and one probe here, without decoding, folding or a dictionary look-up.
+// ScannedWordTable: a number for every (word, part of speech) pair met so far, keyed
+// by the pair's text as it stands in the scanned buffer (before decoding and case
+// folding). Most words of a text repeat, so a repeated word costs one hash and one
+// probe here, without decoding, folding or a dictionary look-up.
 //
-// The mapping from scanned text to word number holds for the whole parse: the
-// encoding and the case setting do not change during it, and dictionary entries are
-// never changed or removed.
+// What the numbers mean is the owner's business; scanned text turns into a pair only
+// for one encoding and one case setting, so the owner clears the table when those
+// change (FileWordNumbers).
 //
 // A look-up is a cache miss into the slots for most words, so a slot holds the
 // characters of a short pair itself (up to kInlineChars; two slots to a cache line) and
