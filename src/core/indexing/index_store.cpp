@@ -179,7 +179,7 @@ void IndexStore::makeRoom()
         growWindow();
         return;
     }
-    flushAllButLastHalf();
+    flushAllButTail();
 }
 
 void IndexStore::growWindow()
@@ -193,15 +193,21 @@ void IndexStore::growWindow()
     FCapacity = capacity;
 }
 
-// The last half window stays: the parsers insert a few items back from the end.
-void IndexStore::flushAllButLastHalf()
+namespace {
+// Items that stay in the window when it is written out. The parsers insert at most a
+// few items back from the end (a word before the boundaries found in its step), so a
+// small tail is enough; every item kept is moved once more.
+constexpr int kItemsKeptAtFlush = 4096;
+}  // namespace
+
+void IndexStore::flushAllButTail()
 {
     if (FTempFileName.isEmpty())
         createTempFile();
-    const int written = FItemsCount - kIndexFlushItems;
+    const int written = FItemsCount - kItemsKeptAtFlush;
     writeItems(&FWindow[0], written);
-    std::memmove(&FWindow[0], &FWindow[written], kIndexFlushItems * sizeof(TIndexItem));
-    FItemsCount = kIndexFlushItems;
+    std::memmove(&FWindow[0], &FWindow[written], kItemsKeptAtFlush * sizeof(TIndexItem));
+    FItemsCount = kItemsKeptAtFlush;
     FIDFirst += written;
 }
 

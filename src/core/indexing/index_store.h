@@ -4,8 +4,8 @@
 // most 65,536 items is held in memory while indexing or walking, with a cursor over
 // it.
 //
-// Indexing appends (or inserts near the end); when the window is full its first half
-// is written to the file and the second half moves to the front. finishWriting()
+// Indexing appends (or inserts near the end); when the window is full all but its last
+// few thousand items are written to the file and those move to the front. finishWriting()
 // writes the rest and closes the file. Walking loads windows from the file, opening
 // it on the first load; release() closes it again. Where the system allows, the
 // records of a walk's window are mapped from the file rather than read: nothing is
@@ -143,7 +143,7 @@ private:
     void insertOrMakeRoom(const TIndexItem &item, qint64 insertAt);
     void makeRoom();
     void growWindow();
-    void flushAllButLastHalf();
+    void flushAllButTail();
     void createTempFile();
     void openForReading();
     void writeItems(const TIndexItem *items, qint64 count);

@@ -35,8 +35,9 @@ using IndexStoreTest = IndexingTest;
 
 TEST_F(IndexStoreTest, WalkGivesBackExactlyTheItemsAddedAcrossWindowsAndInsertions)
 {
-    // Sizes around the window (65,536) and the flush half (32,768).
-    for (int count : {0, 1, 32768, 65536, 65537, 140000}) {
+    // Sizes around the window (65,536), half of it, and what one and two flushes write
+    // (61,440 and 122,880).
+    for (int count : {0, 1, 32768, 61440, 65536, 65537, 122880, 126977, 140000}) {
         IndexStore store(QStringLiteral("corpus.txt"));
         store.allocateWindow();
         std::vector<TIndexItem> expected;
