@@ -18,8 +18,9 @@
 // key number of its own), the key of each scanned text, and the dictionary number of
 // each key while the dictionary has not changed its mind about any pair. So in a
 // corpus of small files a word costs one probe of a table that is already warm,
-// however many files it appears in. What is kept is bounded: past kMaxKeptKeys pairs
-// it is forgotten at the start of the next parse.
+// however many files it appears in. What is kept is bounded, since the pool may hold
+// several of these: past kMaxKeptKeys pairs (some 20 MB) it is forgotten at the start
+// of the next parse.
 
 #include "core/indexing/dictionary_key_index.h"
 #include "core/indexing/scanned_word_table.h"
@@ -41,7 +42,7 @@ void giveBackFileWordNumbers(std::unique_ptr<FileWordNumbers> numbers) noexcept;
 
 class FileWordNumbers {
 public:
-    static constexpr int kMaxKeptKeys = 1 << 20;
+    static constexpr int kMaxKeptKeys = 1 << 18;
 
     // Forgets the parse's numbers: a new parse begins, not yet resolved.
     void clear();
