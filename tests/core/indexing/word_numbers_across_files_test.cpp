@@ -4,6 +4,7 @@
 // encoding or with another case setting are other words, and numbers taken from a
 // dictionary that has since been emptied are never used again.
 #include "indexing_test_support.h"
+#include "core/indexing/file_word_numbers.h"
 #include "support/qt_print.h"
 
 namespace {
@@ -52,4 +53,28 @@ TEST_F(WordNumbersAcrossFiles, EachFileGetsTheWordsAFreshTableWouldGive)
         file.SetFileName(writeFile(QString::fromLatin1(row.name), row.bytes));
         EXPECT_EQ(describeIndex(file), row.expected) << row.name;
     }
+}
+
+// Past its bound the table forgets what it kept: a scanned text met before is not
+// known any more, and the pairs met next are numbered from nothing.
+TEST(FileWordNumbers, AVocabularyPastTheBoundIsForgottenAtTheNextParse)
+{
+    FileWordNumbers numbers;
+    numbers.useScannedForm(true, false);
+    const auto number = [&numbers](const QString &word) {
+        quint32 hash = 0;
+        const int known = numbers.findScanned(word, QStringView(), hash);
+        return known >= 0 ? known : numbers.scannedNumberOf(word, QStringView(), hash, word, QStringView());
+    };
+    for (int i = 0; i <= FileWordNumbers::kMaxKeptKeys; ++i)
+        ASSERT_EQ(number(QStringLiteral("w%1").arg(i)), i);
+    numbers.clear();
+    quint32 hash = 0;
+    EXPECT_EQ(numbers.findScanned(u"w0", QStringView(), hash), -1);
+    EXPECT_EQ(number(QStringLiteral("cat")), 0);
+    EXPECT_EQ(number(QStringLiteral("w0")), 1);
+    TIndexDictionary dictionary;
+    numbers.resolve(dictionary);
+    EXPECT_EQ(dictionary.ItemByIndex(numbers.wordNumber(0)).sWord, QStringLiteral("CAT"));
+    EXPECT_EQ(dictionary.ItemByIndex(numbers.wordNumber(1)).sWord, QStringLiteral("W0"));
 }
