@@ -81,6 +81,7 @@ private:
     public:
         Turn(SideBySideRun &run, size_t file) : FRun(run), FFile(file) {}
         void waitForTurn() override { FRun.waitForTurnOf(FFile); }
+        bool turnHasCome() override { return FRun.turnHasComeFor(FFile); }
 
     private:
         SideBySideRun &FRun;
@@ -210,6 +211,12 @@ private:
         FChanged.wait(lock, [&] { return FHalted || FNextToCommit == file; });
         if (FHalted)
             throw ParseAbandoned{};
+    }
+
+    bool turnHasComeFor(size_t file)
+    {
+        const std::lock_guard lock(FMutex);
+        return !FHalted && FNextToCommit == file;
     }
 
     bool done() const { return (FHalted || FNextToCommit == FFiles.size()) && !FCommitting; }

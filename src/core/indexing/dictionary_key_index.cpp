@@ -74,7 +74,7 @@ std::pair<QStringView, QStringView> DictionaryKeyIndex::keyAt(quint64 offset) co
     return {QStringView(key + 4, wordLength), QStringView(key + 4 + wordLength, posLength)};
 }
 
-void DictionaryKeyIndex::insert(QStringView word, QStringView pos, int number)
+bool DictionaryKeyIndex::insert(QStringView word, QStringView pos, int number)
 {
     const quint32 hash = hashWordPair(word, pos);
     const int existing = find(word, pos, hash);
@@ -85,6 +85,7 @@ void DictionaryKeyIndex::insert(QStringView word, QStringView pos, int number)
             FSeveral[size_t(existing)] = true;
     }
     store(word, pos, hash, number);
+    return existing != kNone;
 }
 
 int DictionaryKeyIndex::findOrInsert(QStringView word, QStringView pos, int number)

@@ -19,8 +19,9 @@ public:
 
     // The number stored for (word, pos), kNone, or kSeveral.
     int find(QStringView word, QStringView pos) const;
-    // Stores (word, pos) for entry `number` (numbers come in ascending order, from 0).
-    void insert(QStringView word, QStringView pos, int number);
+    // Stores (word, pos) for entry `number` (numbers come in ascending order, from 0);
+    // true when the pair was stored before.
+    bool insert(QStringView word, QStringView pos, int number);
     // For tables that never store a pair twice: the number stored for (word, pos), or
     // kNone after storing it for `number`.
     int findOrInsert(QStringView word, QStringView pos, int number);

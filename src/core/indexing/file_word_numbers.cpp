@@ -2,6 +2,7 @@
 
 #include "core/indexing/index_dictionary.h"
 
+#include <algorithm>
 #include <mutex>
 
 namespace {
@@ -52,22 +53,69 @@ QStringView FileWordNumbers::upperCased(QStringView text, QString &scratch)
 
 void FileWordNumbers::clear()
 {
-    FLocal.clear();
     FCount = 0;
+    FKeyOfLocal.clear();
     FWordNumbers.clear();
     FDictionary = nullptr;
+    // A new parse number makes every key's local number stale at once.
+    if (++FParse == 0 || FParseOfKey.size() > size_t(kMaxKeptKeys))
+        forgetKeys();
 }
 
-int FileWordNumbers::localNumber(QStringView word, QStringView pos, bool caseSensitive)
+void FileWordNumbers::forgetKeys()
+{
+    FKeys.clear();
+    FScanned.clear();
+    FParseOfKey.clear();
+    FLocalOfKey.clear();
+    FDictionaryNumberOfKey.clear();
+    FParse = 1;
+}
+
+int FileWordNumbers::keyOf(QStringView word, QStringView pos, bool caseSensitive)
 {
     if (!caseSensitive) {
         word = upperCased(word, FWord);
         pos = upperCased(pos, FPos);
     }
-    const int known = FLocal.findOrInsert(word, pos, FCount);
+    const int next = int(FParseOfKey.size());
+    const int known = FKeys.findOrInsert(word, pos, next);
     if (known >= 0)
         return known;
+    FParseOfKey.push_back(0);
+    FLocalOfKey.push_back(-1);
+    FDictionaryNumberOfKey.push_back(-1);
+    return next;
+}
+
+int FileWordNumbers::localNumber(QStringView word, QStringView pos, bool caseSensitive)
+{
+    return localOfKey(keyOf(word, pos, caseSensitive));
+}
+
+void FileWordNumbers::useScannedForm(bool eightBit, bool caseSensitive)
+{
+    if (eightBit == FScannedEightBit && caseSensitive == FScannedCaseSensitive)
+        return;
+    FScanned.clear();
+    FScannedEightBit = eightBit;
+    FScannedCaseSensitive = caseSensitive;
+}
+
+int FileWordNumbers::scannedNumberOf(QStringView scannedWord, QStringView scannedPos, quint32 hash,
+                                     QStringView word, QStringView pos)
+{
+    const int key = keyOf(word, pos, FScannedCaseSensitive);
+    FScanned.store(scannedWord, scannedPos, hash, key);
+    return localOfKey(key);
+}
+
+int FileWordNumbers::newLocal(int key)
+{
     const int local = FCount++;
+    FParseOfKey[size_t(key)] = FParse;
+    FLocalOfKey[size_t(key)] = local;
+    FKeyOfLocal.push_back(key);
     if (resolved())
         enter(local);
     return local;
@@ -76,14 +124,27 @@ int FileWordNumbers::localNumber(QStringView word, QStringView pos, bool caseSen
 void FileWordNumbers::resolve(TIndexDictionary &dictionary)
 {
     FDictionary = &dictionary;
+    // Numbers kept from earlier parses hold while the dictionary is the same one and
+    // has not changed its mind about any pair since.
+    if (FNumbersRevision != dictionary.Revision()) {
+        std::fill(FDictionaryNumberOfKey.begin(), FDictionaryNumberOfKey.end(), -1);
+        FNumbersRevision = dictionary.Revision();
+    }
     for (int local = int(FWordNumbers.size()); local < FCount; ++local)
         enter(local);
 }
 
 int FileWordNumbers::enter(int local)
 {
-    const auto [word, pos] = FLocal.key(local);
-    const int number = FDictionary->AddWordOnce(word, pos);
+    const int key = FKeyOfLocal[size_t(local)];
+    int number = FDictionaryNumberOfKey[size_t(key)];
+    if (number < 0) {
+        const auto [word, pos] = FKeys.key(key);
+        bool settled = false;
+        number = FDictionary->AddWordOnce(word, pos, &settled);
+        if (settled)
+            FDictionaryNumberOfKey[size_t(key)] = number;
+    }
     FWordNumbers.push_back(number);
     return number;
 }

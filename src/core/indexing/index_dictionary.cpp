@@ -1,9 +1,16 @@
 #include "core/indexing/index_dictionary.h"
 
 #include <algorithm>
+#include <atomic>
 #include <stdexcept>
 
 namespace {
+
+quint64 newRevision()
+{
+    static std::atomic<quint64> last{0};
+    return ++last;
+}
 
 int sign(int value)
 {
@@ -12,20 +19,27 @@ int sign(int value)
 
 } // namespace
 
+TIndexDictionary::TIndexDictionary() : FRevision(newRevision()) {}
+
 int TIndexDictionary::AddWord(QStringView AWord, QStringView APOS)
 {
     const int number = ItemsCount();
     TDicItem &item = FItems.emplace_back();
     item.sWord = AWord.toString();
     item.sPOS = APOS.toString();
-    FByKey.insert(AWord, APOS, number);
+    if (FByKey.insert(AWord, APOS, number))
+        FRevision = newRevision();
     InsertIntoSorted(number);
     return number;
 }
 
-int TIndexDictionary::AddWordOnce(QStringView AWord, QStringView APOS)
+int TIndexDictionary::AddWordOnce(QStringView AWord, QStringView APOS, bool *settled)
 {
-    const int found = IndexByWord(AWord, APOS);
+    int found = FByKey.find(AWord, APOS);
+    if (settled)
+        *settled = found != DictionaryKeyIndex::kSeveral;
+    if (found == DictionaryKeyIndex::kSeveral)
+        found = BinarySearch(AWord, APOS);
     return found >= 0 ? found : AddWord(AWord, APOS);
 }
 
@@ -42,6 +56,7 @@ void TIndexDictionary::ClearItems()
     FSorted.clear();
     FPending.clear();
     FByKey.clear();
+    FRevision = newRevision();
 }
 
 TDicItem &TIndexDictionary::ItemByIndex(int Index)

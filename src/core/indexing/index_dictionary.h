@@ -29,7 +29,7 @@ public:
 
 class TIndexDictionary {
 public:
-    TIndexDictionary() = default;
+    TIndexDictionary();
     ~TIndexDictionary() = default;
     TIndexDictionary(const TIndexDictionary &) = delete;
     TIndexDictionary &operator=(const TIndexDictionary &) = delete;
@@ -37,12 +37,19 @@ public:
     // Appends a new entry without looking for an existing one; returns its number.
     int AddWord(QStringView AWord, QStringView APOS);
     // The number of the entry (AWord, APOS), added when missing. Allocates nothing
-    // when the entry exists.
-    int AddWordOnce(QStringView AWord, QStringView APOS);
+    // when the entry exists. `settled` (when given) is set when that number stays the
+    // pair's as long as Revision() does not change: false only for a pair that AddWord
+    // stored more than once, which the sorted list decides between.
+    int AddWordOnce(QStringView AWord, QStringView APOS, bool *settled = nullptr);
     // The number of the entry (AWord, APOS), or -1.
     int IndexByWord(QStringView AWord, QStringView APOS) const;
     // Empties the dictionary. The program never calls it while files are indexed.
     void ClearItems();
+    // Changes whenever the number of a pair may change: when the dictionary is
+    // emptied and when AddWord stores a pair a second time. No two dictionaries of the
+    // process ever share a revision, so callers that keep word numbers beside their
+    // own texts know from it alone when to look them up again.
+    quint64 Revision() const { return FRevision; }
 
     // Entry `Index`; throws std::out_of_range outside 0 .. ItemsCount() - 1. The
     // reference stays valid as entries are added.
@@ -67,6 +74,7 @@ private:
     mutable std::vector<int> FSorted;
     mutable std::vector<int> FPending;
     DictionaryKeyIndex FByKey;
+    quint64 FRevision;
 };
 
 // The program's word dictionary: created at first use, lives until the program ends.

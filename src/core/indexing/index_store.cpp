@@ -5,31 +5,47 @@
 #include <QDir>
 #include <QTemporaryFile>
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 #include <mutex>
 #include <stdexcept>
 
+void FreeIndexItems::operator()(TIndexItem *items) const noexcept
+{
+    std::free(items);
+}
+
 namespace {
+
+// Room for `count` items; the items are not initialised. Throws std::bad_alloc.
+ItemBuffer allocateItems(size_t count)
+{
+    void *room = std::malloc(count * sizeof(TIndexItem));
+    if (!room)
+        throw std::bad_alloc();
+    return ItemBuffer(static_cast<TIndexItem *>(room));
+}
 
 // A window is 1.8 MB. Taken fresh for every file of a corpus of small files, each
 // would cost pages from the system and their zeroing; freed windows wait here for the
 // next file instead (a few, one per indexing thread).
 class WindowPool {
 public:
-    static std::unique_ptr<TIndexItem[]> take()
+    static ItemBuffer take()
     {
         {
             const std::lock_guard lock(mutex());
             if (!kept().empty()) {
-                std::unique_ptr<TIndexItem[]> window = std::move(kept().back());
+                ItemBuffer window = std::move(kept().back());
                 kept().pop_back();
                 return window;
             }
         }
-        return std::make_unique<TIndexItem[]>(kIndexWindowItems);
+        return allocateItems(kIndexWindowItems);
     }
 
-    static void give(std::unique_ptr<TIndexItem[]> window) noexcept
+    static void give(ItemBuffer window) noexcept
     {
         const std::lock_guard lock(mutex());
         if (kept().size() < kKept)
@@ -43,10 +59,10 @@ private:
         static std::mutex m;
         return m;
     }
-    static std::vector<std::unique_ptr<TIndexItem[]>> &kept()
+    static std::vector<ItemBuffer> &kept()
     {
-        static std::vector<std::unique_ptr<TIndexItem[]>> windows = [] {
-            std::vector<std::unique_ptr<TIndexItem[]>> reserved;
+        static std::vector<ItemBuffer> windows = [] {
+            std::vector<ItemBuffer> reserved;
             reserved.reserve(kKept);
             return reserved;
         }();
@@ -56,15 +72,40 @@ private:
 
 } // namespace
 
-QString GenerateTempFileName()
+namespace {
+
+// The folder of the last index file made, which need not be looked for again: a
+// corpus of thousands of small files makes thousands of index files in it.
+std::mutex madeFolderMutex;
+QString madeFolder;
+
+void makeFolder(const QString &folder)
 {
-    const QString folder = QDir::tempPath() + QStringLiteral("/Tarnvale");
     if (!QDir().mkpath(folder))
         throw FileError::cannot(QStringLiteral("create folder"), folder,
                                 QStringLiteral("permission denied or not a folder"));
+    const std::lock_guard lock(madeFolderMutex);
+    madeFolder = folder;
+}
+
+bool folderWasMade(const QString &folder)
+{
+    const std::lock_guard lock(madeFolderMutex);
+    return madeFolder == folder;
+}
+
+} // namespace
+
+QString GenerateTempFileName()
+{
+    const QString folder = QDir::tempPath() + QStringLiteral("/Tarnvale");
+    const bool made = folderWasMade(folder);
+    if (!made)
+        makeFolder(folder);
     QTemporaryFile file(folder + QStringLiteral("/XXXXXXXXtvk"));
     file.setAutoRemove(false);
-    if (!file.open())
+    // The folder may have been removed since it was made.
+    if (!file.open() && !(made && (makeFolder(folder), file.open())))
         throw FileError::cannot(QStringLiteral("create index file in"), folder, file.errorString());
     return file.fileName();
 }
@@ -138,29 +179,35 @@ void IndexStore::makeRoom()
         growWindow();
         return;
     }
-    flushAllButLastHalf();
+    flushAllButTail();
 }
 
 void IndexStore::growWindow()
 {
     const int capacity = std::min(2 * FCapacity, FMaxHeld);
-    auto grown = std::make_unique<TIndexItem[]>(size_t(capacity));
-    std::memcpy(static_cast<void *>(grown.get()), FWindow.get(), size_t(FItemsCount) * sizeof(TIndexItem));
-    if (FCapacity == kIndexWindowItems)
-        WindowPool::give(std::move(FWindow));
-    FWindow = std::move(grown);
+    void *grown = std::realloc(FWindow.get(), size_t(capacity) * sizeof(TIndexItem));
+    if (!grown)
+        throw std::bad_alloc();
+    (void)FWindow.release();
+    FWindow.reset(static_cast<TIndexItem *>(grown));
     FCapacity = capacity;
 }
 
-// The last half window stays: the parsers insert a few items back from the end.
-void IndexStore::flushAllButLastHalf()
+namespace {
+// Items that stay in the window when it is written out. The parsers insert at most a
+// few items back from the end (a word before the boundaries found in its step), so a
+// small tail is enough; every item kept is moved once more.
+constexpr int kItemsKeptAtFlush = 4096;
+}  // namespace
+
+void IndexStore::flushAllButTail()
 {
     if (FTempFileName.isEmpty())
         createTempFile();
-    const int written = FItemsCount - kIndexFlushItems;
+    const int written = FItemsCount - kItemsKeptAtFlush;
     writeItems(&FWindow[0], written);
-    std::memmove(&FWindow[0], &FWindow[written], kIndexFlushItems * sizeof(TIndexItem));
-    FItemsCount = kIndexFlushItems;
+    std::memmove(&FWindow[0], &FWindow[written], kItemsKeptAtFlush * sizeof(TIndexItem));
+    FItemsCount = kItemsKeptAtFlush;
     FIDFirst += written;
 }
 

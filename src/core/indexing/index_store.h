@@ -4,8 +4,8 @@
 // most 65,536 items is held in memory while indexing or walking, with a cursor over
 // it.
 //
-// Indexing appends (or inserts near the end); when the window is full its first half
-// is written to the file and the second half moves to the front. finishWriting()
+// Indexing appends (or inserts near the end); when the window is full all but its last
+// few thousand items are written to the file and those move to the front. finishWriting()
 // writes the rest and closes the file. Walking loads windows from the file, opening
 // it on the first load; release() closes it again. Where the system allows, the
 // records of a walk's window are mapped from the file rather than read: nothing is
@@ -32,6 +32,13 @@
 #include <span>
 #include <vector>
 
+// Room for index items, taken with malloc so that a held window grows by realloc: the
+// system moves the pages of a large block instead of copying and zeroing them.
+struct FreeIndexItems {
+    void operator()(TIndexItem *items) const noexcept;
+};
+using ItemBuffer = std::unique_ptr<TIndexItem[], FreeIndexItems>;
+
 class IndexStore {
 public:
     explicit IndexStore(const QString &corpusFile) : FCorpusFile(corpusFile) {}
@@ -55,11 +62,30 @@ public:
     // insertAt: index number to insert at (later items move up), or -1 to append.
     void add(const TIndexItem &item, qint64 insertAt)
     {
+        add(item.ItemType, item.IndexID, item.LocationStart, item.LocationEnd, item.LineNo, insertAt);
+    }
+    // The same from the item's fields. An item appended is written field by field in
+    // its place: one built aside and copied costs a stall on every item.
+    void add(TIndexItemType type, std::int32_t indexId, std::int64_t locationStart, std::int64_t locationEnd,
+             std::int32_t lineNo, qint64 insertAt)
+    {
         // Most items are appended to a window with room.
         if (FItemsCount < FCapacity && (insertAt < 0 || insertAt - FIDFirst >= FItemsCount)) {
-            FWindow[FItemsCount++] = item;
+            TIndexItem &slot = FWindow[FItemsCount++];
+            slot.ItemType = type;
+            slot.Padding[0] = slot.Padding[1] = slot.Padding[2] = 0;
+            slot.IndexID = indexId;
+            slot.LocationStart = locationStart;
+            slot.LocationEnd = locationEnd;
+            slot.LineNo = lineNo;
             return;
         }
+        TIndexItem item;
+        item.ItemType = type;
+        item.IndexID = indexId;
+        item.LocationStart = locationStart;
+        item.LocationEnd = locationEnd;
+        item.LineNo = lineNo;
         insertOrMakeRoom(item, insertAt);
     }
     // Writes what the window holds and closes the file; creates the file when none
@@ -78,6 +104,8 @@ public:
     bool holding() const { return FHolding; }
     // The held window may not take another item.
     bool heldFull() const { return FHolding && FItemsCount >= FMaxHeld; }
+    // The next item needs room made: a flush, or a held window that grows.
+    bool windowFull() const { return FItemsCount >= FCapacity; }
     // Every word item in the window gets numbers[its IndexID] as its IndexID.
     void renumberWords(const std::vector<int> &numbers);
 
@@ -115,14 +143,14 @@ private:
     void insertOrMakeRoom(const TIndexItem &item, qint64 insertAt);
     void makeRoom();
     void growWindow();
-    void flushAllButLastHalf();
+    void flushAllButTail();
     void createTempFile();
     void openForReading();
     void writeItems(const TIndexItem *items, qint64 count);
     [[noreturn]] void fail(const QString &action) const;
 
     QString FCorpusFile;
-    std::unique_ptr<TIndexItem[]> FWindow;
+    ItemBuffer FWindow;
     const TIndexItem *FHeld = nullptr;  // the items held: the window's, or mapped ones
     uchar *FMapped = nullptr;
     int FCapacity = 0;

@@ -296,17 +296,15 @@ void TIndexedFile::CopyMemory(void *Destination, const void *Source, quint32 Len
 void TIndexedFile::AddIndexItem(TIndexItemType type, int indexId, qint64 insertAt, qint64 locationStart,
                                 qint64 locationEnd, int lineNo)
 {
-    if (FStore->heldFull()) {
+    // A file whose turn has come need not hold its index any longer: written as it
+    // grows, the window stays small enough for the cache. Otherwise it holds on until
+    // it cannot hold more.
+    if (FStore->heldFull() || (FStore->holding() && FStore->windowFull() && FTurn->turnHasCome())) {
         FTurn->waitForTurn();
         enterWords();
     }
-    TIndexItem item;
-    item.ItemType = type;
-    item.IndexID = type == iitWord && FNumbers->resolved() ? FNumbers->wordNumber(indexId) : indexId;
-    item.LocationStart = locationStart;
-    item.LocationEnd = locationEnd;
-    item.LineNo = lineNo;
-    FStore->add(item, insertAt);
+    const int id = type == iitWord && FNumbers->resolved() ? FNumbers->wordNumber(indexId) : indexId;
+    FStore->add(type, id, locationStart, locationEnd, lineNo, insertAt);
 }
 
 int TIndexedFile::WindowItemsCount() const

@@ -73,7 +73,7 @@ public:
 
     // ---- Walking the index -----------------------------------------------------
 
-    // Allocates the window (65,536 zeroed items). The temporary file is opened by the
+    // Allocates the window (room for 65,536 items). The temporary file is opened by the
     // first load and closed by FreeIndexBuffer.
     void PrepareIndexBuffer();
     // Releases the window and closes the temporary file. Never throws.
@@ -153,6 +153,9 @@ public:
     // The file's own number of (word, pos) in this parse (FileWordNumbers); both are
     // upper-cased first unless soCaseSensitive. Allocates nothing for known words.
     int WordNumber(QStringView word, QStringView pos);
+    // The numbers behind WordNumber, for a parser that looks words up by their scanned
+    // text first (FileWordNumbers::findScanned); valid while the parse runs.
+    FileWordNumbers &ParseWordNumbers() { return *FNumbers; }
 
     // Appends a section name and returns its index.
     int AddSectionName(const QString &name);

@@ -19,6 +19,8 @@ public:
     // Returns once every earlier file of the corpus has entered its words into the
     // dictionary; until the file's parse ends, no other file touches it.
     virtual void waitForTurn() = 0;
+    // Every earlier file has entered its words: waitForTurn() would return at once.
+    virtual bool turnHasCome() { return false; }
 };
 
 namespace indexing_detail {

@@ -2,6 +2,8 @@
 
 #include "core/indexing/dictionary_key_index.h"
 
+#include <algorithm>
+
 
 namespace {
 
@@ -24,7 +26,7 @@ bool ScannedWordTable::holds(const Slot &slot, QStringView word, QStringView pos
 {
     if (slot.hash != hash || slot.wordLength != word.size() || slot.posLength != pos.size())
         return false;
-    const char16_t *text = FText.data() + slot.offset;
+    const char16_t *text = textOf(slot);
     return sameChars(text, word.utf16(), word.size()) && sameChars(text + word.size(), pos.utf16(), pos.size());
 }
 
@@ -56,10 +58,22 @@ void ScannedWordTable::store(QStringView word, QStringView pos, quint32 hash, in
     slot.number = number;
     slot.wordLength = quint8(word.size());
     slot.posLength = quint8(pos.size());
-    slot.offset = quint32(FText.size());
-    FText.insert(FText.end(), word.utf16(), word.utf16() + word.size());
-    FText.insert(FText.end(), pos.utf16(), pos.utf16() + pos.size());
+    if (word.size() + pos.size() <= kInlineChars) {
+        std::copy(word.utf16(), word.utf16() + word.size(), slot.text);
+        std::copy(pos.utf16(), pos.utf16() + pos.size(), slot.text + word.size());
+    } else {
+        slot.offset = quint32(FText.size());
+        FText.insert(FText.end(), word.utf16(), word.utf16() + word.size());
+        FText.insert(FText.end(), pos.utf16(), pos.utf16() + pos.size());
+    }
     ++FUsed;
+}
+
+void ScannedWordTable::clear()
+{
+    std::fill(FSlots.begin(), FSlots.end(), Slot{});
+    FText.clear();
+    FUsed = 0;
 }
 
 ScannedWordTable::Slot &ScannedWordTable::freeSlotFor(quint32 hash)

@@ -19,8 +19,8 @@ void TxtParser::run()
     CurrentLineNo = 1;
     const qint64 start = scanHeader();
 
-    cWord.resize(0);
-    cPOS.resize(0);
+    emptyKeepingStorage(cWord);
+    emptyKeepingStorage(cPOS);
     WordInSentence = WordInParagraph = WordInSection = false;
     SectionNextRegEx = -1;
     MatchNextRegEx = -1;
@@ -103,21 +103,24 @@ void TxtParser::initBuffer(qint64 start)
     }
 }
 
-void TxtParser::checkBuffer()
+void TxtParser::slideBuffer()
 {
-    if (CurrChar > ChunkReader::kSlideAfter) {
-        const int shift = FReader.slide();
-        if (shift > 0) {
-            CurrChar -= shift;
-            // A word longer than the kept part of the buffer loses its beginning.
-            if (WordBegin > 0)
-                WordBegin = std::max(1, WordBegin - shift);
-            BeginOfElement -= shift;
-            EndOfElement -= shift;
-            FReader.reportPosition();
-        }
-        CheckRegEx();
+    const int shift = FReader.slide();
+    if (shift > 0) {
+        CurrChar -= shift;
+        // A word longer than the kept part of the buffer loses its beginning.
+        if (WordBegin > 0)
+            WordBegin = std::max(1, WordBegin - shift);
+        BeginOfElement -= shift;
+        EndOfElement -= shift;
+        FReader.reportPosition();
     }
+    CheckRegEx();
+    endIfPastText();
+}
+
+void TxtParser::endIfPastText()
+{
     if (FReader.lastChunk() && CurrChar > FReader.length()) {
         FileEnded = true;
         FReader.reportEnd();
@@ -237,7 +240,7 @@ void TxtParser::characterModeStep(bool boundary)
 {
     if (!boundary) {
         assignKeepingStorage(cWord, FReader.text().sliced(CurrChar - 1, 1));
-        cPOS.resize(0);
+        emptyKeepingStorage(cPOS);
         BeginOfElement = EndOfElement = CurrChar;
         AddIndexWordAtSavedPosition();
         WordInSentence = WordInParagraph = WordInSection = true;

@@ -20,7 +20,6 @@
 #include "core/indexing/chunk_reader.h"
 #include "core/indexing/index_item.h"
 #include "core/indexing/marker_matcher.h"
-#include "core/indexing/scanned_word_table.h"
 #include "core/indexing/sentence_boundary_rules.h"
 #include "core/settings/text_match.h"
 #include "core/settings/wildcard_matcher.h"
@@ -30,6 +29,7 @@
 #include <array>
 #include <optional>
 
+class FileWordNumbers;
 class TAppSettings;
 class TIndexedFile;
 
@@ -56,7 +56,17 @@ private:
 
     // ---- the header scan and the main pass (txt_parser.cpp)
     void initBuffer(qint64 start);
-    void checkBuffer();
+    // After each step: slides the buffer when the scan has passed the slide point and
+    // notes the end of the text. Called at every step, so the usual case is inline.
+    void checkBuffer()
+    {
+        if (CurrChar > ChunkReader::kSlideAfter)
+            slideBuffer();
+        else if (FReader.lastChunk())
+            endIfPastText();
+    }
+    void slideBuffer();
+    void endIfPastText();
     bool step();
     bool canSkipWithinWord() const;
     bool skipPlainCharacters();
@@ -178,5 +188,5 @@ private:
     // Scratch buffers for decoding, reused from word to word.
     QString FWordScratch;
     QString FPosScratch;
-    ScannedWordTable FScannedWords;
+    FileWordNumbers &FNumbers;
 };

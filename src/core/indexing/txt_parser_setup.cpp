@@ -3,6 +3,7 @@
 #include "core/indexing/txt_parser.h"
 
 #include "core/common/errors.h"
+#include "core/indexing/file_word_numbers.h"
 #include "core/indexing/indexed_file.h"
 #include "core/indexing/text_decoding.h"
 #include "core/settings/app_settings.h"
@@ -34,7 +35,8 @@ TxtParser::TxtParser(TIndexedFile &file, TAppSettings &settings)
       FSettings(settings),
       FReader(file.FileName(), file.CurrentProgress()),
       FEightBit(!FReader.isUnicode()),
-      FSentenceRules(settings, FEightBit)
+      FSentenceRules(settings, FEightBit),
+      FNumbers(file.ParseWordNumbers())
 {
     file.FileIsUnicode = FReader.isUnicode();
     file.FUnicodeBOM = FReader.isBigEndian();
@@ -44,6 +46,7 @@ TxtParser::TxtParser(TIndexedFile &file, TAppSettings &settings)
     FEmbedded = settings.psEmbeddedInWord;
     FOutside = settings.psOutsideOfWord;
     FBeforeWord = settings.psBeforeWord;
+    FNumbers.useScannedForm(FEightBit, FCaseSensitive);
     prepareMarkers();
     prepareWordDelimiters();
     prepareExpressions();

@@ -1,6 +1,7 @@
 // TxtParser: words and their parts of speech.
 #include "core/indexing/txt_parser.h"
 
+#include "core/indexing/file_word_numbers.h"
 #include "core/indexing/indexed_file.h"
 #include "core/indexing/text_decoding.h"
 #include "core/indexing/word_text.h"
@@ -82,10 +83,10 @@ void TxtParser::ProcessLastWord()
 void TxtParser::AddIndexWord(bool atSavedPosition)
 {
     indexWord(cWord, cPOS, atSavedPosition);
-    cWord.resize(0);
+    emptyKeepingStorage(cWord);
     if (FOutside && FBeforeWord && cPosS1 == cPOS)
-        cPosS1.resize(0);
-    cPOS.resize(0);
+        emptyKeepingStorage(cPosS1);
+    emptyKeepingStorage(cPOS);
 }
 
 // Indexes (word, pos) with the span BeginOfElement .. EndOfElement: inserted at
@@ -94,7 +95,7 @@ void TxtParser::AddIndexWord(bool atSavedPosition)
 void TxtParser::indexWord(QStringView word, QStringView pos, bool atSavedPosition)
 {
     quint32 hash = 0;
-    int number = FScannedWords.find(word, pos, hash);
+    int number = FNumbers.findScanned(word, pos, hash);
     if (number < 0) {
         QStringView decodedWord = word;
         QStringView decodedPos = pos;
@@ -102,8 +103,7 @@ void TxtParser::indexWord(QStringView word, QStringView pos, bool atSavedPositio
             decodedWord = decodeEightBit(word, FWordScratch);
             decodedPos = decodeEightBit(pos, FPosScratch);
         }
-        number = FFile.WordNumber(decodedWord, decodedPos);
-        FScannedWords.store(word, pos, hash, number);
+        number = FNumbers.scannedNumberOf(word, pos, hash, decodedWord, decodedPos);
     }
     FFile.AddIndexItem(iitWord, number, atSavedPosition ? SavedIndexPosition : -1,
                        FReader.filePosition(BeginOfElement), FReader.filePosition(EndOfElement),

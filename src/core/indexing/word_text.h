@@ -12,3 +12,11 @@ QStringView trimmedWordText(QStringView text);
 // `target` becomes `text`. The storage of `target` is kept, so a buffer that has grown
 // once never allocates again.
 void assignKeepingStorage(QString &target, QStringView text);
+
+// `target` becomes empty and keeps its storage. Resizing a string that never held
+// anything would allocate it afresh at every call.
+inline void emptyKeepingStorage(QString &target)
+{
+    if (!target.isEmpty())
+        target.resize(0);
+}

@@ -76,3 +76,23 @@ TEST(IndexDictionary, AddWordAddsAgainWithoutLooking)
     EXPECT_EQ(dictionary.ItemsCount(), 0);
     EXPECT_EQ(dictionary.IndexByWord(u"X", u""), -1);
 }
+
+// Word numbers kept beside other tables hold exactly as long as the revision does.
+TEST(IndexDictionary, RevisionChangesWhenANumberMayChange)
+{
+    TIndexDictionary dictionary;
+    const quint64 start = dictionary.Revision();
+    EXPECT_NE(TIndexDictionary().Revision(), start) << "another dictionary";
+    bool settled = false;
+    dictionary.AddWordOnce(u"X", u"", &settled);
+    dictionary.AddWordOnce(u"Y", u"", &settled);
+    EXPECT_TRUE(settled);
+    EXPECT_EQ(dictionary.Revision(), start) << "new pairs";
+    dictionary.AddWord(u"X", u"");
+    const quint64 afterDuplicate = dictionary.Revision();
+    EXPECT_NE(afterDuplicate, start) << "a pair stored twice";
+    dictionary.AddWordOnce(u"X", u"", &settled);
+    EXPECT_FALSE(settled) << "the sorted list decides between the two";
+    dictionary.ClearItems();
+    EXPECT_NE(dictionary.Revision(), afterDuplicate) << "emptied";
+}

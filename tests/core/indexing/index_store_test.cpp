@@ -35,8 +35,9 @@ using IndexStoreTest = IndexingTest;
 
 TEST_F(IndexStoreTest, WalkGivesBackExactlyTheItemsAddedAcrossWindowsAndInsertions)
 {
-    // Sizes around the window (65,536) and the flush half (32,768).
-    for (int count : {0, 1, 32768, 65536, 65537, 140000}) {
+    // Sizes around the window (65,536), half of it, and what one and two flushes write
+    // (61,440 and 122,880).
+    for (int count : {0, 1, 32768, 61440, 65536, 65537, 122880, 126977, 140000}) {
         IndexStore store(QStringLiteral("corpus.txt"));
         store.allocateWindow();
         std::vector<TIndexItem> expected;
@@ -117,6 +118,22 @@ TEST_F(IndexStoreTest, TemporaryFileIsNamedInTheTarnvaleFolderAndDiscarded)
     }
     EXPECT_FALSE(QFile::exists(name)) << "the store deletes its file";
     EXPECT_TRUE(indexFiles().isEmpty());
+}
+
+// The folder is made once, not looked for at every file; when it has gone since, it
+// is made again.
+TEST_F(IndexStoreTest, TemporaryFolderRemovedBetweenFilesIsMadeAgain)
+{
+    const QString folder = QDir::tempPath() + QStringLiteral("/Tarnvale");
+    for (int round = 0; round < 2; ++round) {
+        IndexStore store(QStringLiteral("corpus.txt"));
+        store.allocateWindow();
+        store.add(makeItem(round), -1);
+        EXPECT_EQ(store.finishWriting(), 1) << "round " << round;
+        EXPECT_TRUE(QFile::exists(store.tempFileName())) << "round " << round;
+        store.discard();
+        ASSERT_TRUE(QDir(folder).removeRecursively());
+    }
 }
 
 TEST_F(IndexStoreTest, WalkingWithoutAnIndexNamesTheFile)
