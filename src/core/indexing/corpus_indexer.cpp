@@ -107,10 +107,20 @@ private:
         }
     }
 
+    // A file's share of the budget, or a whole window where the share is smaller: the
+    // window is there anyway. A budget below a window is a test's.
+    int heldItemsPerFile() const
+    {
+        const int budget = FOptions.HeldItemsBudget;
+        const int share = std::max(budget / int(filesAhead()), std::min(kIndexWindowItems, budget));
+        return std::min(share, IndexStore::kMaxHeldItems);
+    }
+    size_t filesAhead() const { return 2 * size_t(FOptions.Threads); }
+
     bool mayStartMore() const { return !FHalted && FCancelledAt == kNone && FStarted < FFiles.size(); }
     bool mayStartAnother() const
     {
-        return FOptions.ReverseStartForTests || FStarted - FNextToCommit < 2 * size_t(FOptions.Threads);
+        return FOptions.ReverseStartForTests || FStarted - FNextToCommit < filesAhead();
     }
 
     void parse(size_t file)
@@ -121,7 +131,7 @@ private:
         Turn turn(*this, file);
         std::exception_ptr error;
         try {
-            FFiles[file]->parseSideBySide(turn, &FProgress[file], FOptions.MaxHeldItems);
+            FFiles[file]->parseSideBySide(turn, &FProgress[file], heldItemsPerFile());
         } catch (const ParseAbandoned &) {
             // Dropped with the others after the end.
         } catch (...) {

@@ -145,7 +145,7 @@ TEST_F(CorpusIndexerTest, AnyThreadCountAndFinishingOrderGivesTheOneByOneResult)
     reversed.ReverseStartForTests = true;
     // The largest file cannot be held whole: it waits for its turn part way.
     TCorpusIndexingOptions smallHold = threads(2);
-    smallHold.MaxHeldItems = 1000;
+    smallHold.HeldItemsBudget = 1000;
     const struct {
         const char *row;
         TCorpusIndexingOptions options;
