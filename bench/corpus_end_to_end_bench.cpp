@@ -6,6 +6,8 @@
 //   EndToEnd/CliIndex952MB      the same files each repeated 100 times, a pattern that
 //                               never occurs; the indexing seconds the tool reports
 //
+// Both give the peak memory the tool reports.
+//
 // Wall and CPU seconds (user + system of the child) are both given: on a shared,
 // loaded machine the CPU time says more about the work done, the wall time about
 // what a user waits.
@@ -65,9 +67,11 @@ QStringList cliSearch(const QString &pattern, const QStringList &files)
         + files;
 }
 
-double reportedSeconds(const QByteArray &stats, const char *what)
+// A figure of the tool's --stats lines, e.g. "indexing: 0.4 s" or "peak memory: 28 MiB".
+double reportedFigure(const QByteArray &stats, const char *what, const char *unit)
 {
-    const QRegularExpression line(QString::fromLatin1(what) + QStringLiteral(": ([0-9.]+) s"));
+    const QRegularExpression line(QString::fromLatin1(what) + QStringLiteral(": ([0-9.]+) ")
+                                  + QString::fromLatin1(unit));
     const QRegularExpressionMatch match = line.match(QString::fromUtf8(stats));
     return match.hasMatch() ? match.captured(1).toDouble() : -1;
 }
@@ -86,9 +90,10 @@ void BM_EndToEndCliSearch10MB(benchmark::State &state)
         state.counters["wc_wall_s"] = wc.wallSeconds;
         state.counters["cli_wall_s"] = cli.wallSeconds;
         state.counters["cli_cpu_s"] = cli.cpuSeconds;
-        state.counters["indexing_s"] = reportedSeconds(cli.errorOutput, "indexing");
-        state.counters["searching_s"] = reportedSeconds(cli.errorOutput, "searching");
+        state.counters["indexing_s"] = reportedFigure(cli.errorOutput, "indexing", "s");
+        state.counters["searching_s"] = reportedFigure(cli.errorOutput, "searching", "s");
         state.counters["ratio_to_wc"] = cli.wallSeconds / wc.wallSeconds;
+        state.counters["peak_MiB"] = reportedFigure(cli.errorOutput, "peak memory", "MiB");
     }
 }
 
@@ -104,12 +109,13 @@ void BM_EndToEndCliIndex952MB(benchmark::State &state)
             return;
         }
         state.SetIterationTime(cli.wallSeconds);
-        const double indexing = reportedSeconds(cli.errorOutput, "indexing");
+        const double indexing = reportedFigure(cli.errorOutput, "indexing", "s");
         state.counters["corpus_MB"] = double(bytes) / 1e6;
         state.counters["cli_wall_s"] = cli.wallSeconds;
         state.counters["cli_cpu_s"] = cli.cpuSeconds;
         state.counters["indexing_s"] = indexing;
         state.counters["indexing_MB_per_s"] = double(bytes) / 1e6 / indexing;
+        state.counters["peak_MiB"] = reportedFigure(cli.errorOutput, "peak memory", "MiB");
     }
 }
 

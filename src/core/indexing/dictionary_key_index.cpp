@@ -60,10 +60,13 @@ int DictionaryKeyIndex::find(QStringView word, QStringView pos, quint32 hash) co
 
 bool DictionaryKeyIndex::keyEquals(quint64 offset, QStringView word, QStringView pos) const
 {
+    // An empty view may have no characters at all: memcmp must not see its null pointer.
+    const auto sameChars = [](QStringView a, QStringView b) {
+        return a.size() == b.size()
+            && (a.isEmpty() || std::memcmp(a.data(), b.data(), size_t(a.size()) * sizeof(char16_t)) == 0);
+    };
     const auto [keyWord, keyPos] = keyAt(offset);
-    return keyWord.size() == word.size() && keyPos.size() == pos.size()
-        && std::memcmp(keyWord.data(), word.data(), size_t(word.size()) * sizeof(char16_t)) == 0
-        && std::memcmp(keyPos.data(), pos.data(), size_t(pos.size()) * sizeof(char16_t)) == 0;
+    return sameChars(keyWord, word) && sameChars(keyPos, pos);
 }
 
 std::pair<QStringView, QStringView> DictionaryKeyIndex::keyAt(quint64 offset) const

@@ -141,7 +141,9 @@ bool FileWalk::walkItems(TIndexedFile &file, WalkProgress &progress)
         FCursorMoved = false;
         qint64 words = 0;
         for (size_t k = 0; k < items.size(); ++k) {
-            const TIndexItem &item = items[k];
+            // A copy: a look-ahead that moves the file's cursor moves or unmaps the window
+            // `items` lies in, and the match is recorded from its first item afterwards.
+            const TIndexItem item = items[k];
             // A stop comes after the item that was current when it was asked for.
             if ((position & ProgressEveryItemsMask) == ProgressEveryItemsMask)
                 stop = progress.reached(position);
