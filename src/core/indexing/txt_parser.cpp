@@ -31,9 +31,14 @@ void TxtParser::run()
     EndOfElement = 0;
     FSpanStartForTag = 1;
     FInMainPass = true;
+    const bool quietSteps = FWordMode && !(FOutside && FBeforeWord);
     while (!FileEnded && !IndexingStopped()) {
         if (canSkipWithinWord() && skipPlainCharacters())
             continue;
+        if (quietSteps && quietStepsAhead()) {
+            runQuietSteps();
+            continue;
+        }
         if (step())
             break;  // the body stop tag ends the text
     }
@@ -167,19 +172,49 @@ bool TxtParser::step()
     return bodyStop;
 }
 
-// Inside a word that waits for nothing, a plain character changes no state but the
-// position (see step()), so a run of them is passed over at once.
-bool TxtParser::canSkipWithinWord() const
+// Most of a text is words and the spaces between them, where no detector can fire.
+// There the main pass goes from character to character without the full step (see
+// step(): no detector, no line feed, no tag before the word to set aside) until a
+// character needs one or the buffer needs to slide.
+bool TxtParser::quietStepsAhead() const
 {
-    if (!FWordMode || WordBegin == 0)
-        return false;
-    return !FOutside || (FBeforeWord ? cWord.isEmpty() : cPOS.isEmpty());
+    return CurrChar <= ChunkReader::kSlideAfter && (isPlainAt(CurrChar) || isQuietDelimiterAt(CurrChar));
+}
+
+void TxtParser::runQuietSteps()
+{
+    const int last = std::min(FReader.length(), ChunkReader::kSlideAfter);
+    while (CurrChar <= last) {
+        const bool plain = isPlainAt(CurrChar);
+        if (!plain && !isQuietDelimiterAt(CurrChar))
+            break;
+        if (IndexingStopped())
+            return;  // the main loop ends the pass
+        if (plain && canSkipWithinWord()) {
+            skipPlainRun(last);
+            continue;
+        }
+        WordEnd = CurrChar;
+        SavedIndexPosition = FFile.NextIndexNumber();
+        wordModeStep(!plain);
+        ++CurrChar;
+    }
+    checkBuffer();
 }
 
 bool TxtParser::skipPlainCharacters()
 {
-    const int last = std::min(FReader.length(), ChunkReader::kSlideAfter);
     const int start = CurrChar;
+    skipPlainRun(std::min(FReader.length(), ChunkReader::kSlideAfter));
+    if (CurrChar == start)
+        return false;
+    checkBuffer();
+    return true;
+}
+
+// Moves CurrChar over plain characters up to buffer position `last`.
+void TxtParser::skipPlainRun(int last)
+{
     // isPlainAt() with the buffer and the expression's position held in locals, which
     // the compiler cannot assume unchanged across the loop otherwise.
     const QChar *text = FReader.text().data();
@@ -191,10 +226,6 @@ bool TxtParser::skipPlainCharacters()
             break;
     }
     CurrChar = pos;
-    if (CurrChar == start)
-        return false;
-    checkBuffer();
-    return true;
 }
 
 bool TxtParser::detectBoundary()

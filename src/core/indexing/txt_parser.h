@@ -68,8 +68,18 @@ private:
     void slideBuffer();
     void endIfPastText();
     bool step();
-    bool canSkipWithinWord() const;
+    // Inside a word that waits for nothing, a plain character changes no state but the
+    // position (see step()), so a run of them is passed over at once.
+    bool canSkipWithinWord() const
+    {
+        if (!FWordMode || WordBegin == 0)
+            return false;
+        return !FOutside || (FBeforeWord ? cWord.isEmpty() : cPOS.isEmpty());
+    }
     bool skipPlainCharacters();
+    void skipPlainRun(int last);
+    bool quietStepsAhead() const;
+    void runQuietSteps();
     void wordModeStep(bool boundary);
     void characterModeStep(bool boundary);
     void finishText();
