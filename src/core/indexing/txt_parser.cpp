@@ -194,12 +194,37 @@ void TxtParser::runQuietSteps()
             skipPlainRun(last);
             continue;
         }
+        if (!plain && endWordBeforeWord(last))
+            continue;
         WordEnd = CurrChar;
         SavedIndexPosition = FFile.NextIndexNumber();
         wordModeStep(!plain);
         ++CurrChar;
     }
     checkBuffer();
+}
+
+// A word that a quiet delimiter ends right before the next word begins can get no tag
+// after it, so the two steps are taken as one (the state is what step() at CurrChar
+// and then at the next character leaves), and the word is indexed straight from the
+// buffer instead of waiting in cWord.
+bool TxtParser::endWordBeforeWord(int last)
+{
+    const int end = CurrChar;
+    if (!FTagAfterWordOnly || WordBegin == 0 || !cWord.isEmpty() || !cPOS.isEmpty() || end >= last
+        || !isPlainAt(end + 1) || IndexingStopped())
+        return false;
+    if (BeginOfElement >= EndOfElement)
+        EndOfElement = end - 1;
+    SavedIndexPosition = FFile.NextIndexNumber();
+    const QStringView word = FReader.text().sliced(WordBegin - 1, end - WordBegin);
+    indexWord(word, word.sliced(word.size()), true);
+    WordInSentence = WordInParagraph = WordInSection = true;
+    WordBegin = WordEnd = end + 1;
+    BeginOfElement = FSpanStartForTag = end + 1;
+    EndOfElement = -1;
+    CurrChar = end + 2;
+    return true;
 }
 
 bool TxtParser::skipPlainCharacters()

@@ -80,6 +80,7 @@ private:
     void skipPlainRun(int last);
     bool quietStepsAhead() const;
     void runQuietSteps();
+    bool endWordBeforeWord(int last);
     void wordModeStep(bool boundary);
     void characterModeStep(bool boundary);
     void finishText();
@@ -117,6 +118,7 @@ private:
     bool FEmbedded = false;
     bool FOutside = false;
     bool FBeforeWord = false;
+    bool FTagAfterWordOnly = false;  // word mode, tags outside after the word, none inside
 
     // Reader state: the scan position in the buffer and whether the text has ended.
     int CurrChar = 1;

@@ -117,6 +117,13 @@ const TxtCase kCases[] = {
      }),
      "A@1-1 B@3-3 SENT@4 C@7-7"},
     {"header stop tag in any letter case", "<header>x</HEADER>y z", plain, "Y@19-19 Z@21-21"},
+    {"tag after the spaces that follow a word", "dog  <w NN1> cat/x y,z", {},
+     "DOG/NN1@1-12 CAT@14-16 X@18-18 Y@20-20 Z@22-22"},
+    {"sentence marker that begins with a letter", "boxx! fox x!", plainAnd([](TAppSettings &s) {
+         s.tsSentencesType = 0;
+         s.tsSentencesStop = "x!";
+     }),
+     "BOX@1-3 SENT@4 FOX@7-9 SENT@11"},
     {"case-sensitive indexing", "Dog dog", plainAnd([](TAppSettings &s) { s.soCaseSensitive = true; }),
      "Dog@1-3 dog@5-7"},
 };
