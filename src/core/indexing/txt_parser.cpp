@@ -119,8 +119,8 @@ void TxtParser::slideBuffer()
         BeginOfElement -= shift;
         EndOfElement -= shift;
         FReader.reportPosition();
+        CheckRegEx();
     }
-    CheckRegEx();
     endIfPastText();
 }
 
@@ -168,6 +168,7 @@ bool TxtParser::step()
     }
     countLineFeeds(stepStart + 1, CurrChar);
     ++CurrChar;
+    passOverConsumedMatches();
     checkBuffer();
     return bodyStop;
 }
@@ -175,21 +176,27 @@ bool TxtParser::step()
 // Most of a text is words and the spaces between them, where no detector can fire.
 // There the main pass goes from character to character without the full step (see
 // step(): no detector, no line feed, no tag before the word to set aside) until a
-// character needs one or the buffer needs to slide.
+// character needs one or the buffer needs to slide. A stop is seen when the run ends:
+// within a few thousand characters.
 bool TxtParser::quietStepsAhead() const
 {
-    return CurrChar <= ChunkReader::kSlideAfter && (isPlainAt(CurrChar) || isQuietDelimiterAt(CurrChar));
+    return CurrChar <= lastBeforeSlide() && (isPlainAt(CurrChar) || isQuietDelimiterAt(CurrChar));
+}
+
+// The last buffer position the scan reaches before the buffer slides; the buffer that
+// holds the end of the text does not slide.
+int TxtParser::lastBeforeSlide() const
+{
+    return FReader.lastChunk() ? FReader.length() : std::min(FReader.length(), ChunkReader::kSlideAfter);
 }
 
 void TxtParser::runQuietSteps()
 {
-    const int last = std::min(FReader.length(), ChunkReader::kSlideAfter);
+    const int last = lastBeforeSlide();
     while (CurrChar <= last) {
         const bool plain = isPlainAt(CurrChar);
         if (!plain && !isQuietDelimiterAt(CurrChar))
             break;
-        if (IndexingStopped())
-            return;  // the main loop ends the pass
         if (plain && canSkipWithinWord()) {
             skipPlainRun(last);
             continue;
@@ -212,7 +219,7 @@ bool TxtParser::endWordBeforeWord(int last)
 {
     const int end = CurrChar;
     if (!FTagAfterWordOnly || WordBegin == 0 || !cWord.isEmpty() || !cPOS.isEmpty() || end >= last
-        || !isPlainAt(end + 1) || IndexingStopped())
+        || !isPlainAt(end + 1))
         return false;
     if (BeginOfElement >= EndOfElement)
         EndOfElement = end - 1;
@@ -230,7 +237,7 @@ bool TxtParser::endWordBeforeWord(int last)
 bool TxtParser::skipPlainCharacters()
 {
     const int start = CurrChar;
-    skipPlainRun(std::min(FReader.length(), ChunkReader::kSlideAfter));
+    skipPlainRun(lastBeforeSlide());
     if (CurrChar == start)
         return false;
     checkBuffer();

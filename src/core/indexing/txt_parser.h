@@ -79,6 +79,7 @@ private:
     bool skipPlainCharacters();
     void skipPlainRun(int last);
     bool quietStepsAhead() const;
+    int lastBeforeSlide() const;
     void runQuietSteps();
     bool endWordBeforeWord(int last);
     void wordModeStep(bool boundary);
@@ -102,6 +103,7 @@ private:
     bool DetectXMLTag();
     void DetectRegexMath();
     void CheckRegEx();
+    void passOverConsumedMatches();
     bool detectSectionByMarkers();
     bool detectSectionByPattern();
     bool detectSectionByRegex();

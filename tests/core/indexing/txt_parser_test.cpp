@@ -81,6 +81,18 @@ const TxtCase kCases[] = {
          s.tsSectionsStart = "Chapter \\d+";
      }),
      "TEXT@11-14 SENT@15 SECT#1@17 MORE@28-31 SENT@32", {"Chapter 1", "Chapter 22"}},
+    {"section heading inside skipped markup", "Chapter 1 a <b Chapter 2> c Chapter 3 d",
+     plainAnd([](TAppSettings &s) {
+         s.tsSectionsType = 2;
+         s.tsSectionsStart = "Chapter \\d+";
+     }),
+     "A@11-11 C@27-27 SECT#1@29 D@39-39", {"Chapter 1", "Chapter 3"}},
+    {"section heading inside skipped markup near the end of a longer text",
+     QByteArray(9790, ' ') + "Chapter 1 a <b Chapter 2> c Chapter 3 d", plainAnd([](TAppSettings &s) {
+         s.tsSectionsType = 2;
+         s.tsSectionsStart = "Chapter \\d+";
+     }),
+     "A@9801-9801 C@9817-9817 SECT#1@9819 D@9829-9829", {"Chapter 1", "Chapter 3"}},
     {"markup skipped", "a <p> b", plain, "A@1-1 B@7-7"},
     {"markup read as text", "a <p> b", plainAnd([](TAppSettings &s) { s.soSkipTags = false; }),
      "A@1-1 P@4-4 B@7-7"},
