@@ -113,6 +113,11 @@ const TxtCase kCases[] = {
          s.swSyntax = 2;
      },
      "X@1-1 A@2-2 MATCH@2-3 Y@4-4"},
+    {"character mode: a match inside skipped markup hides no later match", "<ab> ab", [](TAppSettings &s) {
+         s.soWords = false;
+         s.swSyntax = 2;
+     },
+     "A@6-6 MATCH@6-7"},
     {"character mode without an expression", "ab c.", [](TAppSettings &s) { s.soWords = false; },
      "A@1-1 B@2-2 C@4-4 SENT@5"},
     {"body between header and body tags", "<Header>title</Header><Body>text here</Body>tail", plain,
