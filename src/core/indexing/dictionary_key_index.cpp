@@ -3,34 +3,11 @@
 #include <algorithm>
 #include <cstring>
 
-namespace {
-
-// Mixes the text four code units (one 64-bit load) at a time.
-quint64 mixText(quint64 hash, QStringView text)
-{
-    const char16_t *chars = text.utf16();
-    qsizetype left = text.size();
-    for (; left >= 4; left -= 4, chars += 4) {
-        quint64 block;
-        std::memcpy(&block, chars, sizeof block);
-        hash = (hash ^ block) * 0x9E3779B97F4A7C15ULL;
-        hash ^= hash >> 29;
-    }
-    // Most words end in a tail of one to three units: a loop beats a call to memcpy.
-    quint64 tail = 0;
-    for (qsizetype i = 0; i < left; ++i)
-        tail |= quint64(chars[i]) << (16 * i);
-    hash = (hash ^ tail ^ (quint64(text.size()) << 56)) * 0x9E3779B97F4A7C15ULL;
-    return hash ^ (hash >> 29);
-}
-
-} // namespace
-
 // The lengths take part, so "ab"+"c" and "a"+"bc" differ; the finaliser of
 // MurmurHash3 makes the low bits, which the tables use, depend on every character.
 quint32 hashWordPair(QStringView word, QStringView pos)
 {
-    quint64 hash = mixText(mixText(0x243F6A8885A308D3ULL, word), pos);
+    quint64 hash = mixWordText(mixWordText(0x243F6A8885A308D3ULL, word), pos);
     hash ^= hash >> 33;
     hash *= 0xff51afd7ed558ccdULL;
     hash ^= hash >> 33;

@@ -6,11 +6,33 @@
 
 #include <QStringView>
 #include <QtGlobal>
+#include <cstring>
 #include <utility>
 #include <vector>
 
 // The hash of a (word, part of speech) pair.
 quint32 hashWordPair(QStringView word, QStringView pos);
+
+// Mixes `text` and its length into `hash`, four code units (one 64-bit load) at a
+// time; inline, since hash tables that look up every word of a text call it per word.
+inline quint64 mixWordText(quint64 hash, QStringView text)
+{
+    constexpr quint64 kMultiplier = 0x9E3779B97F4A7C15ULL;
+    const char16_t *chars = text.utf16();
+    qsizetype left = text.size();
+    for (; left >= 4; left -= 4, chars += 4) {
+        quint64 block;
+        std::memcpy(&block, chars, sizeof block);
+        hash = (hash ^ block) * kMultiplier;
+        hash ^= hash >> 29;
+    }
+    // Most words end in a tail of one to three units: a loop beats a call to memcpy.
+    quint64 tail = 0;
+    for (qsizetype i = 0; i < left; ++i)
+        tail |= quint64(chars[i]) << (16 * i);
+    hash = (hash ^ tail ^ (quint64(text.size()) << 56)) * kMultiplier;
+    return hash ^ (hash >> 29);
+}
 
 class DictionaryKeyIndex {
 public:

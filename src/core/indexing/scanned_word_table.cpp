@@ -18,6 +18,17 @@ bool sameChars(const char16_t *a, const char16_t *b, qsizetype count)
     return true;
 }
 
+// The table's own hash, lighter than the dictionary's: every word of a text is looked
+// up here, most without a part of speech. The last shift brings the high bits, which
+// depend on every character, down to the low bits that choose the slot.
+quint32 hashOf(QStringView word, QStringView pos)
+{
+    quint64 hash = mixWordText(0x243F6A8885A308D3ULL, word);
+    if (!pos.isEmpty())
+        hash = mixWordText(hash, pos);
+    return quint32(hash ^ (hash >> 32));
+}
+
 } // namespace
 
 ScannedWordTable::ScannedWordTable() : FSlots(kFirstSlots), FMask(kFirstSlots - 1) {}
@@ -32,7 +43,7 @@ bool ScannedWordTable::holds(const Slot &slot, QStringView word, QStringView pos
 
 int ScannedWordTable::find(QStringView word, QStringView pos, quint32 &hash) const
 {
-    hash = hashWordPair(word, pos);
+    hash = hashOf(word, pos);
     // At most three quarters of the slots are used, so the probe meets a free slot
     // soon; the slots it passes mostly share its cache line.
     for (size_t at = hash & FMask;; at = (at + 1) & FMask) {

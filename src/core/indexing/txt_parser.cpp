@@ -31,9 +31,14 @@ void TxtParser::run()
     EndOfElement = 0;
     FSpanStartForTag = 1;
     FInMainPass = true;
+    const bool quietSteps = FWordMode && !(FOutside && FBeforeWord);
     while (!FileEnded && !IndexingStopped()) {
         if (canSkipWithinWord() && skipPlainCharacters())
             continue;
+        if (quietSteps && quietStepsAhead()) {
+            runQuietSteps();
+            continue;
+        }
         if (step())
             break;  // the body stop tag ends the text
     }
@@ -114,8 +119,8 @@ void TxtParser::slideBuffer()
         BeginOfElement -= shift;
         EndOfElement -= shift;
         FReader.reportPosition();
+        CheckRegEx();
     }
-    CheckRegEx();
     endIfPastText();
 }
 
@@ -163,23 +168,85 @@ bool TxtParser::step()
     }
     countLineFeeds(stepStart + 1, CurrChar);
     ++CurrChar;
+    passOverConsumedMatches();
     checkBuffer();
     return bodyStop;
 }
 
-// Inside a word that waits for nothing, a plain character changes no state but the
-// position (see step()), so a run of them is passed over at once.
-bool TxtParser::canSkipWithinWord() const
+// Most of a text is words and the spaces between them, where no detector can fire.
+// There the main pass goes from character to character without the full step (see
+// step(): no detector, no line feed, no tag before the word to set aside) until a
+// character needs one or the buffer needs to slide. A stop is seen when the run ends:
+// within a few thousand characters.
+bool TxtParser::quietStepsAhead() const
 {
-    if (!FWordMode || WordBegin == 0)
+    return CurrChar <= lastBeforeSlide() && (isPlainAt(CurrChar) || isQuietDelimiterAt(CurrChar));
+}
+
+// The last buffer position the scan reaches before the buffer slides; the buffer that
+// holds the end of the text does not slide.
+int TxtParser::lastBeforeSlide() const
+{
+    return FReader.lastChunk() ? FReader.length() : std::min(FReader.length(), ChunkReader::kSlideAfter);
+}
+
+void TxtParser::runQuietSteps()
+{
+    const int last = lastBeforeSlide();
+    while (CurrChar <= last) {
+        const bool plain = isPlainAt(CurrChar);
+        if (!plain && !isQuietDelimiterAt(CurrChar))
+            break;
+        if (plain && canSkipWithinWord()) {
+            skipPlainRun(last);
+            continue;
+        }
+        if (!plain && endWordBeforeWord(last))
+            continue;
+        WordEnd = CurrChar;
+        SavedIndexPosition = FFile.NextIndexNumber();
+        wordModeStep(!plain);
+        ++CurrChar;
+    }
+    checkBuffer();
+}
+
+// A word that a quiet delimiter ends right before the next word begins can get no tag
+// after it, so the two steps are taken as one (the state is what step() at CurrChar
+// and then at the next character leaves), and the word is indexed straight from the
+// buffer instead of waiting in cWord.
+bool TxtParser::endWordBeforeWord(int last)
+{
+    const int end = CurrChar;
+    if (!FTagAfterWordOnly || WordBegin == 0 || !cWord.isEmpty() || !cPOS.isEmpty() || end >= last
+        || !isPlainAt(end + 1))
         return false;
-    return !FOutside || (FBeforeWord ? cWord.isEmpty() : cPOS.isEmpty());
+    if (BeginOfElement >= EndOfElement)
+        EndOfElement = end - 1;
+    SavedIndexPosition = FFile.NextIndexNumber();
+    const QStringView word = FReader.text().sliced(WordBegin - 1, end - WordBegin);
+    indexWord(word, word.sliced(word.size()), true);
+    WordInSentence = WordInParagraph = WordInSection = true;
+    WordBegin = WordEnd = end + 1;
+    BeginOfElement = FSpanStartForTag = end + 1;
+    EndOfElement = -1;
+    CurrChar = end + 2;
+    return true;
 }
 
 bool TxtParser::skipPlainCharacters()
 {
-    const int last = std::min(FReader.length(), ChunkReader::kSlideAfter);
     const int start = CurrChar;
+    skipPlainRun(lastBeforeSlide());
+    if (CurrChar == start)
+        return false;
+    checkBuffer();
+    return true;
+}
+
+// Moves CurrChar over plain characters up to buffer position `last`.
+void TxtParser::skipPlainRun(int last)
+{
     // isPlainAt() with the buffer and the expression's position held in locals, which
     // the compiler cannot assume unchanged across the loop otherwise.
     const QChar *text = FReader.text().data();
@@ -191,10 +258,6 @@ bool TxtParser::skipPlainCharacters()
             break;
     }
     CurrChar = pos;
-    if (CurrChar == start)
-        return false;
-    checkBuffer();
-    return true;
 }
 
 bool TxtParser::detectBoundary()

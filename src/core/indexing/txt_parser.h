@@ -68,8 +68,20 @@ private:
     void slideBuffer();
     void endIfPastText();
     bool step();
-    bool canSkipWithinWord() const;
+    // Inside a word that waits for nothing, a plain character changes no state but the
+    // position (see step()), so a run of them is passed over at once.
+    bool canSkipWithinWord() const
+    {
+        if (!FWordMode || WordBegin == 0)
+            return false;
+        return !FOutside || (FBeforeWord ? cWord.isEmpty() : cPOS.isEmpty());
+    }
     bool skipPlainCharacters();
+    void skipPlainRun(int last);
+    bool quietStepsAhead() const;
+    int lastBeforeSlide() const;
+    void runQuietSteps();
+    bool endWordBeforeWord(int last);
     void wordModeStep(bool boundary);
     void characterModeStep(bool boundary);
     void finishText();
@@ -91,6 +103,7 @@ private:
     bool DetectXMLTag();
     void DetectRegexMath();
     void CheckRegEx();
+    void passOverConsumedMatches();
     bool detectSectionByMarkers();
     bool detectSectionByPattern();
     bool detectSectionByRegex();
@@ -107,6 +120,7 @@ private:
     bool FEmbedded = false;
     bool FOutside = false;
     bool FBeforeWord = false;
+    bool FTagAfterWordOnly = false;  // word mode, tags outside after the word, none inside
 
     // Reader state: the scan position in the buffer and whether the text has ended.
     int CurrChar = 1;

@@ -211,6 +211,16 @@ void TxtParser::DetectRegexMath()
     nextMatch(FSearchMatches, 0, MatchNextRegEx, MatchNextRegExL);
 }
 
+// A detector that consumed text may have passed over the start of the next match;
+// that match is lost with the text, the ones after it are not.
+void TxtParser::passOverConsumedMatches()
+{
+    if (SectionNextRegEx >= 0 && SectionNextRegEx < CurrChar)
+        nextMatch(FSectionMatches, CurrChar, SectionNextRegEx, SectionNextRegExL);
+    if (MatchNextRegEx >= 0 && MatchNextRegEx < CurrChar)
+        nextMatch(FSearchMatches, CurrChar, MatchNextRegEx, MatchNextRegExL);
+}
+
 // Runs the expressions over the buffer after each fill or slide.
 void TxtParser::CheckRegEx()
 {

@@ -46,6 +46,7 @@ TxtParser::TxtParser(TIndexedFile &file, TAppSettings &settings)
     FEmbedded = settings.psEmbeddedInWord;
     FOutside = settings.psOutsideOfWord;
     FBeforeWord = settings.psBeforeWord;
+    FTagAfterWordOnly = FWordMode && FOutside && !FBeforeWord && !FEmbedded;
     FNumbers.useScannedForm(FEightBit, FCaseSensitive);
     prepareMarkers();
     prepareWordDelimiters();

@@ -66,21 +66,27 @@ using LargeFileTest = IndexingTest;
 
 TEST_F(LargeFileTest, WordsAcrossBufferSlidesAndIndexWindowsKeepTheirPositions)
 {
-    appSettings().psOutsideOfWord = false;
     struct Case {
         const char *name;
         int bytes;
         int maxLength;
     };
-    // 10,240 bytes: the first read fills the buffer exactly, the slide reads nothing.
-    for (const Case &row : {Case{"one buffer", 10240, 8}, Case{"several slides", 60000, 40},
-                            Case{"more than one window", 500000, 3}}) {
-        std::vector<ExpectedWord> words;
-        const QByteArray text = randomWords(row.bytes, row.maxLength, 11, words);
-        TIndexedFile file;
-        file.SetFileName(writeFile(QStringLiteral("big.txt"), text));
-        EXPECT_EQ(compareWalk(file, words), "") << row.name;
-        EXPECT_EQ(file.IndexedItemsCount(), qint64(words.size()) - 1) << row.name;
+    // Untagged words span just their word in both layouts; with tags after the word,
+    // each word waits for the character after its delimiters.
+    for (const bool tagsAfterWords : {false, true}) {
+        appSettings().psOutsideOfWord = tagsAfterWords;
+        // 10,240 bytes: the first read fills the buffer exactly, the slide reads nothing;
+        // 10,000: the whole text in the first read, scanned past the slide point.
+        for (const Case &row : {Case{"one buffer", 10240, 8}, Case{"one short buffer", 10000, 8},
+                                Case{"several slides", 60000, 40},
+                                Case{"more than one window", 500000, 3}}) {
+            std::vector<ExpectedWord> words;
+            const QByteArray text = randomWords(row.bytes, row.maxLength, 11, words);
+            TIndexedFile file;
+            file.SetFileName(writeFile(QStringLiteral("big.txt"), text));
+            EXPECT_EQ(compareWalk(file, words), "") << row.name << " tags after words: " << tagsAfterWords;
+            EXPECT_EQ(file.IndexedItemsCount(), qint64(words.size()) - 1) << row.name;
+        }
     }
 }
 

@@ -81,6 +81,18 @@ const TxtCase kCases[] = {
          s.tsSectionsStart = "Chapter \\d+";
      }),
      "TEXT@11-14 SENT@15 SECT#1@17 MORE@28-31 SENT@32", {"Chapter 1", "Chapter 22"}},
+    {"section heading inside skipped markup", "Chapter 1 a <b Chapter 2> c Chapter 3 d",
+     plainAnd([](TAppSettings &s) {
+         s.tsSectionsType = 2;
+         s.tsSectionsStart = "Chapter \\d+";
+     }),
+     "A@11-11 C@27-27 SECT#1@29 D@39-39", {"Chapter 1", "Chapter 3"}},
+    {"section heading inside skipped markup near the end of a longer text",
+     QByteArray(9790, ' ') + "Chapter 1 a <b Chapter 2> c Chapter 3 d", plainAnd([](TAppSettings &s) {
+         s.tsSectionsType = 2;
+         s.tsSectionsStart = "Chapter \\d+";
+     }),
+     "A@9801-9801 C@9817-9817 SECT#1@9819 D@9829-9829", {"Chapter 1", "Chapter 3"}},
     {"markup skipped", "a <p> b", plain, "A@1-1 B@7-7"},
     {"markup read as text", "a <p> b", plainAnd([](TAppSettings &s) { s.soSkipTags = false; }),
      "A@1-1 P@4-4 B@7-7"},
@@ -101,6 +113,11 @@ const TxtCase kCases[] = {
          s.swSyntax = 2;
      },
      "X@1-1 A@2-2 MATCH@2-3 Y@4-4"},
+    {"character mode: a match inside skipped markup hides no later match", "<ab> ab", [](TAppSettings &s) {
+         s.soWords = false;
+         s.swSyntax = 2;
+     },
+     "A@6-6 MATCH@6-7"},
     {"character mode without an expression", "ab c.", [](TAppSettings &s) { s.soWords = false; },
      "A@1-1 B@2-2 C@4-4 SENT@5"},
     {"body between header and body tags", "<Header>title</Header><Body>text here</Body>tail", plain,
@@ -117,6 +134,13 @@ const TxtCase kCases[] = {
      }),
      "A@1-1 B@3-3 SENT@4 C@7-7"},
     {"header stop tag in any letter case", "<header>x</HEADER>y z", plain, "Y@19-19 Z@21-21"},
+    {"tag after the spaces that follow a word", "dog  <w NN1> cat/x y,z", {},
+     "DOG/NN1@1-12 CAT@14-16 X@18-18 Y@20-20 Z@22-22"},
+    {"sentence marker that begins with a letter", "boxx! fox x!", plainAnd([](TAppSettings &s) {
+         s.tsSentencesType = 0;
+         s.tsSentencesStop = "x!";
+     }),
+     "BOX@1-3 SENT@4 FOX@7-9 SENT@11"},
     {"case-sensitive indexing", "Dog dog", plainAnd([](TAppSettings &s) { s.soCaseSensitive = true; }),
      "Dog@1-3 dog@5-7"},
 };
