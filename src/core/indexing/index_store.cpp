@@ -1,6 +1,7 @@
 #include "core/indexing/index_store.h"
 
 #include "core/common/errors.h"
+#include "core/indexing/index_record_codec.h"
 
 #include <QDir>
 #include <QTemporaryFile>
@@ -128,8 +129,7 @@ void IndexStore::allocateWindow()
 
 void IndexStore::releaseWindow() noexcept
 {
-    unmapRecords();
-    FHeld = nullptr;
+    FLoaded = false;
     if (FWindow && FCapacity == kIndexWindowItems)
         WindowPool::give(std::move(FWindow));
     FWindow.reset();
@@ -140,13 +140,17 @@ void IndexStore::releaseWindow() noexcept
 
 void IndexStore::discard() noexcept
 {
-    unmapRecords();
-    FHeld = nullptr;
+    FLoaded = false;
     FFile.close();
     if (!FTempFileName.isEmpty())
         QFile::remove(FTempFileName);
     FTempFileName.clear();
     FRecords = 0;
+    FFileBytes = 0;
+    FBlockOffsets.clear();
+    FBlockOffsets.shrink_to_fit();
+    FPacked.clear();
+    FPacked.shrink_to_fit();
     FItemsCount = 0;
     FIDFirst = 0;
     FCurrPos = 0;
@@ -204,10 +208,13 @@ void IndexStore::flushAllButTail()
 {
     if (FTempFileName.isEmpty())
         createTempFile();
-    const int written = FItemsCount - kItemsKeptAtFlush;
+    // Only whole blocks are written before the last, so that item n lies in block
+    // n / kIndexBlockItems.
+    const int written = (FItemsCount - kItemsKeptAtFlush) / kIndexBlockItems * kIndexBlockItems;
     writeItems(&FWindow[0], written);
-    std::memmove(&FWindow[0], &FWindow[written], kItemsKeptAtFlush * sizeof(TIndexItem));
-    FItemsCount = kItemsKeptAtFlush;
+    const int kept = FItemsCount - written;
+    std::memmove(&FWindow[0], &FWindow[written], size_t(kept) * sizeof(TIndexItem));
+    FItemsCount = kept;
     FIDFirst += written;
 }
 
@@ -228,9 +235,11 @@ qint64 IndexStore::finishWriting()
         createTempFile();
     writeItems(&FWindow[0], FItemsCount);
     // The last items may still sit in the file's buffer; a full disk shows only here.
-    if (!FFile.flush() || FFile.size() != FRecords * qint64(kIndexItemSize))
+    if (!FFile.flush() || FFile.size() != FFileBytes)
         fail(QStringLiteral("write"));
     FFile.close();
+    FPacked.clear();
+    FPacked.shrink_to_fit();
     return FRecords;
 }
 
@@ -243,14 +252,34 @@ void IndexStore::createTempFile()
     if (!FFile.open(QIODevice::ReadWrite))
         fail(QStringLiteral("create"));
     FRecords = 0;
+    FFileBytes = 0;
+    FBlockOffsets.clear();
 }
 
 void IndexStore::writeItems(const TIndexItem *items, qint64 count)
 {
-    const qint64 bytes = count * qint64(kIndexItemSize);
-    if (FFile.write(reinterpret_cast<const char *>(items), bytes) != bytes)
+    if (count == 0)
+        return;
+    if (FRecords % kIndexBlockItems != 0)
+        throw std::logic_error("index items written after a short block");
+    std::uint8_t *const room = packedRoom(count * kMaxPackedItemBytes);
+    qint64 bytes = 0;
+    for (qint64 done = 0; done < count; done += kIndexBlockItems) {
+        const qint64 blockItems = std::min<qint64>(kIndexBlockItems, count - done);
+        FBlockOffsets.push_back(FFileBytes + bytes);
+        bytes += qint64(packIndexBlock({items + done, size_t(blockItems)}, room + bytes));
+    }
+    if (FFile.write(reinterpret_cast<const char *>(room), bytes) != bytes)
         fail(QStringLiteral("write"));
     FRecords += count;
+    FFileBytes += bytes;
+}
+
+std::uint8_t *IndexStore::packedRoom(qint64 bytes)
+{
+    if (FPacked.size() < size_t(bytes))
+        FPacked.resize(size_t(bytes));
+    return FPacked.data();
 }
 
 void IndexStore::openForReading()
@@ -267,25 +296,15 @@ void IndexStore::load(qint64 recNo)
 {
     if (!FFile.isOpen())
         openForReading();
-    unmapRecords();
-    FIDFirst = recNo;
-    FItemsCount = 0;
-    const qint64 available = std::clamp<qint64>(FRecords - recNo, 0, kIndexWindowItems);
-    if (available > 0 && mapRecords(recNo, available)) {
-        FItemsCount = static_cast<int>(available);
-        return;
-    }
     if (!FWindow) {
         FWindow = WindowPool::take();
         FCapacity = kIndexWindowItems;
     }
-    FHeld = FWindow.get();
-    if (available == 0)
-        return;
-    const qint64 bytes = available * qint64(kIndexItemSize);
-    if (!FFile.seek(recNo * qint64(kIndexItemSize))
-        || FFile.read(reinterpret_cast<char *>(&FWindow[0]), bytes) != bytes)
-        fail(QStringLiteral("read"));
+    FLoaded = true;
+    FIDFirst = recNo - recNo % kIndexBlockItems;
+    FItemsCount = 0;
+    const qint64 available = std::clamp<qint64>(FRecords - FIDFirst, 0, kIndexWindowItems);
+    readBlocks(FIDFirst, available, &FWindow[0]);
     FItemsCount = static_cast<int>(available);
 }
 
@@ -299,17 +318,18 @@ void IndexStore::moveWindowTo(qint64 pos)
 {
     const qint64 windowEnd = FIDFirst + FItemsCount;
     // At or past the end of the index the cursor is at its end: nothing to load.
-    if (pos >= FRecords && windowEnd >= FRecords && FHeld)
+    if (pos >= FRecords && windowEnd >= FRecords && FLoaded)
         return;
-    const qint64 first = std::max<qint64>(0, pos - kItemsKeptBehind);
-    if (FHeld && FHeld == FWindow.get() && pos >= windowEnd && first >= FIDFirst && first <= windowEnd)
+    qint64 first = std::max<qint64>(0, pos - kItemsKeptBehind);
+    first -= first % kIndexBlockItems;
+    if (FLoaded && pos >= windowEnd && first >= FIDFirst && first <= windowEnd)
         slideForwardTo(first);
     else
         load(first);
 }
 
 // Moves the items from `firstKept` to the window's end to the front and reads the
-// records that follow them into the rest of the window.
+// blocks that follow them into the rest of the window.
 void IndexStore::slideForwardTo(qint64 firstKept)
 {
     const qint64 windowEnd = FIDFirst + FItemsCount;
@@ -322,34 +342,44 @@ void IndexStore::slideForwardTo(qint64 firstKept)
         return;
     if (!FFile.isOpen())
         openForReading();
-    const qint64 bytes = available * qint64(kIndexItemSize);
-    if (FFile.pos() != windowEnd * qint64(kIndexItemSize) && !FFile.seek(windowEnd * qint64(kIndexItemSize)))
-        fail(QStringLiteral("read"));
-    if (FFile.read(reinterpret_cast<char *>(&FWindow[kept]), bytes) != bytes)
-        fail(QStringLiteral("read"));
+    readBlocks(windowEnd, available, &FWindow[kept]);
     FItemsCount = kept + static_cast<int>(available);
 }
 
-bool IndexStore::mapRecords(qint64 recNo, qint64 count)
+// Reads the `count` items from `firstItem` (a block's first) with one read of their
+// blocks and unpacks them into `into`.
+void IndexStore::readBlocks(qint64 firstItem, qint64 count, TIndexItem *into)
 {
-    FMapped = FFile.map(recNo * qint64(kIndexItemSize), count * qint64(kIndexItemSize));
-    if (!FMapped)
-        return false;
-    FHeld = reinterpret_cast<const TIndexItem *>(FMapped);
-    return true;
-}
-
-void IndexStore::unmapRecords() noexcept
-{
-    if (!FMapped)
+    if (count == 0)
         return;
-    FFile.unmap(FMapped);
-    FMapped = nullptr;
-    FHeld = nullptr;
+    const size_t firstBlock = size_t(firstItem / kIndexBlockItems);
+    const size_t endBlock = size_t((firstItem + count + kIndexBlockItems - 1) / kIndexBlockItems);
+    // Where block `block` begins; the end of the file after the last.
+    const auto blockStart = [this](size_t block) {
+        return block < FBlockOffsets.size() ? FBlockOffsets[block] : FFileBytes;
+    };
+    const qint64 from = FBlockOffsets[firstBlock];
+    const qint64 bytes = blockStart(endBlock) - from;
+    std::uint8_t *const room = packedRoom(bytes);
+    if ((FFile.pos() != from && !FFile.seek(from))
+        || FFile.read(reinterpret_cast<char *>(room), bytes) != bytes)
+        fail(QStringLiteral("read"));
+    for (size_t block = firstBlock; block < endBlock; ++block) {
+        const qint64 item = qint64(block) * kIndexBlockItems;
+        const size_t items = size_t(std::min<qint64>(kIndexBlockItems, FRecords - item));
+        const std::span<const std::uint8_t> packed(room + (FBlockOffsets[block] - from),
+                                                   size_t(blockStart(block + 1) - FBlockOffsets[block]));
+        if (!unpackIndexBlock(packed, {into + (item - firstItem), items}))
+            fail(QStringLiteral("read"), QStringLiteral("the file is damaged"));
+    }
 }
 
 void IndexStore::fail(const QString &action) const
 {
-    throw FileError(QStringLiteral("cannot %1 index file %2 of %3: %4")
-                        .arg(action, FTempFileName, FCorpusFile, FFile.errorString()));
+    fail(action, FFile.errorString());
+}
+
+void IndexStore::fail(const QString &action, const QString &reason) const
+{
+    throw FileError(QStringLiteral("cannot %1 index file %2 of %3: %4").arg(action, FTempFileName, FCorpusFile, reason));
 }

@@ -1,18 +1,19 @@
 #pragma once
 // IndexStore: the storage behind one TIndexedFile's index. The whole sequence of
-// items lives in a temporary file of 28-byte records (index_item.h); a window of at
-// most 65,536 items is held in memory while indexing or walking, with a cursor over
-// it.
+// items lives in a temporary file of packed blocks (index_record_codec.h); a window of
+// at most 65,536 items is held in memory as plain TIndexItem records while indexing or
+// walking, with a cursor over it.
 //
 // Indexing appends (or inserts near the end); when the window is full all but its last
-// few thousand items are written to the file and those move to the front. finishWriting()
-// writes the rest and closes the file. Walking loads windows from the file, opening
-// it on the first load; release() closes it again. Where the system allows, the
-// records of a walk's window are mapped from the file rather than read: nothing is
-// copied, and the pages stay the file cache's. A walk that steps past the window moves
-// it forward: the last items before the new position stay (a look-ahead seeks back to
-// them); a window that was read slides and reads on from the file, so no record is
-// read twice.
+// few thousand items are packed in whole blocks, written to the file, and those left
+// move to the front. finishWriting() writes the rest (the last block may be short) and
+// closes the file. The store keeps the file offset of every block it wrote, so a
+// window is loaded from any block with one read of the blocks it covers, unpacked into
+// the window. Windows begin on a block's edge: a window loaded for item n may begin up
+// to a block before it. Walking opens the file on the first load; releaseWindow()
+// closes it again. A walk that steps past the window moves it forward: the last items
+// before the new position stay (a look-ahead seeks back to them); the window slides
+// and reads on from the file, so no block is read twice.
 //
 // Held writing: while an index is built with word numbers that are not final yet
 // (files indexed side by side number their words on their own until the dictionary
@@ -126,20 +127,19 @@ public:
         FCurrPos = pos;
     }
     bool eof() const { return FCurrPos - FIDFirst > FItemsCount - 1; }
-    TIndexItem current() const { return FHeld[FCurrPos - FIDFirst]; }
+    TIndexItem current() const { return FWindow[FCurrPos - FIDFirst]; }
     // The items held from the cursor to the window's end; empty at the end of the index.
     std::span<const TIndexItem> heldFromCursor() const
     {
         return eof() ? std::span<const TIndexItem>()
-                     : std::span<const TIndexItem>(&FHeld[FCurrPos - FIDFirst], size_t(FItemsCount - (FCurrPos - FIDFirst)));
+                     : std::span<const TIndexItem>(&FWindow[FCurrPos - FIDFirst], size_t(FItemsCount - (FCurrPos - FIDFirst)));
     }
     qint64 currentPos() const { return FCurrPos; }
 
 private:
     void moveWindowTo(qint64 pos);
     void slideForwardTo(qint64 firstKept);
-    bool mapRecords(qint64 recNo, qint64 count);
-    void unmapRecords() noexcept;
+    void readBlocks(qint64 firstItem, qint64 count, TIndexItem *into);
     void insertOrMakeRoom(const TIndexItem &item, qint64 insertAt);
     void makeRoom();
     void growWindow();
@@ -147,19 +147,23 @@ private:
     void createTempFile();
     void openForReading();
     void writeItems(const TIndexItem *items, qint64 count);
+    std::uint8_t *packedRoom(qint64 bytes);
     [[noreturn]] void fail(const QString &action) const;
+    [[noreturn]] void fail(const QString &action, const QString &reason) const;
 
     QString FCorpusFile;
     ItemBuffer FWindow;
-    const TIndexItem *FHeld = nullptr;  // the items held: the window's, or mapped ones
-    uchar *FMapped = nullptr;
+    bool FLoaded = false;  // the window holds items read from the file
     int FCapacity = 0;
     int FItemsCount = 0;
     bool FHolding = false;
     int FMaxHeld = kMaxHeldItems;
     qint64 FIDFirst = 0;
     qint64 FCurrPos = 0;
-    qint64 FRecords = 0;  // records in the temporary file
+    qint64 FRecords = 0;  // items in the temporary file
+    qint64 FFileBytes = 0;
+    std::vector<qint64> FBlockOffsets;  // where each block of the file begins
+    std::vector<std::uint8_t> FPacked;  // packed blocks on their way to or from the file
     QString FTempFileName;
     QFile FFile;
 };

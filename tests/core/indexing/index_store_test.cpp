@@ -4,7 +4,6 @@
 #include "indexing_test_support.h"
 
 #include <QFile>
-#include <QtEndian>
 #include <vector>
 
 namespace {
@@ -54,34 +53,37 @@ TEST_F(IndexStoreTest, WalkGivesBackExactlyTheItemsAddedAcrossWindowsAndInsertio
         const std::vector<TIndexItem> items = walk(store);
         ASSERT_EQ(items.size(), expected.size()) << "count " << count;
         EXPECT_TRUE(items == expected) << "count " << count;
-        EXPECT_EQ(QFile(store.tempFileName()).size(), qint64(count) * 28) << "count " << count;
+        // Packed, these items take at most eight bytes each (index_record_codec.h).
+        EXPECT_LE(QFile(store.tempFileName()).size(), qint64(count) * 8) << "count " << count;
         store.releaseWindow();
     }
 }
 
-TEST_F(IndexStoreTest, RecordsAreTwentyEightLittleEndianBytes)
+// The file holds the packed blocks and nothing else: a damaged block is reported, not
+// walked as if it held other items.
+TEST_F(IndexStoreTest, DamagedIndexFileIsReportedWhenLoaded)
 {
     IndexStore store(QStringLiteral("corpus.txt"));
     store.allocateWindow();
-    TIndexItem item;
-    item.ItemType = iitSectionDelimiter;
-    item.IndexID = 0x01020304;
-    item.LocationStart = 0x1112131415161718LL;
-    item.LocationEnd = 0x2122232425262728LL;
-    item.LineNo = 0x31323334;
-    store.add(item, -1);
+    for (int n = 0; n < 70000; ++n)
+        store.add(makeItem(n), -1);
     store.finishWriting();
-    QFile file(store.tempFileName());
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray bytes = file.readAll();
-    ASSERT_EQ(bytes.size(), 28);
-    const auto *data = reinterpret_cast<const uchar *>(bytes.constData());
-    EXPECT_EQ(data[0], 3);
-    EXPECT_EQ(QByteArray(bytes.constData() + 1, 3), QByteArray(3, '\0')) << "padding is zero";
-    EXPECT_EQ(qFromLittleEndian<qint32>(data + 4), 0x01020304);
-    EXPECT_EQ(qFromLittleEndian<qint64>(data + 8), 0x1112131415161718LL);
-    EXPECT_EQ(qFromLittleEndian<qint64>(data + 16), 0x2122232425262728LL);
-    EXPECT_EQ(qFromLittleEndian<qint32>(data + 24), 0x31323334);
+    {
+        QFile file(store.tempFileName());
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.seek(file.size() - 1));
+        ASSERT_EQ(file.write("\x80", 1), 1) << "the last varint now runs past the block";
+    }
+    store.load(0);
+    store.seek(0);
+    EXPECT_TRUE(store.current() == makeItem(0)) << "the first window is whole";
+    try {
+        store.seek(69999);
+        FAIL() << "no exception";
+    } catch (const FileError &error) {
+        EXPECT_EQ(error.message(), QStringLiteral("cannot read index file %1 of corpus.txt: the file is damaged")
+                                       .arg(store.tempFileName()));
+    }
 }
 
 TEST_F(IndexStoreTest, SeekingBackBehindTheWindowReloadsIt)
@@ -102,6 +104,39 @@ TEST_F(IndexStoreTest, SeekingBackBehindTheWindowReloadsIt)
     }
     store.seek(200000);
     EXPECT_TRUE(store.eof());
+}
+
+// Windows begin on a block's edge (4,096 items); a look-ahead that steps forward and
+// puts the cursor back must find the item it left whichever side of an edge it lies.
+TEST_F(IndexStoreTest, SeekingBackAcrossABlockEdgeFindsTheItem)
+{
+    IndexStore store(QStringLiteral("corpus.txt"));
+    store.allocateWindow();
+    for (int n = 0; n < 140000; ++n)
+        store.add(makeItem(n), n % 10 == 9 ? store.nextIndexNumber() - 1 : -1);
+    store.finishWriting();
+    std::vector<TIndexItem> expected;
+    store.load(0);
+    for (store.seek(0); !store.eof(); store.seek(store.currentPos() + 1))
+        expected.push_back(store.current());
+    ASSERT_EQ(expected.size(), 140000u);
+    struct StepCase {
+        qint64 from;
+        qint64 to;
+    };
+    // Forward past the window to `from` (the window slides), then back to `to`.
+    for (const StepCase c : {StepCase{65536, 65535}, StepCase{69632, 61439}, StepCase{69633, 65535},
+                             StepCase{73728, 69631}, StepCase{131072, 4095}, StepCase{139999, 135168},
+                             StepCase{139999, 135167}}) {
+        store.load(0);
+        for (store.seek(0); store.currentPos() < c.from; store.seek(store.currentPos() + 1)) {
+        }
+        EXPECT_TRUE(store.current() == expected[size_t(c.from)]) << "forward to " << c.from;
+        store.seek(c.to);
+        EXPECT_TRUE(store.current() == expected[size_t(c.to)]) << c.from << " back to " << c.to;
+        store.seek(c.to + 1);
+        EXPECT_TRUE(store.current() == expected[size_t(c.to + 1)]) << c.from << " back to " << c.to << ", then on";
+    }
 }
 
 TEST_F(IndexStoreTest, TemporaryFileIsNamedInTheTarnvaleFolderAndDiscarded)

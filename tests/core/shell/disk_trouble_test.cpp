@@ -102,7 +102,7 @@ TEST_F(DiskTrouble, IndexingStopsLeavesNoTemporaryFileAndKeepsTheCorpus)
             if (row.trouble)
                 row.trouble();
             else
-                limit = std::make_unique<FileSizeLimit>(4096);
+                limit = std::make_unique<FileSizeLimit>(1024);
             Session->AddFileToCorpus(row.file, &Progress);
             ADD_FAILURE() << row.name << ": indexing went through";
         } catch (const FileError &error) {

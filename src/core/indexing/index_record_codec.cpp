@@ -1,0 +1,134 @@
+#include "core/indexing/index_record_codec.h"
+
+namespace {
+
+constexpr std::uint8_t kTypeBits = 0x07;
+constexpr std::uint8_t kIdZero = 0x08;
+constexpr std::uint8_t kEndZero = 0x10;
+constexpr std::uint8_t kSameLine = 0x20;
+constexpr std::uint8_t kUnusedBits = 0xC0;
+static_assert(iitMatch <= kTypeBits, "every item type fits the tag");
+
+constexpr std::uint64_t zigzag64(std::uint64_t v)
+{
+    return (v << 1) ^ (0 - (v >> 63));
+}
+
+constexpr std::uint64_t unzigzag64(std::uint64_t v)
+{
+    return (v >> 1) ^ (0 - (v & 1));
+}
+
+constexpr std::uint32_t zigzag32(std::uint32_t v)
+{
+    return (v << 1) ^ (0 - (v >> 31));
+}
+
+constexpr std::uint32_t unzigzag32(std::uint32_t v)
+{
+    return (v >> 1) ^ (0 - (v & 1));
+}
+
+inline std::uint8_t *putVarint(std::uint8_t *out, std::uint64_t v)
+{
+    while (v >= 0x80) {
+        *out++ = static_cast<std::uint8_t>(v | 0x80);
+        v >>= 7;
+    }
+    *out++ = static_cast<std::uint8_t>(v);
+    return out;
+}
+
+// Reads a varint of at most `maxBytes` bytes; null when it runs past `end` or is longer.
+inline const std::uint8_t *getVarint(const std::uint8_t *in, const std::uint8_t *end, int maxBytes,
+                                     std::uint64_t &value)
+{
+    std::uint64_t v = 0;
+    for (int shift = 0, n = 0; n < maxBytes && in != end; ++n, shift += 7) {
+        const std::uint8_t byte = *in++;
+        v |= std::uint64_t(byte & 0x7F) << shift;
+        if (!(byte & 0x80)) {
+            value = v;
+            return in;
+        }
+    }
+    return nullptr;
+}
+
+// Where the next item's start is counted from.
+inline std::uint64_t anchorAfter(const TIndexItem &item)
+{
+    return std::uint64_t(item.LocationEnd != 0 ? item.LocationEnd : item.LocationStart);
+}
+
+} // namespace
+
+std::size_t packIndexBlock(std::span<const TIndexItem> items, std::uint8_t *out)
+{
+    std::uint8_t *const begin = out;
+    std::uint64_t anchor = 0;
+    std::uint32_t line = 0;
+    for (const TIndexItem &item : items) {
+        std::uint8_t *const tag = out++;
+        std::uint8_t bits = std::uint8_t(item.ItemType) & kTypeBits;
+        if (item.IndexID == 0)
+            bits |= kIdZero;
+        else
+            out = putVarint(out, zigzag32(std::uint32_t(item.IndexID)));
+        out = putVarint(out, zigzag64(std::uint64_t(item.LocationStart) - anchor));
+        if (item.LocationEnd == 0)
+            bits |= kEndZero;
+        else
+            out = putVarint(out, zigzag64(std::uint64_t(item.LocationEnd) - std::uint64_t(item.LocationStart)));
+        if (std::uint32_t(item.LineNo) == line)
+            bits |= kSameLine;
+        else
+            out = putVarint(out, zigzag32(std::uint32_t(item.LineNo) - line));
+        *tag = bits;
+        anchor = anchorAfter(item);
+        line = std::uint32_t(item.LineNo);
+    }
+    return std::size_t(out - begin);
+}
+
+bool unpackIndexBlock(std::span<const std::uint8_t> bytes, std::span<TIndexItem> items)
+{
+    const std::uint8_t *in = bytes.data();
+    const std::uint8_t *const end = in + bytes.size();
+    std::uint64_t anchor = 0;
+    std::uint32_t line = 0;
+    std::uint64_t v = 0;
+    for (TIndexItem &item : items) {
+        if (in == end)
+            return false;
+        const std::uint8_t bits = *in++;
+        if ((bits & kUnusedBits) || (bits & kTypeBits) > iitMatch)
+            return false;
+        item.ItemType = static_cast<TIndexItemType>(bits & kTypeBits);
+        item.Padding[0] = item.Padding[1] = item.Padding[2] = 0;
+        item.IndexID = 0;
+        if (!(bits & kIdZero)) {
+            if (!(in = getVarint(in, end, 5, v)))
+                return false;
+            item.IndexID = std::int32_t(unzigzag32(std::uint32_t(v)));
+        }
+        if (!(in = getVarint(in, end, 10, v)))
+            return false;
+        const std::uint64_t start = anchor + unzigzag64(v);
+        item.LocationStart = std::int64_t(start);
+        item.LocationEnd = 0;
+        if (!(bits & kEndZero)) {
+            if (!(in = getVarint(in, end, 10, v)))
+                return false;
+            item.LocationEnd = std::int64_t(start + unzigzag64(v));
+        }
+        if (!(bits & kSameLine)) {
+            if (!(in = getVarint(in, end, 5, v)))
+                return false;
+            line += unzigzag32(std::uint32_t(v));
+        }
+        item.LineNo = std::int32_t(line);
+        anchor = anchorAfter(item);
+    }
+    return in == end;
+}
