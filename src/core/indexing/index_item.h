@@ -1,7 +1,7 @@
 #pragma once
-// TIndexItem: one entry of a file's index, a plain 28-byte record. The same bytes
-// stand in memory (the index window) and in the temporary index file, which is a
-// headerless sequence of these records: record n is index item number n.
+// TIndexItem: one entry of a file's index, a plain 28-byte record as it stands in
+// memory (the index window). The temporary index file holds the items packed
+// (index_record_codec.h) and is unpacked into windows of these records.
 //
 // Layout, little-endian:
 //   offset  size  field
