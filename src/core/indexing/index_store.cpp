@@ -149,8 +149,6 @@ void IndexStore::discard() noexcept
     FFileBytes = 0;
     FBlockOffsets.clear();
     FBlockOffsets.shrink_to_fit();
-    FPacked.clear();
-    FPacked.shrink_to_fit();
     FItemsCount = 0;
     FIDFirst = 0;
     FCurrPos = 0;
@@ -238,8 +236,6 @@ qint64 IndexStore::finishWriting()
     if (!FFile.flush() || FFile.size() != FFileBytes)
         fail(QStringLiteral("write"));
     FFile.close();
-    FPacked.clear();
-    FPacked.shrink_to_fit();
     return FRecords;
 }
 
@@ -256,30 +252,45 @@ void IndexStore::createTempFile()
     FBlockOffsets.clear();
 }
 
+namespace {
+
+// Items packed per write: a held window may hold millions, and room for their packed
+// form at once would raise the peak memory of indexing by tens of megabytes per file.
+constexpr qint64 kItemsPerWrite = kIndexWindowItems;
+
+// Room for packed blocks on their way to or from a file: at most a window's worth, so
+// one buffer per thread serves every store that thread writes or walks.
+std::uint8_t *packedRoom(qint64 bytes)
+{
+    thread_local std::vector<std::uint8_t> room;
+    if (room.size() < size_t(bytes))
+        room.resize(size_t(bytes));
+    return room.data();
+}
+
+} // namespace
+
 void IndexStore::writeItems(const TIndexItem *items, qint64 count)
 {
     if (count == 0)
         return;
     if (FRecords % kIndexBlockItems != 0)
         throw std::logic_error("index items written after a short block");
-    std::uint8_t *const room = packedRoom(count * kMaxPackedItemBytes);
-    qint64 bytes = 0;
-    for (qint64 done = 0; done < count; done += kIndexBlockItems) {
-        const qint64 blockItems = std::min<qint64>(kIndexBlockItems, count - done);
-        FBlockOffsets.push_back(FFileBytes + bytes);
-        bytes += qint64(packIndexBlock({items + done, size_t(blockItems)}, room + bytes));
+    std::uint8_t *const room = packedRoom(std::min(count, kItemsPerWrite) * kMaxPackedItemBytes);
+    for (qint64 done = 0; done < count;) {
+        const qint64 part = std::min(count - done, kItemsPerWrite);
+        qint64 bytes = 0;
+        for (qint64 block = 0; block < part; block += kIndexBlockItems) {
+            const qint64 blockItems = std::min<qint64>(kIndexBlockItems, part - block);
+            FBlockOffsets.push_back(FFileBytes + bytes);
+            bytes += qint64(packIndexBlock({items + done + block, size_t(blockItems)}, room + bytes));
+        }
+        if (FFile.write(reinterpret_cast<const char *>(room), bytes) != bytes)
+            fail(QStringLiteral("write"));
+        done += part;
+        FRecords += part;
+        FFileBytes += bytes;
     }
-    if (FFile.write(reinterpret_cast<const char *>(room), bytes) != bytes)
-        fail(QStringLiteral("write"));
-    FRecords += count;
-    FFileBytes += bytes;
-}
-
-std::uint8_t *IndexStore::packedRoom(qint64 bytes)
-{
-    if (FPacked.size() < size_t(bytes))
-        FPacked.resize(size_t(bytes));
-    return FPacked.data();
 }
 
 void IndexStore::openForReading()

@@ -147,7 +147,6 @@ private:
     void createTempFile();
     void openForReading();
     void writeItems(const TIndexItem *items, qint64 count);
-    std::uint8_t *packedRoom(qint64 bytes);
     [[noreturn]] void fail(const QString &action) const;
     [[noreturn]] void fail(const QString &action, const QString &reason) const;
 
@@ -163,7 +162,6 @@ private:
     qint64 FRecords = 0;  // items in the temporary file
     qint64 FFileBytes = 0;
     std::vector<qint64> FBlockOffsets;  // where each block of the file begins
-    std::vector<std::uint8_t> FPacked;  // packed blocks on their way to or from the file
     QString FTempFileName;
     QFile FFile;
 };
