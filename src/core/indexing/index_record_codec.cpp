@@ -1,5 +1,6 @@
 #include "core/indexing/index_record_codec.h"
 
+
 namespace {
 
 constexpr std::uint8_t kTypeBits = 0x07;
@@ -39,12 +40,18 @@ inline std::uint8_t *putVarint(std::uint8_t *out, std::uint64_t v)
     return out;
 }
 
-// Reads a varint of at most `maxBytes` bytes; null when it runs past `end` or is longer.
+// Reads a varint of at most `maxBytes` bytes; null when it is longer or, when
+// `Checked`, runs past `end`. Unchecked, the caller knows the bytes are there.
+template <bool Checked>
 inline const std::uint8_t *getVarint(const std::uint8_t *in, const std::uint8_t *end, int maxBytes,
                                      std::uint64_t &value)
 {
+    if ((!Checked || in != end) && *in < 0x80) {
+        value = *in;
+        return in + 1;
+    }
     std::uint64_t v = 0;
-    for (int shift = 0, n = 0; n < maxBytes && in != end; ++n, shift += 7) {
+    for (int shift = 0, n = 0; n < maxBytes && (!Checked || in != end); ++n, shift += 7) {
         const std::uint8_t byte = *in++;
         v |= std::uint64_t(byte & 0x7F) << shift;
         if (!(byte & 0x80)) {
@@ -91,44 +98,71 @@ std::size_t packIndexBlock(std::span<const TIndexItem> items, std::uint8_t *out)
     return std::size_t(out - begin);
 }
 
+namespace {
+
+// Everything an item's fields are counted from: the previous item's anchor and line.
+struct UnpackState {
+    std::uint64_t anchor = 0;
+    std::uint32_t line = 0;
+};
+
+inline bool validTag(std::uint8_t bits)
+{
+    return !(bits & kUnusedBits) && (bits & kTypeBits) <= iitMatch;
+}
+
+// One item; null when the bytes are no item. Unchecked, at least kMaxPackedItemBytes
+// bytes must be readable from `in`.
+template <bool Checked>
+const std::uint8_t *unpackItem(const std::uint8_t *in, const std::uint8_t *end, TIndexItem &item,
+                               UnpackState &state)
+{
+    if ((Checked && in == end) || !validTag(*in))
+        return nullptr;
+    const std::uint8_t bits = *in++;
+    item.ItemType = static_cast<TIndexItemType>(bits & kTypeBits);
+    item.Padding[0] = item.Padding[1] = item.Padding[2] = 0;
+    std::uint64_t v = 0;
+    item.IndexID = 0;
+    if (!(bits & kIdZero)) {
+        if (!(in = getVarint<Checked>(in, end, 5, v)))
+            return nullptr;
+        item.IndexID = std::int32_t(unzigzag32(std::uint32_t(v)));
+    }
+    if (!(in = getVarint<Checked>(in, end, 10, v)))
+        return nullptr;
+    const std::uint64_t start = state.anchor + unzigzag64(v);
+    item.LocationStart = std::int64_t(start);
+    item.LocationEnd = 0;
+    if (!(bits & kEndZero)) {
+        if (!(in = getVarint<Checked>(in, end, 10, v)))
+            return nullptr;
+        item.LocationEnd = std::int64_t(start + unzigzag64(v));
+    }
+    if (!(bits & kSameLine)) {
+        if (!(in = getVarint<Checked>(in, end, 5, v)))
+            return nullptr;
+        state.line += unzigzag32(std::uint32_t(v));
+    }
+    item.LineNo = std::int32_t(state.line);
+    state.anchor = anchorAfter(item);
+    return in;
+}
+
+} // namespace
+
 bool unpackIndexBlock(std::span<const std::uint8_t> bytes, std::span<TIndexItem> items)
 {
     const std::uint8_t *in = bytes.data();
     const std::uint8_t *const end = in + bytes.size();
-    std::uint64_t anchor = 0;
-    std::uint32_t line = 0;
-    std::uint64_t v = 0;
-    for (TIndexItem &item : items) {
-        if (in == end)
+    UnpackState state;
+    size_t n = 0;
+    // Far enough from the end that no item can run past it, no byte is checked.
+    for (; n < items.size() && end - in >= kMaxPackedItemBytes; ++n)
+        if (!(in = unpackItem<false>(in, end, items[n], state)))
             return false;
-        const std::uint8_t bits = *in++;
-        if ((bits & kUnusedBits) || (bits & kTypeBits) > iitMatch)
+    for (; n < items.size(); ++n)
+        if (!(in = unpackItem<true>(in, end, items[n], state)))
             return false;
-        item.ItemType = static_cast<TIndexItemType>(bits & kTypeBits);
-        item.Padding[0] = item.Padding[1] = item.Padding[2] = 0;
-        item.IndexID = 0;
-        if (!(bits & kIdZero)) {
-            if (!(in = getVarint(in, end, 5, v)))
-                return false;
-            item.IndexID = std::int32_t(unzigzag32(std::uint32_t(v)));
-        }
-        if (!(in = getVarint(in, end, 10, v)))
-            return false;
-        const std::uint64_t start = anchor + unzigzag64(v);
-        item.LocationStart = std::int64_t(start);
-        item.LocationEnd = 0;
-        if (!(bits & kEndZero)) {
-            if (!(in = getVarint(in, end, 10, v)))
-                return false;
-            item.LocationEnd = std::int64_t(start + unzigzag64(v));
-        }
-        if (!(bits & kSameLine)) {
-            if (!(in = getVarint(in, end, 5, v)))
-                return false;
-            line += unzigzag32(std::uint32_t(v));
-        }
-        item.LineNo = std::int32_t(line);
-        anchor = anchorAfter(item);
-    }
     return in == end;
 }
