@@ -1,5 +1,8 @@
 #include "core/indexing/index_record_codec.h"
 
+#include <bit>
+#include <cstring>
+
 
 namespace {
 
@@ -60,6 +63,24 @@ inline const std::uint8_t *getVarint(const std::uint8_t *in, const std::uint8_t 
         }
     }
     return nullptr;
+}
+
+// The varint at `in` of at most five bytes, read as one eight-byte word without a
+// branch on its length (word numbers take one to three bytes at random, which costs a
+// mispredicted branch per item); the eight bytes must be readable. Null when longer.
+inline const std::uint8_t *getShortVarintUnbranched(const std::uint8_t *in, std::uint64_t &value)
+{
+    std::uint64_t word;
+    std::memcpy(&word, in, sizeof word);
+    const std::uint64_t stops = ~word & 0x0000008080808080ULL;
+    if (stops == 0)
+        return nullptr;
+    const int bits = std::countr_zero(stops) + 1;
+    const std::uint64_t kept = word & ((std::uint64_t(1) << bits) - 1);
+    constexpr std::uint64_t g = 0x7F;
+    value = (kept & g) | ((kept >> 1) & (g << 7)) | ((kept >> 2) & (g << 14)) | ((kept >> 3) & (g << 21))
+            | ((kept >> 4) & (g << 28));
+    return in + bits / 8;
 }
 
 // Where the next item's start is counted from.
@@ -125,7 +146,7 @@ const std::uint8_t *unpackItem(const std::uint8_t *in, const std::uint8_t *end, 
     std::uint64_t v = 0;
     item.IndexID = 0;
     if (!(bits & kIdZero)) {
-        if (!(in = getVarint<Checked>(in, end, 5, v)))
+        if (!(in = Checked ? getVarint<Checked>(in, end, 5, v) : getShortVarintUnbranched(in, v)))
             return nullptr;
         item.IndexID = std::int32_t(unzigzag32(std::uint32_t(v)));
     }

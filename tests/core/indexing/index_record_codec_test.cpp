@@ -32,7 +32,7 @@ struct RoundTripCase {
 
 TEST(IndexRecordCodec, BlocksUnpackToExactlyTheItemsPacked)
 {
-    const std::vector<RoundTripCase> cases = {
+    std::vector<RoundTripCase> cases = {
         {"text order", {item(iitWord, 7, 1, 3, 1), item(iitWord, 8, 5, 9, 1), item(iitSentDelimiter, 0, 9, 0, 1),
                         item(iitParagraphDelimiter, 0, 9, 0, 2), item(iitWord, 7, 12, 12, 3)}},
         {"extreme positions", {item(iitWord, 1, I64::max(), I64::max(), 0), item(iitWord, 1, I64::min(), I64::max(), 0),
@@ -52,6 +52,13 @@ TEST(IndexRecordCodec, BlocksUnpackToExactlyTheItemsPacked)
                         item(iitMatch, 0, 2, 4, 1)}},
         {"empty block", {}},
     };
+    // Items far from a block's end are read without a check per byte; the short cases
+    // above are read with one.
+    RoundTripCase all{"every case in one block", {}};
+    for (int round = 0; round < 4; ++round)
+        for (const RoundTripCase &c : cases)
+            all.items.insert(all.items.end(), c.items.begin(), c.items.end());
+    cases.push_back(all);
     for (const RoundTripCase &c : cases) {
         const std::vector<std::uint8_t> bytes = pack(c.items);
         EXPECT_LE(bytes.size(), c.items.size() * kMaxPackedItemBytes) << c.name;
