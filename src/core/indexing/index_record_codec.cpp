@@ -3,7 +3,6 @@
 #include <bit>
 #include <cstring>
 
-
 namespace {
 
 constexpr std::uint8_t kTypeBits = 0x07;
