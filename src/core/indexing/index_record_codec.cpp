@@ -1,121 +1,183 @@
 #include "core/indexing/index_record_codec.h"
 
+#include <algorithm>
+#include <array>
 #include <bit>
 #include <cstring>
 
 namespace {
 
-constexpr std::uint8_t kTypeBits = 0x07;
-constexpr std::uint8_t kIdZero = 0x08;
-constexpr std::uint8_t kEndZero = 0x10;
-constexpr std::uint8_t kSameLine = 0x20;
-constexpr std::uint8_t kUnusedBits = 0xC0;
-static_assert(iitMatch <= kTypeBits, "every item type fits the tag");
+static_assert(iitMatch == 4, "the tags give five item types 48 shapes each");
 
-constexpr std::uint64_t zigzag64(std::uint64_t v)
+constexpr int kShapesPerType = 48;
+constexpr int kFirstLongTag = 5 * kShapesPerType;
+constexpr int kLongBytes = 1 + 4 + 8 + 8 + 4;
+constexpr std::uint8_t kLongEndZero = 0x01;
+static_assert(1 + kLongBytes <= kMaxPackedItemBytes - 7);
+
+// A signed field of `bytes` bytes holds its value plus this; eight bytes hold it as it
+// stands, modulo 2^64.
+constexpr std::uint64_t biasOf(int bytes)
 {
-    return (v << 1) ^ (0 - (v >> 63));
+    return bytes == 0 || bytes == 8 ? 0 : std::uint64_t(1) << (8 * bytes - 1);
 }
 
-constexpr std::uint64_t unzigzag64(std::uint64_t v)
+constexpr std::uint64_t maskOf(int bytes)
 {
-    return (v >> 1) ^ (0 - (v & 1));
+    return (std::uint64_t(1) << (8 * bytes)) - 1;
 }
 
-constexpr std::uint32_t zigzag32(std::uint32_t v)
+// How to unpack the items of one tag in the short form: where each field lies in the
+// item, the mask that keeps its bytes of the eight read there, and what a signed
+// field is stored plus (biasOf). IndexID comes first.
+struct Shape {
+    std::uint64_t idMask = 0, startMask = 0, endMask = 0, lineMask = 0;
+    std::uint64_t startBias = 0, endBias = 0;
+    std::uint64_t endKept = ~std::uint64_t(0);  // 0 where the tag says LocationEnd is 0
+    std::uint32_t lineBias = 0;
+    std::uint8_t startAt = 0, endAt = 0, lineAt = 0;
+    std::uint8_t size = 0;
+    TIndexItemType type = iitWord;
+    enum Kind : std::uint8_t { Short, Long, Unused } kind = Unused;
+};
+
+constexpr Shape shortShape(TIndexItemType type, int idBytes, int startBytes, int endBytes, int lineBytes)
 {
-    return (v << 1) ^ (0 - (v >> 31));
+    Shape s;
+    s.type = type;
+    s.kind = Shape::Short;
+    s.idMask = maskOf(idBytes);
+    s.startAt = std::uint8_t(idBytes);
+    s.startMask = maskOf(startBytes);
+    s.startBias = biasOf(startBytes);
+    s.endAt = std::uint8_t(s.startAt + startBytes);
+    s.endMask = maskOf(endBytes);
+    s.endBias = biasOf(endBytes);
+    s.lineAt = std::uint8_t(s.endAt + endBytes);
+    s.lineMask = maskOf(lineBytes);
+    s.lineBias = std::uint32_t(biasOf(lineBytes));
+    s.size = std::uint8_t(s.lineAt + lineBytes);
+    return s;
 }
 
-constexpr std::uint32_t unzigzag32(std::uint32_t v)
+constexpr int shortTag(int type, int idBytes, int startBytes, int endKind, int lineBytes)
 {
-    return (v >> 1) ^ (0 - (v & 1));
+    return type * kShapesPerType + idBytes * 12 + (startBytes - 1) * 6 + endKind * 2 + lineBytes;
 }
 
-inline std::uint8_t *putVarint(std::uint8_t *out, std::uint64_t v)
+constexpr std::array<Shape, 256> makeShapes()
 {
-    while (v >= 0x80) {
-        *out++ = static_cast<std::uint8_t>(v | 0x80);
-        v >>= 7;
+    std::array<Shape, 256> shapes{};
+    for (int type = 0; type <= iitMatch; ++type) {
+        const auto t = static_cast<TIndexItemType>(type);
+        for (int id = 0; id <= 3; ++id)
+            for (int start = 1; start <= 2; ++start)
+                for (int endKind = 0; endKind <= 2; ++endKind)
+                    for (int line = 0; line <= 1; ++line) {
+                        Shape &s = shapes[size_t(shortTag(type, id, start, endKind, line))];
+                        s = shortShape(t, id, start, endKind, line);
+                        if (endKind == 0)
+                            s.endKept = 0;
+                    }
+        Shape &longForm = shapes[size_t(kFirstLongTag + type)];
+        longForm.type = t;
+        longForm.kind = Shape::Long;
+        longForm.size = kLongBytes;
     }
-    *out++ = static_cast<std::uint8_t>(v);
-    return out;
+    return shapes;
 }
 
-// Reads a varint of at most `maxBytes` bytes; null when it is longer or, when
-// `Checked`, runs past `end`. Unchecked, the caller knows the bytes are there.
-template <bool Checked>
-inline const std::uint8_t *getVarint(const std::uint8_t *in, const std::uint8_t *end, int maxBytes,
-                                     std::uint64_t &value)
+constexpr std::array<Shape, 256> kShapes = makeShapes();
+
+// Every item's bytes are read in eight-byte words from at most this far into it.
+constexpr size_t kItemReach = kLongBytes + 7;
+
+// The fewest bytes that hold `v` unsigned, or `d` signed (see biasOf).
+constexpr int unsignedBytes(std::uint64_t v)
 {
-    if ((!Checked || in != end) && *in < 0x80) {
-        value = *in;
-        return in + 1;
-    }
-    std::uint64_t v = 0;
-    for (int shift = 0, n = 0; n < maxBytes && (!Checked || in != end); ++n, shift += 7) {
-        const std::uint8_t byte = *in++;
-        v |= std::uint64_t(byte & 0x7F) << shift;
-        if (!(byte & 0x80)) {
-            value = v;
-            return in;
-        }
-    }
-    return nullptr;
+    return (std::bit_width(v) + 7) / 8;
 }
 
-// The varint at `in` of at most five bytes, read as one eight-byte word without a
-// branch on its length (word numbers take one to three bytes at random, which costs a
-// mispredicted branch per item); the eight bytes must be readable. Null when longer.
-inline const std::uint8_t *getShortVarintUnbranched(const std::uint8_t *in, std::uint64_t &value)
+constexpr int signedBytes(std::int64_t d)
+{
+    return (std::bit_width(std::uint64_t(d ^ (d >> 63))) + 1 + 7) / 8;
+}
+
+// Writes the low `bytes` bytes of `v` at `out` with one eight-byte store; returns
+// where the next field goes.
+inline std::uint8_t *putField(std::uint8_t *out, std::uint64_t v, int bytes)
+{
+    std::memcpy(out, &v, sizeof v);
+    return out + bytes;
+}
+
+inline std::uint8_t *putSigned(std::uint8_t *out, std::int64_t d, int bytes)
+{
+    return putField(out, std::uint64_t(d) + biasOf(bytes), bytes);
+}
+
+inline std::uint64_t getWord(const std::uint8_t *in)
 {
     std::uint64_t word;
     std::memcpy(&word, in, sizeof word);
-    const std::uint64_t stops = ~word & 0x0000008080808080ULL;
-    if (stops == 0)
-        return nullptr;
-    const int bits = std::countr_zero(stops) + 1;
-    const std::uint64_t kept = word & ((std::uint64_t(1) << bits) - 1);
-    constexpr std::uint64_t g = 0x7F;
-    value = (kept & g) | ((kept >> 1) & (g << 7)) | ((kept >> 2) & (g << 14)) | ((kept >> 3) & (g << 21))
-            | ((kept >> 4) & (g << 28));
-    return in + bits / 8;
+    return word;
 }
 
-// Where the next item's start is counted from.
-inline std::uint64_t anchorAfter(const TIndexItem &item)
+inline std::uint64_t getField(const std::uint8_t *in, std::uint64_t mask)
 {
-    return std::uint64_t(item.LocationEnd != 0 ? item.LocationEnd : item.LocationStart);
+    return getWord(in) & mask;
+}
+
+// An item's fields before they are laid out: the steps from the item before.
+struct ItemFields {
+    std::uint32_t id;
+    std::int64_t start;
+    bool endZero;
+    std::int64_t end;
+    std::int32_t line;
+};
+
+// Lays out `f` after a tag of `type`; returns the tag and moves `out` past the fields.
+std::uint8_t putItem(int type, const ItemFields &f, std::uint8_t *&out)
+{
+    const int idBytes = unsignedBytes(f.id);
+    const int startBytes = signedBytes(f.start);
+    const int endBytes = f.endZero ? 0 : signedBytes(f.end);
+    const int lineBytes = f.line == 0 ? 0 : signedBytes(f.line);
+    if (idBytes <= 3 && startBytes <= 2 && endBytes <= 2 && lineBytes <= 1) {
+        out = putField(out, f.id, idBytes);
+        out = putSigned(out, f.start, startBytes);
+        out = putSigned(out, f.end, endBytes);
+        out = putSigned(out, f.line, lineBytes);
+        return std::uint8_t(shortTag(type, idBytes, startBytes, endBytes, lineBytes));
+    }
+    *out++ = f.endZero ? kLongEndZero : 0;
+    out = putField(out, f.id, 4);
+    out = putSigned(out, f.start, 8);
+    out = putSigned(out, f.end, 8);
+    out = putField(out, std::uint32_t(f.line) + std::uint32_t(biasOf(4)), 4);
+    return std::uint8_t(kFirstLongTag + type);
 }
 
 } // namespace
 
 std::size_t packIndexBlock(std::span<const TIndexItem> items, std::uint8_t *out)
 {
-    std::uint8_t *const begin = out;
+    std::uint8_t *const tags = out;
+    std::uint8_t *fields = out + items.size();
     std::uint64_t anchor = 0;
     std::uint32_t line = 0;
-    for (const TIndexItem &item : items) {
-        std::uint8_t *const tag = out++;
-        std::uint8_t bits = std::uint8_t(item.ItemType) & kTypeBits;
-        if (item.IndexID == 0)
-            bits |= kIdZero;
-        else
-            out = putVarint(out, zigzag32(std::uint32_t(item.IndexID)));
-        out = putVarint(out, zigzag64(std::uint64_t(item.LocationStart) - anchor));
-        if (item.LocationEnd == 0)
-            bits |= kEndZero;
-        else
-            out = putVarint(out, zigzag64(std::uint64_t(item.LocationEnd) - std::uint64_t(item.LocationStart)));
-        if (std::uint32_t(item.LineNo) == line)
-            bits |= kSameLine;
-        else
-            out = putVarint(out, zigzag32(std::uint32_t(item.LineNo) - line));
-        *tag = bits;
-        anchor = anchorAfter(item);
+    for (size_t i = 0; i < items.size(); ++i) {
+        const TIndexItem &item = items[i];
+        const auto start = std::uint64_t(item.LocationStart);
+        const auto end = std::uint64_t(item.LocationEnd);
+        const ItemFields f{std::uint32_t(item.IndexID), std::int64_t(start - anchor), end == 0,
+                           end == 0 ? 0 : std::int64_t(end - start), std::int32_t(std::uint32_t(item.LineNo) - line)};
+        tags[i] = putItem(item.ItemType, f, fields);
+        anchor = end != 0 ? end : start;
         line = std::uint32_t(item.LineNo);
     }
-    return std::size_t(out - begin);
+    return std::size_t(fields - out);
 }
 
 namespace {
@@ -126,63 +188,72 @@ struct UnpackState {
     std::uint32_t line = 0;
 };
 
-inline bool validTag(std::uint8_t bits)
+// The item in the long form at `in`. False when its flags byte is no such byte.
+bool unpackLongItem(TIndexItemType type, const std::uint8_t *in, TIndexItem &item, UnpackState &state)
 {
-    return !(bits & kUnusedBits) && (bits & kTypeBits) <= iitMatch;
+    if (in[0] & ~kLongEndZero)
+        return false;
+    const bool endZero = in[0] != 0;
+    const std::uint64_t start = state.anchor + getWord(in + 5);
+    const std::uint64_t end = start + getWord(in + 13);
+    state.line += std::uint32_t(getWord(in + 21)) - std::uint32_t(biasOf(4));
+    state.anchor = end;
+    item = TIndexItem{type, {0, 0, 0}, std::int32_t(std::uint32_t(getWord(in + 1))), std::int64_t(start),
+                      endZero ? 0 : std::int64_t(end), std::int32_t(state.line)};
+    return true;
 }
 
-// One item; null when the bytes are no item. Unchecked, at least kMaxPackedItemBytes
-// bytes must be readable from `in`.
-template <bool Checked>
-const std::uint8_t *unpackItem(const std::uint8_t *in, const std::uint8_t *end, TIndexItem &item,
-                               UnpackState &state)
+// One item of tag `tag` from its fields at `in`, of which kItemReach bytes must be
+// readable. False when the bytes are no item.
+inline bool unpackItem(std::uint8_t tag, const std::uint8_t *in, TIndexItem &item, UnpackState &state)
 {
-    if ((Checked && in == end) || !validTag(*in))
-        return nullptr;
-    const std::uint8_t bits = *in++;
-    item.ItemType = static_cast<TIndexItemType>(bits & kTypeBits);
-    item.Padding[0] = item.Padding[1] = item.Padding[2] = 0;
-    std::uint64_t v = 0;
-    item.IndexID = 0;
-    if (!(bits & kIdZero)) {
-        if (!(in = Checked ? getVarint<Checked>(in, end, 5, v) : getShortVarintUnbranched(in, v)))
-            return nullptr;
-        item.IndexID = std::int32_t(unzigzag32(std::uint32_t(v)));
-    }
-    if (!(in = getVarint<Checked>(in, end, 10, v)))
-        return nullptr;
-    const std::uint64_t start = state.anchor + unzigzag64(v);
+    const Shape &s = kShapes[tag];
+    if (s.kind != Shape::Short) [[unlikely]]
+        return s.kind == Shape::Long && unpackLongItem(s.type, in, item, state);
+    // An item without an end has an end step of 0: its end is its start, the next
+    // item's anchor either way.
+    const std::uint64_t start = state.anchor + (getField(in + s.startAt, s.startMask) - s.startBias);
+    const std::uint64_t end = start + (getField(in + s.endAt, s.endMask) - s.endBias);
+    state.line += std::uint32_t(getField(in + s.lineAt, s.lineMask)) - s.lineBias;
+    state.anchor = end;
+    // Type, padding and word number in one store.
+    const std::uint64_t head = std::uint64_t(s.type) | getField(in, s.idMask) << 32;
+    std::memcpy(static_cast<void *>(&item), &head, sizeof head);
     item.LocationStart = std::int64_t(start);
-    item.LocationEnd = 0;
-    if (!(bits & kEndZero)) {
-        if (!(in = getVarint<Checked>(in, end, 10, v)))
-            return nullptr;
-        item.LocationEnd = std::int64_t(start + unzigzag64(v));
-    }
-    if (!(bits & kSameLine)) {
-        if (!(in = getVarint<Checked>(in, end, 5, v)))
-            return nullptr;
-        state.line += unzigzag32(std::uint32_t(v));
-    }
+    item.LocationEnd = std::int64_t(end & s.endKept);
     item.LineNo = std::int32_t(state.line);
-    state.anchor = anchorAfter(item);
-    return in;
+    return true;
 }
 
 } // namespace
 
 bool unpackIndexBlock(std::span<const std::uint8_t> bytes, std::span<TIndexItem> items)
 {
-    const std::uint8_t *in = bytes.data();
-    const std::uint8_t *const end = in + bytes.size();
+    const size_t count = items.size();
+    if (bytes.size() < count)
+        return false;
+    const std::uint8_t *const tags = bytes.data();
+    const std::uint8_t *const fields = tags + count;
+    const size_t fieldBytes = bytes.size() - count;
     UnpackState state;
+    size_t at = 0;
     size_t n = 0;
-    // Far enough from the end that no item can run past it, no byte is checked.
-    for (; n < items.size() && end - in >= kMaxPackedItemBytes; ++n)
-        if (!(in = unpackItem<false>(in, end, items[n], state)))
+    // Far enough from the end that no item's words run past it, fields are read in place.
+    for (; n < count && fieldBytes - at >= kItemReach; ++n) {
+        if (!unpackItem(tags[n], fields + at, items[n], state))
             return false;
-    for (; n < items.size(); ++n)
-        if (!(in = unpackItem<true>(in, end, items[n], state)))
+        at += kShapes[tags[n]].size;
+    }
+    // The last few items are read from a copy with room behind it.
+    for (; n < count; ++n) {
+        const Shape &s = kShapes[tags[n]];
+        if (s.size > fieldBytes - at)
             return false;
-    return in == end;
+        std::uint8_t copy[kItemReach] = {};
+        std::memcpy(copy, fields + at, std::min(kItemReach, fieldBytes - at));
+        if (!unpackItem(tags[n], copy, items[n], state))
+            return false;
+        at += s.size;
+    }
+    return at == fieldBytes;
 }

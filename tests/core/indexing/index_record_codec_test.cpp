@@ -76,9 +76,10 @@ TEST(IndexRecordCodec, WordsInTextOrderTakeAFewBytesEach)
     const std::vector<std::uint8_t> bytes = pack({item(iitWord, 300, 1, 4, 1), item(iitWord, 2, 6, 6, 1),
                                                   item(iitSentDelimiter, 0, 6, 0, 2)});
     const std::vector<std::uint8_t> expected = {
-        0x00, 0xD8, 0x04, 0x02, 0x06, 0x02,  // tag, id 300, start +1, length 3, line +1
-        0x20, 0x04, 0x04, 0x00,              // same line: tag, id 2, start +2, length 0
-        0x19, 0x00, 0x02,                    // no id, no end: tag, start +0, line +1
+        0x1B, 0x0E, 0x31,              // tags: 2-byte id, line +1; 1-byte id; no id, no end, line +1
+        0x2C, 0x01, 0x81, 0x83, 0x81,  // id 300, start +1, length 3, line +1 (signed: plus 0x80)
+        0x02, 0x82, 0x80,              // id 2, start +2, length 0
+        0x80, 0x81,                    // start +0, line +1
     };
     EXPECT_EQ(bytes, expected);
 }
@@ -94,18 +95,18 @@ TEST(IndexRecordCodec, BytesThatAreNotSuchABlockAreRefused)
     std::vector<std::uint8_t> cut(good.begin(), good.end() - 1);
     std::vector<std::uint8_t> longer = good;
     longer.push_back(0);
-    std::vector<std::uint8_t> unusedBit = good;
-    unusedBit[0] |= 0x40;
-    std::vector<std::uint8_t> badType = good;
-    badType[0] |= 0x07;
+    std::vector<std::uint8_t> unusedTag = good;
+    unusedTag[0] = 0xF5;
+    std::vector<std::uint8_t> escapeFlags = pack({item(iitWord, -1, 1, 2, 0)});
+    ASSERT_EQ(escapeFlags.size(), 26u) << "a negative word number takes the long form";
+    escapeFlags[1] |= 0x02;
     const std::vector<DamageCase> cases = {
         {"cut short", cut, 2},
         {"a byte left over", longer, 2},
         {"fewer items than asked", good, 3},
-        {"unused tag bit", unusedBit, 2},
-        {"unknown item type", badType, 2},
-        {"varint longer than ten bytes", {0x08, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x01}, 1},
-        {"word number longer than five bytes", {0x00, 0x80, 0x80, 0x80, 0x80, 0x80, 0x01, 0x00, 0x00, 0x00}, 1},
+        {"more items than asked", good, 1},
+        {"unused tag", unusedTag, 2},
+        {"unknown flag of the long form", escapeFlags, 1},
         {"nothing", {}, 1},
     };
     for (const DamageCase &c : cases) {

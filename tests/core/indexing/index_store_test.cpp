@@ -1,6 +1,7 @@
 #include "core/indexing/index_store.h"
 
 #include "core/common/errors.h"
+#include "core/indexing/index_record_codec.h"
 #include "indexing_test_support.h"
 
 #include <QFile>
@@ -53,8 +54,10 @@ TEST_F(IndexStoreTest, WalkGivesBackExactlyTheItemsAddedAcrossWindowsAndInsertio
         const std::vector<TIndexItem> items = walk(store);
         ASSERT_EQ(items.size(), expected.size()) << "count " << count;
         EXPECT_TRUE(items == expected) << "count " << count;
-        // Packed, these items take at most eight bytes each (index_record_codec.h).
-        EXPECT_LE(QFile(store.tempFileName()).size(), qint64(count) * 8) << "count " << count;
+        // Packed, these items take at most eight bytes each, the first of a block 26
+        // (index_record_codec.h).
+        const qint64 blocks = (count + kIndexBlockItems - 1) / kIndexBlockItems;
+        EXPECT_LE(QFile(store.tempFileName()).size(), qint64(count) * 8 + blocks * 26) << "count " << count;
         store.releaseWindow();
     }
 }
@@ -71,8 +74,14 @@ TEST_F(IndexStoreTest, DamagedIndexFileIsReportedWhenLoaded)
     {
         QFile file(store.tempFileName());
         ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-        ASSERT_TRUE(file.seek(file.size() - 1));
-        ASSERT_EQ(file.write("\x80", 1), 1) << "the last varint now runs past the block";
+        // The last block holds the items from 69,632; its first tag becomes an unused one.
+        std::vector<TIndexItem> last;
+        for (int n = 69632; n < 70000; ++n)
+            last.push_back(makeItem(n));
+        std::vector<std::uint8_t> packed(last.size() * kMaxPackedItemBytes);
+        const auto lastBlockBytes = qint64(packIndexBlock(last, packed.data()));
+        ASSERT_TRUE(file.seek(file.size() - lastBlockBytes));
+        ASSERT_EQ(file.write("\xFF", 1), 1);
     }
     store.load(0);
     store.seek(0);
