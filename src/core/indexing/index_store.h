@@ -1,8 +1,8 @@
 #pragma once
 // IndexStore: the storage behind one TIndexedFile's index. The whole sequence of
 // items lives in a temporary file of packed blocks (index_record_codec.h); a window of
-// at most 65,536 items is held in memory as plain TIndexItem records while indexing or
-// walking, with a cursor over it.
+// plain TIndexItem records is held in memory with a cursor over it: at most 65,536
+// items while indexing, 16,384 while walking.
 //
 // Indexing appends (or inserts near the end); when the window is full all but its last
 // few thousand items are packed in whole blocks, written to the file, and those left
