@@ -43,6 +43,13 @@ struct BinShape {
 
 BinShape shapeOfBins(const TBinSet &set);
 
+// Adds `words` to bin `bin` of `counts`; bin -1 (no bin takes the place) is ignored.
+inline void addToBin(std::vector<qint64> &counts, int bin, qint64 words)
+{
+    if (bin >= 0 && size_t(bin) < counts.size())
+        counts[size_t(bin)] += words;
+}
+
 // Adds words to a target's bins, finding a place's bin as the search finds a match's.
 class BaselineBins {
 public:
@@ -51,12 +58,7 @@ public:
 
     const BinShape &shape() const { return FShape; }
     int binOf(int percent, int fromBeginning, int fromEnd) const;
-    // Bin -1 (no bin takes the place) is ignored.
-    void addToBin(int bin, qint64 words)
-    {
-        if (bin >= 0 && size_t(bin) < FCounts.size())
-            FCounts[size_t(bin)] += words;
-    }
+    void addToBin(int bin, qint64 words) { ::addToBin(FCounts, bin, words); }
     void add(int percent, int fromBeginning, int fromEnd, qint64 words)
     {
         addToBin(binOf(percent, fromBeginning, fromEnd), words);

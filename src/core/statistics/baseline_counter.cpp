@@ -62,8 +62,8 @@ void BaselineCounter::countSentence(Target target, int words, int sign)
 {
     BinShape &shape = shapeOf(*target.set);
     std::vector<qint64> &counts = target.set->Baseline.binWords;
-    BaselineBins bins(target, shape, counts);
     if (words >= LongestRememberedSentence) {
+        BaselineBins bins(target, shape, counts);
         countSentenceWords(bins, words, sign);
         return;
     }
@@ -73,7 +73,7 @@ void BaselineCounter::countSentence(Target target, int words, int sign)
     if (entry.empty())
         entry = sentenceBins(target, shape, words);
     for (const auto &[bin, binWords] : entry)
-        bins.addToBin(bin, sign * binWords);
+        addToBin(counts, bin, sign * binWords);
 }
 
 void BaselineCounter::sentenceClosed(int words, bool counted, Target sentenceSet)
