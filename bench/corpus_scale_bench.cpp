@@ -294,21 +294,28 @@ void reportCorpus(benchmark::State &state, const ScaleCorpus &c)
     state.counters["load"] = loadAverage();
 }
 
-void repeatedSearch(benchmark::State &state, const QString &pattern)
+// Times `search` once per iteration and reports its mean wall and CPU time per index item.
+template <typename Search>
+void timePerItem(benchmark::State &state, ScaleCorpus &c, Search search)
 {
-    ScaleCorpus &c = scaleCorpus();
     Clock total{0, 0};
-    qint64 matches = 0;
     for (auto _ : state) {
-        const Clock took = timedSearch(c, pattern, matches);
+        const Clock took = search();
         total.wall += took.wall;
         total.cpu += took.cpu;
     }
     const double runs = double(state.iterations());
-    state.counters["matches"] = double(matches);
     state.counters["wall_ns_per_item"] = total.wall / runs / double(c.items) * 1e9;
     state.counters["cpu_ns_per_item"] = total.cpu / runs / double(c.items) * 1e9;
     reportCorpus(state, c);
+}
+
+void repeatedSearch(benchmark::State &state, const QString &pattern)
+{
+    ScaleCorpus &c = scaleCorpus();
+    qint64 matches = 0;
+    timePerItem(state, c, [&] { return timedSearch(c, pattern, matches); });
+    state.counters["matches"] = double(matches);
 }
 
 void BM_WalkWithoutMatches(benchmark::State &state)
@@ -323,8 +330,7 @@ void BM_WalkOneThread(benchmark::State &state)
     std::vector<TIndexedFile *> files;
     for (int i = 0; i < c.session->corpusCount(); ++i)
         files.push_back(&c.session->corpusFile(i));
-    Clock total{0, 0};
-    for (auto _ : state) {
+    timePerItem(state, c, [&] {
         StopProcessing = false;
         const Clock start = Clock::now();
         TSearchEngine engine;
@@ -332,14 +338,8 @@ void BM_WalkOneThread(benchmark::State &state)
         engine.Pattern = AbsentWord;
         engine.Threads = 1;
         engine.Search();
-        const Clock took = Clock::now() - start;
-        total.wall += took.wall;
-        total.cpu += took.cpu;
-    }
-    const double runs = double(state.iterations());
-    state.counters["wall_ns_per_item"] = total.wall / runs / double(c.items) * 1e9;
-    state.counters["cpu_ns_per_item"] = total.cpu / runs / double(c.items) * 1e9;
-    reportCorpus(state, c);
+        return Clock::now() - start;
+    });
 }
 
 void BM_FrequentWord(benchmark::State &state)
