@@ -53,9 +53,10 @@ struct TCorpusIndexingOptions {
     // 0: one per core.
     int Threads = 0;
     // Items all files waiting for their turn at the dictionary may hold in memory
-    // together (28 MB): each of the files that may run ahead holds its share, at least
-    // a window, and waits for its turn when it outgrows it. What indexing takes stays
-    // the same however large the corpus and its files, and grows only with the threads.
+    // together (about 5 MB packed): each of the files that may run ahead holds its
+    // share, at least a window, and waits for its turn when it outgrows it. What
+    // indexing takes stays the same however large the corpus and its files, and grows
+    // only with the threads.
     int HeldItemsBudget = 1 << 20;
     // Starts the files in reverse corpus order, so that later files finish first.
     // Only for tests of the commit order, over files small enough to be held.

@@ -28,7 +28,7 @@ ItemBuffer allocateItems(size_t count)
     return ItemBuffer(static_cast<TIndexItem *>(room));
 }
 
-// A window is 1.8 MB. Taken fresh for every file of a corpus of small files, each
+// A window is 460 KB. Taken fresh for every file of a corpus of small files, each
 // would cost pages from the system and their zeroing; freed windows wait here for the
 // next file instead (a few, one per indexing thread).
 class WindowPool {
@@ -135,6 +135,7 @@ void IndexStore::releaseWindow() noexcept
     FWindow.reset();
     FCapacity = 0;
     FHolding = false;
+    dropHeld();
     FFile.close();
 }
 
@@ -149,6 +150,7 @@ void IndexStore::discard() noexcept
     FFileBytes = 0;
     FBlockOffsets.clear();
     FBlockOffsets.shrink_to_fit();
+    dropHeld();
     FItemsCount = 0;
     FIDFirst = 0;
     FCurrPos = 0;
@@ -175,24 +177,9 @@ void IndexStore::insertOrMakeRoom(const TIndexItem &item, qint64 insertAt)
 
 void IndexStore::makeRoom()
 {
-    if (FHolding) {
-        if (heldFull())
-            throw std::logic_error("a full held index window was not released");
-        growWindow();
-        return;
-    }
-    flushAllButTail();
-}
-
-void IndexStore::growWindow()
-{
-    const int capacity = std::min(2 * FCapacity, FMaxHeld);
-    void *grown = std::realloc(FWindow.get(), size_t(capacity) * sizeof(TIndexItem));
-    if (!grown)
-        throw std::bad_alloc();
-    (void)FWindow.release();
-    FWindow.reset(static_cast<TIndexItem *>(grown));
-    FCapacity = capacity;
+    if (heldFull())
+        throw std::logic_error("a full held index window was not released");
+    moveOutAllButTail();
 }
 
 namespace {
@@ -202,27 +189,55 @@ namespace {
 constexpr int kItemsKeptAtFlush = 4096;
 }  // namespace
 
-void IndexStore::flushAllButTail()
+// Writes, or packs into memory while holding, all but the window's last items.
+void IndexStore::moveOutAllButTail()
 {
-    if (FTempFileName.isEmpty())
-        createTempFile();
-    // Only whole blocks are written before the last, so that item n lies in block
+    // Only whole blocks go out before the last, so that item n lies in block
     // n / kIndexBlockItems.
-    const int written = (FItemsCount - kItemsKeptAtFlush) / kIndexBlockItems * kIndexBlockItems;
-    writeItems(&FWindow[0], written);
-    const int kept = FItemsCount - written;
-    std::memmove(&FWindow[0], &FWindow[written], size_t(kept) * sizeof(TIndexItem));
+    const int out = (FItemsCount - kItemsKeptAtFlush) / kIndexBlockItems * kIndexBlockItems;
+    if (FHolding) {
+        holdPacked(&FWindow[0], out);
+    } else {
+        if (FTempFileName.isEmpty())
+            createTempFile();
+        writeItems(&FWindow[0], out);
+    }
+    const int kept = FItemsCount - out;
+    std::memmove(&FWindow[0], &FWindow[out], size_t(kept) * sizeof(TIndexItem));
     FItemsCount = kept;
-    FIDFirst += written;
+    FIDFirst += out;
 }
 
-void IndexStore::renumberWords(const std::vector<int> &numbers)
+namespace {
+
+void renumber(std::span<TIndexItem> items, const std::vector<int> &numbers)
 {
-    for (int i = 0; i < FItemsCount; ++i) {
-        TIndexItem &item = FWindow[i];
+    for (TIndexItem &item : items)
         if (item.ItemType == iitWord)
             item.IndexID = numbers[size_t(item.IndexID)];
+}
+
+} // namespace
+
+void IndexStore::endHold(const std::vector<int> &numbers)
+{
+    FHolding = false;
+    renumber({&FWindow[0], size_t(FItemsCount)}, numbers);
+    if (FHeldItems == 0)
+        return;
+    if (FTempFileName.isEmpty())
+        createTempFile();
+    // Block by block: unpacked, renumbered and packed again as they are written.
+    thread_local std::vector<TIndexItem> block(kIndexBlockItems);
+    for (size_t b = 0; b < FHeldBlockOffsets.size(); ++b) {
+        const qint64 from = FHeldBlockOffsets[b];
+        const qint64 to = b + 1 < FHeldBlockOffsets.size() ? FHeldBlockOffsets[b + 1] : qint64(FHeldBytes.size());
+        if (!unpackIndexBlock({FHeldBytes.data() + from, size_t(to - from)}, block))
+            throw std::logic_error("a held index block does not unpack");
+        renumber(block, numbers);
+        writeItems(block.data(), kIndexBlockItems);
     }
+    dropHeld();
 }
 
 qint64 IndexStore::finishWriting()
@@ -270,6 +285,28 @@ std::uint8_t *packedRoom(qint64 bytes)
 
 } // namespace
 
+// Packs `items` in whole blocks at the end of FHeldBytes.
+void IndexStore::holdPacked(const TIndexItem *items, qint64 count)
+{
+    std::uint8_t *const room = packedRoom(count * kMaxPackedItemBytes);
+    qint64 bytes = 0;
+    for (qint64 block = 0; block < count; block += kIndexBlockItems) {
+        FHeldBlockOffsets.push_back(qint64(FHeldBytes.size()) + bytes);
+        bytes += qint64(packIndexBlock({items + block, size_t(kIndexBlockItems)}, room + bytes));
+    }
+    FHeldBytes.insert(FHeldBytes.end(), room, room + bytes);
+    FHeldItems += count;
+}
+
+void IndexStore::dropHeld() noexcept
+{
+    FHeldBytes.clear();
+    FHeldBytes.shrink_to_fit();
+    FHeldBlockOffsets.clear();
+    FHeldBlockOffsets.shrink_to_fit();
+    FHeldItems = 0;
+}
+
 void IndexStore::writeItems(const TIndexItem *items, qint64 count)
 {
     if (count == 0)
@@ -304,12 +341,6 @@ void IndexStore::openForReading()
 }
 
 namespace {
-// Items a walk unpacks at a time: 16,384 (460 KB) are still in the processor's cache
-// when the walk reads them, which makes the walk a sixth faster than with a whole
-// window of 65,536 (1.8 MB) unpacked before it is read.
-constexpr qint64 kWalkWindowItems = 4 * kIndexBlockItems;
-static_assert(kWalkWindowItems <= kIndexWindowItems);
-
 // Items kept behind the cursor when the window moves: more than any look-ahead of a
 // candidate goes past its first word, so putting the cursor back finds them in memory.
 constexpr qint64 kItemsKeptBehind = 4096;
@@ -326,7 +357,7 @@ void IndexStore::load(qint64 recNo)
     FLoaded = true;
     FIDFirst = recNo - recNo % kIndexBlockItems;
     FItemsCount = 0;
-    const qint64 available = std::clamp<qint64>(FRecords - FIDFirst, 0, kWalkWindowItems);
+    const qint64 available = std::clamp<qint64>(FRecords - FIDFirst, 0, kIndexWindowItems);
     readBlocks(FIDFirst, available, &FWindow[0]);
     FItemsCount = static_cast<int>(available);
 }
@@ -356,7 +387,7 @@ void IndexStore::slideForwardTo(qint64 firstKept)
     std::memmove(&FWindow[0], &FWindow[firstKept - FIDFirst], static_cast<size_t>(kept) * sizeof(TIndexItem));
     FIDFirst = firstKept;
     FItemsCount = kept;
-    const qint64 available = std::clamp<qint64>(FRecords - windowEnd, 0, kWalkWindowItems - kept);
+    const qint64 available = std::clamp<qint64>(FRecords - windowEnd, 0, kIndexWindowItems - kept);
     if (available == 0)
         return;
     if (!FFile.isOpen())

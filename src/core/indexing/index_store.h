@@ -1,8 +1,7 @@
 #pragma once
 // IndexStore: the storage behind one TIndexedFile's index. The whole sequence of
 // items lives in a temporary file of packed blocks (index_record_codec.h); a window of
-// plain TIndexItem records is held in memory with a cursor over it: at most 65,536
-// items while indexing, 16,384 while walking.
+// at most 16,384 plain TIndexItem records is held in memory with a cursor over it.
 //
 // Indexing appends (or inserts near the end); when the window is full all but its last
 // few thousand items are packed in whole blocks, written to the file, and those left
@@ -17,9 +16,10 @@
 //
 // Held writing: while an index is built with word numbers that are not final yet
 // (files indexed side by side number their words on their own until the dictionary
-// turn comes to them), nothing may reach the file. The window then grows instead, up
-// to kMaxHeldItems, and renumberWords() can still change every item; at that limit
-// (heldFull()) the owner must end the hold before it adds more.
+// turn comes to them), nothing may reach the file. A full window then packs its
+// blocks into memory instead, a fifth of their size in the window, up to the items
+// beginHold() allows; at that limit (heldFull()) the owner must end the hold before it
+// adds more. endHold() renumbers every word item held and writes what was packed.
 //
 // The store owns the temporary file: discard() (and the destructor) deletes it.
 // Every failure of the temporary file throws FileError; `corpusFile` names the corpus
@@ -33,8 +33,7 @@
 #include <span>
 #include <vector>
 
-// Room for index items, taken with malloc so that a held window grows by realloc: the
-// system moves the pages of a large block instead of copying and zeroing them.
+// Room for index items, taken with malloc: a window need not be zeroed.
 struct FreeIndexItems {
     void operator()(TIndexItem *items) const noexcept;
 };
@@ -49,11 +48,11 @@ public:
 
     void setCorpusFile(const QString &corpusFile) { FCorpusFile = corpusFile; }
 
-    // Items a held window may grow to (56 MB) before the owner must end the hold.
+    // Items a store may hold (about 10 MB packed) before the owner must end the hold.
     static constexpr int kMaxHeldItems = 1 << 21;
 
     // ---- Window ----
-    void allocateWindow();       // room for 65,536 items, empty; the cursor goes to 0
+    void allocateWindow();       // room for 16,384 items, empty; the cursor goes to 0
     void releaseWindow() noexcept;  // frees the window and closes the file
     bool hasWindow() const { return FWindow != nullptr; }
 
@@ -101,14 +100,14 @@ public:
         FHolding = true;
         FMaxHeld = maxItems;
     }
-    void endHold() { FHolding = false; }
+    // Every word item held gets numbers[its IndexID] as its IndexID; the items packed
+    // while holding are written, and writing goes on as the window fills.
+    void endHold(const std::vector<int> &numbers);
     bool holding() const { return FHolding; }
-    // The held window may not take another item.
-    bool heldFull() const { return FHolding && FItemsCount >= FMaxHeld; }
-    // The next item needs room made: a flush, or a held window that grows.
+    // The store may not hold another item.
+    bool heldFull() const { return FHolding && FHeldItems + FItemsCount >= FMaxHeld; }
+    // The next item needs room made: a flush, or held blocks packed.
     bool windowFull() const { return FItemsCount >= FCapacity; }
-    // Every word item in the window gets numbers[its IndexID] as its IndexID.
-    void renumberWords(const std::vector<int> &numbers);
 
     qint64 nextIndexNumber() const { return FIDFirst + FItemsCount; }
     int windowItemsCount() const { return FItemsCount; }
@@ -142,8 +141,9 @@ private:
     void readBlocks(qint64 firstItem, qint64 count, TIndexItem *into);
     void insertOrMakeRoom(const TIndexItem &item, qint64 insertAt);
     void makeRoom();
-    void growWindow();
-    void flushAllButTail();
+    void holdPacked(const TIndexItem *items, qint64 count);
+    void dropHeld() noexcept;
+    void moveOutAllButTail();
     void createTempFile();
     void openForReading();
     void writeItems(const TIndexItem *items, qint64 count);
@@ -162,6 +162,10 @@ private:
     qint64 FRecords = 0;  // items in the temporary file
     qint64 FFileBytes = 0;
     std::vector<qint64> FBlockOffsets;  // where each block of the file begins
+    // While holding: the blocks packed after the file's items, where each begins.
+    std::vector<std::uint8_t> FHeldBytes;
+    std::vector<qint64> FHeldBlockOffsets;
+    qint64 FHeldItems = 0;
     QString FTempFileName;
     QFile FFile;
 };

@@ -150,10 +150,8 @@ void TIndexedFile::parseBody()
 void TIndexedFile::enterWords()
 {
     FNumbers->resolve(indexDictionary());
-    if (FStore->holding()) {
-        FStore->renumberWords(FNumbers->wordNumbers());
-        FStore->endHold();
-    }
+    if (FStore->holding())
+        FStore->endHold(FNumbers->wordNumbers());
 }
 
 void TIndexedFile::commitParse()

@@ -35,9 +35,11 @@ using IndexStoreTest = IndexingTest;
 
 TEST_F(IndexStoreTest, WalkGivesBackExactlyTheItemsAddedAcrossWindowsAndInsertions)
 {
-    // Sizes around the window (65,536), half of it, and what one and two flushes write
-    // (61,440 and 122,880).
-    for (int count : {0, 1, 32768, 61440, 65536, 65537, 122880, 126977, 140000}) {
+    // Sizes around the window, half of it, and what one and two flushes write (all but
+    // the last 4,096 items).
+    constexpr int window = kIndexWindowItems;
+    constexpr int flush = window - 4096;
+    for (int count : {0, 1, window / 2, flush, window, window + 1, 2 * flush, 2 * flush + 4097, 140000}) {
         IndexStore store(QStringLiteral("corpus.txt"));
         store.allocateWindow();
         std::vector<TIndexItem> expected;
@@ -93,6 +95,41 @@ TEST_F(IndexStoreTest, DamagedIndexFileIsReportedWhenLoaded)
         EXPECT_EQ(error.message(), QStringLiteral("cannot read index file %1 of corpus.txt: the file is damaged")
                                        .arg(store.tempFileName()));
     }
+}
+
+// Items held while a file waits for the dictionary are packed in memory when the window
+// fills; ending the hold renumbers every word item, packed or not, and nothing else.
+TEST_F(IndexStoreTest, HeldItemsBeyondTheWindowAreRenumberedWhenTheHoldEnds)
+{
+    constexpr int held = 3 * kIndexWindowItems + 100;
+    IndexStore store(QStringLiteral("corpus.txt"));
+    store.allocateWindow();
+    store.beginHold(held);
+    std::vector<TIndexItem> expected;
+    for (int n = 0; n < held; ++n) {
+        ASSERT_FALSE(store.heldFull()) << n;
+        TIndexItem item = makeItem(n);
+        item.IndexID = item.ItemType == iitWord ? n % 1000 : n;
+        store.add(item, n % 10 == 9 ? store.nextIndexNumber() - 1 : -1);
+        if (item.ItemType == iitWord)
+            item.IndexID = 7 * item.IndexID + 1;
+        expected.insert(n % 10 == 9 ? expected.end() - 1 : expected.end(), item);
+    }
+    EXPECT_TRUE(store.heldFull());
+    EXPECT_TRUE(indexFiles().isEmpty()) << "nothing is written while holding";
+    std::vector<int> numbers(1000);
+    for (int local = 0; local < 1000; ++local)
+        numbers[size_t(local)] = 7 * local + 1;
+    store.endHold(numbers);
+    store.add(makeItem(held), -1);
+    expected.push_back(makeItem(held));
+    EXPECT_EQ(store.finishWriting(), held + 1);
+    store.releaseWindow();
+    store.allocateWindow();
+    const std::vector<TIndexItem> items = walk(store);
+    ASSERT_EQ(items.size(), expected.size());
+    EXPECT_TRUE(items == expected);
+    store.releaseWindow();
 }
 
 TEST_F(IndexStoreTest, SeekingBackBehindTheWindowReloadsIt)
