@@ -11,7 +11,7 @@
 //   indexing fails. Between operations it is closed: it is opened for indexing and for
 //   each walk (PrepareIndexBuffer .. FreeIndexBuffer), so open handles never grow with
 //   the size of the corpus.
-// - A window of at most 65,536 items is held in memory only while indexing or walking.
+// - A window of at most 16,384 items is held in memory only while indexing or walking.
 // - ProgressForm is not owned; it must outlive the indexing it is used for.
 //
 // Walking (the search engine, the text viewer):
@@ -73,7 +73,7 @@ public:
 
     // ---- Walking the index -----------------------------------------------------
 
-    // Allocates the window (room for 65,536 items). The temporary file is opened by the
+    // Allocates the window (room for 16,384 items). The temporary file is opened by the
     // first load and closed by FreeIndexBuffer.
     void PrepareIndexBuffer();
     // Releases the window and closes the temporary file. Never throws.

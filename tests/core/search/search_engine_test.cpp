@@ -151,7 +151,8 @@ TEST_F(SearchEngineTest, MatchOffsetsAndLines)
 // past it, and every start is still tried once.
 TEST_F(SearchEngineTest, PhrasesAcrossTheEdgesOfTheIndexWindowAreEachFoundOnce)
 {
-    constexpr int Words = 3 * kIndexWindowItems / 2;
+    // A whole number of sevens, so that the counts below hold.
+    constexpr int Words = 3 * kIndexWindowItems / 2 / 7 * 7;
     QByteArray text;
     for (int i = 0; i < Words; ++i)
         text += i % 7 == 3 ? "b " : "a ";
