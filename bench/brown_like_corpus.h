@@ -20,6 +20,8 @@
 #include <random>
 #include <vector>
 
+#include <unistd.h>
+
 class BrownLikeCorpus {
 public:
     static constexpr int kFiles = 500;
@@ -67,6 +69,9 @@ private:
                 file.write(text);
             paths.append(path);
         }
+        // On disk before any clock starts, as a user's corpus is: a run timed while the
+        // system still writes out a just-written corpus measures that writing too.
+        ::sync();
         return paths;
     }
 

@@ -156,6 +156,21 @@ void IndexStore::discard() noexcept
     FCurrPos = 0;
 }
 
+namespace {
+
+// One item copied field by field, which the compiler does not turn into a call.
+inline void copyItem(const TIndexItem &from, TIndexItem &to)
+{
+    to.ItemType = from.ItemType;
+    to.Padding[0] = to.Padding[1] = to.Padding[2] = 0;
+    to.IndexID = from.IndexID;
+    to.LocationStart = from.LocationStart;
+    to.LocationEnd = from.LocationEnd;
+    to.LineNo = from.LineNo;
+}
+
+} // namespace
+
 void IndexStore::insertOrMakeRoom(const TIndexItem &item, qint64 insertAt)
 {
     if (FItemsCount == FCapacity)
@@ -167,9 +182,10 @@ void IndexStore::insertOrMakeRoom(const TIndexItem &item, qint64 insertAt)
         if (insertAt < FIDFirst)
             throw std::logic_error("index item inserted behind the window");
         slot = static_cast<int>(insertAt - FIDFirst);
-        if (slot < FItemsCount)
-            std::memmove(&FWindow[slot + 1], &FWindow[slot],
-                         static_cast<size_t>(FItemsCount - slot) * sizeof(TIndexItem));
+        // Usually one or two items move: a call to memmove for them cost more than
+        // the parsing of the word.
+        for (int i = FItemsCount; i > slot; --i)
+            copyItem(FWindow[i - 1], FWindow[i]);
     }
     FWindow[slot] = item;
     ++FItemsCount;
