@@ -116,12 +116,15 @@ IndexStore::~IndexStore()
     discard();
 }
 
+void IndexStore::takeWindow()
+{
+    if (!FWindow)
+        FWindow = WindowPool::take();
+}
+
 void IndexStore::allocateWindow()
 {
-    if (!FWindow) {
-        FWindow = WindowPool::take();
-        FCapacity = kIndexWindowItems;
-    }
+    takeWindow();
     FItemsCount = 0;
     FIDFirst = 0;
     FCurrPos = 0;
@@ -130,10 +133,8 @@ void IndexStore::allocateWindow()
 void IndexStore::releaseWindow() noexcept
 {
     FLoaded = false;
-    if (FWindow && FCapacity == kIndexWindowItems)
+    if (FWindow)
         WindowPool::give(std::move(FWindow));
-    FWindow.reset();
-    FCapacity = 0;
     FHolding = false;
     dropHeld();
     FFile.close();
@@ -173,12 +174,12 @@ inline void copyItem(const TIndexItem &from, TIndexItem &to)
 
 void IndexStore::insertOrMakeRoom(const TIndexItem &item, qint64 insertAt)
 {
-    if (FItemsCount == FCapacity)
+    if (windowFull())
         makeRoom();
     int slot = FItemsCount;
     if (insertAt >= 0 && insertAt - FIDFirst <= FItemsCount) {
         // An item can only be inserted among those still in memory; the parsers
-        // insert at most a few items back, far less than the half a flush keeps.
+        // insert at most a few items back, far fewer than the tail a flush keeps.
         if (insertAt < FIDFirst)
             throw std::logic_error("index item inserted behind the window");
         slot = static_cast<int>(insertAt - FIDFirst);
@@ -214,8 +215,7 @@ void IndexStore::moveOutAllButTail()
     if (FHolding) {
         holdPacked(&FWindow[0], out);
     } else {
-        if (FTempFileName.isEmpty())
-            createTempFile();
+        ensureTempFile();
         writeItems(&FWindow[0], out);
     }
     const int kept = FItemsCount - out;
@@ -241,8 +241,7 @@ void IndexStore::endHold(const std::vector<int> &numbers)
     renumber({&FWindow[0], size_t(FItemsCount)}, numbers);
     if (FHeldItems == 0)
         return;
-    if (FTempFileName.isEmpty())
-        createTempFile();
+    ensureTempFile();
     // Block by block: unpacked, renumbered and packed again as they are written.
     thread_local std::vector<TIndexItem> block(kIndexBlockItems);
     for (size_t b = 0; b < FHeldBlockOffsets.size(); ++b) {
@@ -260,8 +259,7 @@ qint64 IndexStore::finishWriting()
 {
     if (FHolding)
         throw std::logic_error("an index cannot be finished while its writing is held");
-    if (FTempFileName.isEmpty())
-        createTempFile();
+    ensureTempFile();
     writeItems(&FWindow[0], FItemsCount);
     // The last items may still sit in the file's buffer; a full disk shows only here.
     if (!FFile.flush() || FFile.size() != FFileBytes)
@@ -270,8 +268,11 @@ qint64 IndexStore::finishWriting()
     return FRecords;
 }
 
-void IndexStore::createTempFile()
+// Creates the temporary file unless it exists.
+void IndexStore::ensureTempFile()
 {
+    if (!FTempFileName.isEmpty())
+        return;
     FTempFileName = GenerateTempFileName();
     FFile.setFileName(FTempFileName);
     // The file was created empty. Opening it to truncate would make some file systems
@@ -284,10 +285,6 @@ void IndexStore::createTempFile()
 }
 
 namespace {
-
-// Items packed per write: a held window may hold millions, and room for their packed
-// form at once would raise the peak memory of indexing by tens of megabytes per file.
-constexpr qint64 kItemsPerWrite = kIndexWindowItems;
 
 // Room for packed blocks on their way to or from a file: at most a window's worth, so
 // one buffer per thread serves every store that thread writes or walks.
@@ -323,27 +320,24 @@ void IndexStore::dropHeld() noexcept
     FHeldItems = 0;
 }
 
+// Packs `items` (at most a window's) in blocks and writes them with one write.
 void IndexStore::writeItems(const TIndexItem *items, qint64 count)
 {
     if (count == 0)
         return;
     if (FRecords % kIndexBlockItems != 0)
         throw std::logic_error("index items written after a short block");
-    std::uint8_t *const room = packedRoom(std::min(count, kItemsPerWrite) * kMaxPackedItemBytes);
-    for (qint64 done = 0; done < count;) {
-        const qint64 part = std::min(count - done, kItemsPerWrite);
-        qint64 bytes = 0;
-        for (qint64 block = 0; block < part; block += kIndexBlockItems) {
-            const qint64 blockItems = std::min<qint64>(kIndexBlockItems, part - block);
-            FBlockOffsets.push_back(FFileBytes + bytes);
-            bytes += qint64(packIndexBlock({items + done + block, size_t(blockItems)}, room + bytes));
-        }
-        if (FFile.write(reinterpret_cast<const char *>(room), bytes) != bytes)
-            fail(QStringLiteral("write"));
-        done += part;
-        FRecords += part;
-        FFileBytes += bytes;
+    std::uint8_t *const room = packedRoom(count * kMaxPackedItemBytes);
+    qint64 bytes = 0;
+    for (qint64 block = 0; block < count; block += kIndexBlockItems) {
+        FBlockOffsets.push_back(FFileBytes + bytes);
+        const qint64 blockItems = std::min<qint64>(kIndexBlockItems, count - block);
+        bytes += qint64(packIndexBlock({items + block, size_t(blockItems)}, room + bytes));
     }
+    if (FFile.write(reinterpret_cast<const char *>(room), bytes) != bytes)
+        fail(QStringLiteral("write"));
+    FRecords += count;
+    FFileBytes += bytes;
 }
 
 void IndexStore::openForReading()
@@ -366,10 +360,7 @@ void IndexStore::load(qint64 recNo)
 {
     if (!FFile.isOpen())
         openForReading();
-    if (!FWindow) {
-        FWindow = WindowPool::take();
-        FCapacity = kIndexWindowItems;
-    }
+    takeWindow();
     FLoaded = true;
     FIDFirst = recNo - recNo % kIndexBlockItems;
     FItemsCount = 0;
@@ -377,8 +368,6 @@ void IndexStore::load(qint64 recNo)
     readBlocks(FIDFirst, available, &FWindow[0]);
     FItemsCount = static_cast<int>(available);
 }
-
-
 
 void IndexStore::moveWindowTo(qint64 pos)
 {

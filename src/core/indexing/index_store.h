@@ -70,7 +70,7 @@ public:
              std::int32_t lineNo, qint64 insertAt)
     {
         // Most items are appended to a window with room.
-        if (FItemsCount < FCapacity && (insertAt < 0 || insertAt - FIDFirst >= FItemsCount)) {
+        if (FItemsCount < kIndexWindowItems && (insertAt < 0 || insertAt - FIDFirst >= FItemsCount)) {
             TIndexItem &slot = FWindow[FItemsCount++];
             slot.ItemType = type;
             slot.Padding[0] = slot.Padding[1] = slot.Padding[2] = 0;
@@ -107,7 +107,7 @@ public:
     // The store may not hold another item.
     bool heldFull() const { return FHolding && FHeldItems + FItemsCount >= FMaxHeld; }
     // The next item needs room made: a flush, or held blocks packed.
-    bool windowFull() const { return FItemsCount >= FCapacity; }
+    bool windowFull() const { return FItemsCount >= kIndexWindowItems; }
 
     qint64 nextIndexNumber() const { return FIDFirst + FItemsCount; }
     int windowItemsCount() const { return FItemsCount; }
@@ -144,7 +144,8 @@ private:
     void holdPacked(const TIndexItem *items, qint64 count);
     void dropHeld() noexcept;
     void moveOutAllButTail();
-    void createTempFile();
+    void ensureTempFile();
+    void takeWindow();
     void openForReading();
     void writeItems(const TIndexItem *items, qint64 count);
     [[noreturn]] void fail(const QString &action) const;
@@ -153,7 +154,6 @@ private:
     QString FCorpusFile;
     ItemBuffer FWindow;
     bool FLoaded = false;  // the window holds items read from the file
-    int FCapacity = 0;
     int FItemsCount = 0;
     bool FHolding = false;
     int FMaxHeld = kMaxHeldItems;
