@@ -1,5 +1,6 @@
 #include "core/indexing/corpus_indexer.h"
 
+#include "core/common/core_threads.h"
 #include "core/common/progress.h"
 #include "core/indexing/indexed_file.h"
 #include "core/indexing/indexing_turn.h"
@@ -315,7 +316,7 @@ TCorpusIndexing indexOneByOne(const std::vector<TIndexedFile *> &files, const TC
 
 int IndexingThreadCount()
 {
-    return std::max(1, int(std::thread::hardware_concurrency()));
+    return CoreThreadCount();
 }
 
 TCorpusIndexing IndexCorpusFiles(const std::vector<TIndexedFile *> &files, const TCorpusIndexingOptions &options)

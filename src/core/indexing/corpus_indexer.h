@@ -8,8 +8,9 @@
 // beside its current index with word numbers of the file's own
 // (TIndexedFile::parseSideBySide). Files are then committed strictly in corpus order:
 // the file's words enter the dictionary in the order first met and its index is
-// written. A file whose index outgrows what it may hold in memory waits for its turn
-// at the dictionary (all earlier files committed), then goes on writing directly.
+// written. A file whose index outgrows what it may hold in memory spills it to its
+// index file with its own word numbers and goes on; its commit renumbers the file.
+// A file whose turn comes while it is still parsed writes its index directly.
 //
 // The calling thread announces each file as it starts ("Building index for file
 // <name>"), shows its bar and the overall bar when ShowAll (value AllBase + files
@@ -54,9 +55,9 @@ struct TCorpusIndexingOptions {
     int Threads = 0;
     // Items all files waiting for their turn at the dictionary may hold in memory
     // together (about 5 MB packed): each of the files that may run ahead holds its
-    // share, at least a window, and waits for its turn when it outgrows it. What
-    // indexing takes stays the same however large the corpus and its files, and grows
-    // only with the threads.
+    // share, at least a window, and spills the rest to its index file. What indexing
+    // takes stays the same however large the corpus and its files, and grows only
+    // with the threads.
     int HeldItemsBudget = 1 << 20;
     // Starts the files in reverse corpus order, so that later files finish first.
     // Only for tests of the commit order, over files small enough to be held.

@@ -4,6 +4,7 @@
 #include "core/indexing/index_record_codec.h"
 
 #include <QDir>
+#include <QScopeGuard>
 #include <QTemporaryFile>
 #include <algorithm>
 #include <cstdlib>
@@ -194,8 +195,6 @@ void IndexStore::insertOrMakeRoom(const TIndexItem &item, qint64 insertAt)
 
 void IndexStore::makeRoom()
 {
-    if (heldFull())
-        throw std::logic_error("a full held index window was not released");
     moveOutAllButTail();
 }
 
@@ -214,6 +213,8 @@ void IndexStore::moveOutAllButTail()
     const int out = (FItemsCount - kItemsKeptAtFlush) / kIndexBlockItems * kIndexBlockItems;
     if (FHolding) {
         holdPacked(&FWindow[0], out);
+        if (FHeldItems > FMaxHeld)
+            spillHeld();
     } else {
         ensureTempFile();
         writeItems(&FWindow[0], out);
@@ -233,17 +234,26 @@ void renumber(std::span<TIndexItem> items, const std::vector<int> &numbers)
             item.IndexID = numbers[size_t(item.IndexID)];
 }
 
+// Room for one block of items, unpacked to be renumbered.
+std::vector<TIndexItem> &blockRoom()
+{
+    thread_local std::vector<TIndexItem> block(kIndexBlockItems);
+    return block;
+}
+
 } // namespace
 
 void IndexStore::endHold(const std::vector<int> &numbers)
 {
     FHolding = false;
     renumber({&FWindow[0], size_t(FItemsCount)}, numbers);
+    if (FRecords > 0)
+        renumberSpilled(numbers);
     if (FHeldItems == 0)
         return;
     ensureTempFile();
     // Block by block: unpacked, renumbered and packed again as they are written.
-    thread_local std::vector<TIndexItem> block(kIndexBlockItems);
+    std::vector<TIndexItem> &block = blockRoom();
     for (size_t b = 0; b < FHeldBlockOffsets.size(); ++b) {
         const qint64 from = FHeldBlockOffsets[b];
         const qint64 to = b + 1 < FHeldBlockOffsets.size() ? FHeldBlockOffsets[b + 1] : qint64(FHeldBytes.size());
@@ -253,6 +263,59 @@ void IndexStore::endHold(const std::vector<int> &numbers)
         writeItems(block.data(), kIndexBlockItems);
     }
     dropHeld();
+}
+
+// The held blocks go to the file as they are, their word numbers not final yet, so a
+// file that outgrows what it may hold in memory goes on at full speed until its turn.
+void IndexStore::spillHeld()
+{
+    ensureTempFile();
+    for (const qint64 offset : FHeldBlockOffsets)
+        FBlockOffsets.push_back(FFileBytes + offset);
+    const qint64 bytes = qint64(FHeldBytes.size());
+    if (FFile.write(reinterpret_cast<const char *>(FHeldBytes.data()), bytes) != bytes)
+        fail(QStringLiteral("write"));
+    FFileBytes += bytes;
+    FRecords += FHeldItems;
+    // The room is kept for the next blocks held.
+    FHeldBytes.clear();
+    FHeldBlockOffsets.clear();
+    FHeldItems = 0;
+}
+
+// While holding, the file holds only spilled blocks. Each is read back, renumbered and
+// written to a new file, which takes the place of the old one.
+void IndexStore::renumberSpilled(const std::vector<int> &numbers)
+{
+    if (!FFile.flush())
+        fail(QStringLiteral("write"));
+    FFile.close();
+    const QString spilledName = FTempFileName;
+    const std::vector<qint64> offsets = std::move(FBlockOffsets);
+    const qint64 spilledBytes = FFileBytes;
+    const auto spilledGoes = qScopeGuard([&] { QFile::remove(spilledName); });
+    QFile spilled(spilledName);
+    const auto failSpilled = [&] {
+        throw FileError(QStringLiteral("cannot read index file %1 of %2: %3")
+                            .arg(spilledName, FCorpusFile, spilled.errorString()));
+    };
+    if (!spilled.open(QIODevice::ReadOnly))
+        failSpilled();
+    FTempFileName.clear();
+    FBlockOffsets = {};
+    ensureTempFile();
+    std::vector<TIndexItem> &block = blockRoom();
+    thread_local std::vector<std::uint8_t> packed;
+    for (size_t b = 0; b < offsets.size(); ++b) {
+        const qint64 end = b + 1 < offsets.size() ? offsets[b + 1] : spilledBytes;
+        packed.resize(size_t(end - offsets[b]));
+        if (spilled.read(reinterpret_cast<char *>(packed.data()), qint64(packed.size())) != qint64(packed.size()))
+            failSpilled();
+        if (!unpackIndexBlock(packed, block))
+            throw std::logic_error("a spilled index block does not unpack");
+        renumber(block, numbers);
+        writeItems(block.data(), kIndexBlockItems);
+    }
 }
 
 qint64 IndexStore::finishWriting()

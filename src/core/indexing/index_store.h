@@ -16,10 +16,11 @@
 //
 // Held writing: while an index is built with word numbers that are not final yet
 // (files indexed side by side number their words on their own until the dictionary
-// turn comes to them), nothing may reach the file. A full window then packs its
-// blocks into memory instead, a fifth of their size in the window, up to the items
-// beginHold() allows; at that limit (heldFull()) the owner must end the hold before it
-// adds more. endHold() renumbers every word item held and writes what was packed.
+// turn comes to them), a full window packs its blocks into memory, a fifth of their
+// size in the window. Past the items beginHold() allows in memory, the packed blocks
+// go to the file as they are (spilled). endHold() renumbers every word item held:
+// spilled blocks are read back and written renumbered to a new file, which replaces
+// the old; then what is packed in memory is written.
 //
 // The store owns the temporary file: discard() (and the destructor) deletes it.
 // Every failure of the temporary file throws FileError; `corpusFile` names the corpus
@@ -48,7 +49,7 @@ public:
 
     void setCorpusFile(const QString &corpusFile) { FCorpusFile = corpusFile; }
 
-    // Items a store may hold (about 10 MB packed) before the owner must end the hold.
+    // Items a store may hold in memory (about 10 MB packed) before it spills them.
     static constexpr int kMaxHeldItems = 1 << 21;
 
     // ---- Window ----
@@ -94,7 +95,8 @@ public:
     qint64 finishWriting();
 
     // ---- Held writing ----
-    // From now on nothing is written until endHold(); at most `maxItems` are held.
+    // From now on word numbers are not final until endHold(); about `maxItems` are
+    // held in memory, the rest spilled to the file.
     void beginHold(int maxItems = kMaxHeldItems)
     {
         FHolding = true;
@@ -104,8 +106,6 @@ public:
     // while holding are written, and writing goes on as the window fills.
     void endHold(const std::vector<int> &numbers);
     bool holding() const { return FHolding; }
-    // The store may not hold another item.
-    bool heldFull() const { return FHolding && FHeldItems + FItemsCount >= FMaxHeld; }
     // The next item needs room made: a flush, or held blocks packed.
     bool windowFull() const { return FItemsCount >= kIndexWindowItems; }
 
@@ -142,6 +142,8 @@ private:
     void insertOrMakeRoom(const TIndexItem &item, qint64 insertAt);
     void makeRoom();
     void holdPacked(const TIndexItem *items, qint64 count);
+    void spillHeld();
+    void renumberSpilled(const std::vector<int> &numbers);
     void dropHeld() noexcept;
     void moveOutAllButTail();
     void ensureTempFile();

@@ -295,9 +295,8 @@ void TIndexedFile::AddIndexItem(TIndexItemType type, int indexId, qint64 insertA
                                 qint64 locationEnd, int lineNo)
 {
     // A file whose turn has come need not hold its index any longer: written as it
-    // grows, the window stays small enough for the cache. Otherwise it holds on until
-    // it cannot hold more.
-    if (FStore->heldFull() || (FStore->holding() && FStore->windowFull() && FTurn->turnHasCome())) {
+    // grows with final numbers, it need not be renumbered later.
+    if (FStore->holding() && FStore->windowFull() && FTurn->turnHasCome()) {
         FTurn->waitForTurn();
         enterWords();
     }

@@ -3,6 +3,7 @@
 
 #include "core/search/search_engine.h"
 
+#include "core/common/core_threads.h"
 #include "core/common/progress.h"
 #include "core/indexing/index_dictionary.h"
 #include "core/indexing/indexed_file.h"
@@ -10,7 +11,6 @@
 #include "core/search/search_quietly.h"
 #include "core/settings/app_settings.h"
 
-#include <thread>
 
 namespace {
 
@@ -82,7 +82,7 @@ void TSearchEngine::Search()
         FBinRecords.push_back(std::move(group.records));
         CurrBinSets = 0;
     }
-    const int threads = Threads > 0 ? Threads : int(std::max(1u, std::thread::hardware_concurrency()));
+    const int threads = Threads > 0 ? Threads : CoreThreadCount();
     try {
         if (threads <= 1 || Files.size() <= 1)
             searchOneByOne(context);

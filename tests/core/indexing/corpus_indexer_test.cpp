@@ -137,14 +137,16 @@ TCorpusIndexingOptions threads(int count)
 
 TEST_F(CorpusIndexerTest, AnyThreadCountAndFinishingOrderGivesTheOneByOneResult)
 {
-    const IndexSnapshot oneByOne = indexWith(threads(1), FPaths);
+    // A file of several windows, last in the corpus: started first, it outgrows a small
+    // hold long before its turn, spills its index and is renumbered at its commit.
+    const QStringList paths = FPaths + QStringList{writeFile(QStringLiteral("long.txt"), textOf(11, 80000))};
+    const IndexSnapshot oneByOne = indexWith(threads(1), paths);
     ASSERT_FALSE(oneByOne.items.front().empty());
     ASSERT_GT(oneByOne.dictionary.size(), 100);
 
     TCorpusIndexingOptions reversed = threads(3);
     reversed.ReverseStartForTests = true;
-    // The largest file cannot be held whole: it waits for its turn part way.
-    TCorpusIndexingOptions smallHold = threads(2);
+    TCorpusIndexingOptions smallHold = reversed;
     smallHold.HeldItemsBudget = 1000;
     const struct {
         const char *row;
@@ -152,7 +154,7 @@ TEST_F(CorpusIndexerTest, AnyThreadCountAndFinishingOrderGivesTheOneByOneResult)
     } runs[] = {{"two threads", threads(2)}, {"eight threads", threads(8)},
                 {"later files finish first", reversed}, {"held index outgrown", smallHold}};
     for (const auto &run : runs) {
-        const IndexSnapshot sideBySide = indexWith(run.options, FPaths);
+        const IndexSnapshot sideBySide = indexWith(run.options, paths);
         EXPECT_EQ(sideBySide.dictionary, oneByOne.dictionary) << run.row;
         EXPECT_TRUE(sideBySide.items == oneByOne.items) << run.row;
         EXPECT_EQ(sideBySide.sectionNames, oneByOne.sectionNames) << run.row;

@@ -98,38 +98,47 @@ TEST_F(IndexStoreTest, DamagedIndexFileIsReportedWhenLoaded)
 }
 
 // Items held while a file waits for the dictionary are packed in memory when the window
-// fills; ending the hold renumbers every word item, packed or not, and nothing else.
+// fills, and past the limit spilled to the file as they are; ending the hold renumbers
+// every word item, in memory, packed or spilled, and nothing else.
 TEST_F(IndexStoreTest, HeldItemsBeyondTheWindowAreRenumberedWhenTheHoldEnds)
 {
-    constexpr int held = 3 * kIndexWindowItems + 100;
-    IndexStore store(QStringLiteral("corpus.txt"));
-    store.allocateWindow();
-    store.beginHold(held);
-    std::vector<TIndexItem> expected;
-    for (int n = 0; n < held; ++n) {
-        ASSERT_FALSE(store.heldFull()) << n;
-        TIndexItem item = makeItem(n);
-        item.IndexID = item.ItemType == iitWord ? n % 1000 : n;
-        store.add(item, n % 10 == 9 ? store.nextIndexNumber() - 1 : -1);
-        if (item.ItemType == iitWord)
-            item.IndexID = 7 * item.IndexID + 1;
-        expected.insert(n % 10 == 9 ? expected.end() - 1 : expected.end(), item);
+    constexpr int items = 3 * kIndexWindowItems + 100;
+    const struct {
+        const char *row;
+        int heldInMemory;
+    } rows[] = {{"held in memory", items}, {"spilled to the file", kIndexWindowItems / 2}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.row);
+        IndexStore store(QStringLiteral("corpus.txt"));
+        store.allocateWindow();
+        store.beginHold(row.heldInMemory);
+        std::vector<TIndexItem> expected;
+        for (int n = 0; n < items; ++n) {
+            TIndexItem item = makeItem(n);
+            item.IndexID = item.ItemType == iitWord ? n % 1000 : n;
+            store.add(item, n % 10 == 9 ? store.nextIndexNumber() - 1 : -1);
+            if (item.ItemType == iitWord)
+                item.IndexID = 7 * item.IndexID + 1;
+            expected.insert(n % 10 == 9 ? expected.end() - 1 : expected.end(), item);
+        }
+        const bool spills = row.heldInMemory < items;
+        EXPECT_EQ(indexFiles().size(), spills ? 1 : 0) << "nothing is written while it is held in memory";
+        std::vector<int> numbers(1000);
+        for (int local = 0; local < 1000; ++local)
+            numbers[size_t(local)] = 7 * local + 1;
+        store.endHold(numbers);
+        EXPECT_EQ(indexFiles().size(), 1) << "the spilled file gives way to the renumbered one";
+        store.add(makeItem(items), -1);
+        expected.push_back(makeItem(items));
+        EXPECT_EQ(store.finishWriting(), items + 1);
+        store.releaseWindow();
+        store.allocateWindow();
+        const std::vector<TIndexItem> walked = walk(store);
+        ASSERT_EQ(walked.size(), expected.size());
+        EXPECT_TRUE(walked == expected);
+        store.releaseWindow();
+        store.discard();
     }
-    EXPECT_TRUE(store.heldFull());
-    EXPECT_TRUE(indexFiles().isEmpty()) << "nothing is written while holding";
-    std::vector<int> numbers(1000);
-    for (int local = 0; local < 1000; ++local)
-        numbers[size_t(local)] = 7 * local + 1;
-    store.endHold(numbers);
-    store.add(makeItem(held), -1);
-    expected.push_back(makeItem(held));
-    EXPECT_EQ(store.finishWriting(), held + 1);
-    store.releaseWindow();
-    store.allocateWindow();
-    const std::vector<TIndexItem> items = walk(store);
-    ASSERT_EQ(items.size(), expected.size());
-    EXPECT_TRUE(items == expected);
-    store.releaseWindow();
 }
 
 TEST_F(IndexStoreTest, SeekingBackBehindTheWindowReloadsIt)
