@@ -316,7 +316,10 @@ TCorpusIndexing indexOneByOne(const std::vector<TIndexedFile *> &files, const TC
 
 int IndexingThreadCount()
 {
-    return CoreThreadCount();
+    // Files are committed one at a time in corpus order, so past a few threads the
+    // commits set the pace, while each thread adds its tables and windows.
+    constexpr int kMostUseful = 4;
+    return std::min(CoreThreadCount(), kMostUseful);
 }
 
 TCorpusIndexing IndexCorpusFiles(const std::vector<TIndexedFile *> &files, const TCorpusIndexingOptions &options)

@@ -54,11 +54,11 @@ struct TCorpusIndexingOptions {
     // 0: one per core.
     int Threads = 0;
     // Items all files waiting for their turn at the dictionary may hold in memory
-    // together (about 5 MB packed): each of the files that may run ahead holds its
-    // share, at least a window, and spills the rest to its index file. What indexing
-    // takes stays the same however large the corpus and its files, and grows only
-    // with the threads.
-    int HeldItemsBudget = 1 << 20;
+    // together (about 1 MB packed): each of the files that may run ahead holds its
+    // share, at least a window, and spills the rest to its index file, which costs
+    // little more than renumbering in memory. What indexing takes stays the same
+    // however large the corpus and its files, and grows only with the threads.
+    int HeldItemsBudget = 1 << 18;
     // Starts the files in reverse corpus order, so that later files finish first.
     // Only for tests of the commit order, over files small enough to be held.
     bool ReverseStartForTests = false;
@@ -66,5 +66,5 @@ struct TCorpusIndexingOptions {
 
 TCorpusIndexing IndexCorpusFiles(const std::vector<TIndexedFile *> &files, const TCorpusIndexingOptions &options);
 
-// Threads used for indexing when none are named: one per core.
+// Threads used for indexing when none are named: one per core, at most four.
 int IndexingThreadCount();

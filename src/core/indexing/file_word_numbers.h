@@ -13,14 +13,15 @@
 // thread while an earlier file holds the dictionary. Folding uses buffers kept from call
 // to call, so a known pair costs no allocation.
 //
-// What outlives a parse: the object is borrowed from a pool, parse after parse, and
-// keeps what does not depend on the file - the folded pairs it has met (each under a
-// key number of its own), the key of each scanned text, and the dictionary number of
-// each key while the dictionary has not changed its mind about any pair. So in a
-// corpus of small files a word costs one probe of a table that is already warm,
-// however many files it appears in. What is kept is bounded, since the pool may hold
-// several of these: past kMaxKeptKeys pairs (some 20 MB) it is forgotten at the start
-// of the next parse.
+// What outlives a parse: the tables the parse looks its words up in, which do not
+// depend on the file - the folded pairs met (each under a key number of its own), the
+// key of each scanned text, and the dictionary number of each key while the
+// dictionary has not changed its mind about any pair. They go back to a small pool
+// when the parse ends (endParse()), so in a corpus of small files a word costs one
+// probe of a table that is already warm, however many files it appears in, and a file
+// that waits for its turn at the dictionary keeps only its own pairs, not the tables:
+// the tables in use are as many as the parses running. What is kept is bounded: past
+// kMaxKeptKeys pairs (some 20 MB) it is forgotten at the start of the next parse.
 
 #include "core/indexing/dictionary_key_index.h"
 #include "core/indexing/scanned_word_table.h"
@@ -28,6 +29,8 @@
 #include <QString>
 #include <QStringView>
 #include <memory>
+#include <mutex>
+#include <utility>
 #include <vector>
 
 class TIndexDictionary;
@@ -44,8 +47,17 @@ class FileWordNumbers {
 public:
     static constexpr int kMaxKeptKeys = 1 << 18;
 
+    FileWordNumbers();
+    ~FileWordNumbers();
+    FileWordNumbers(const FileWordNumbers &) = delete;
+    FileWordNumbers &operator=(const FileWordNumbers &) = delete;
+
     // Forgets the parse's numbers: a new parse begins, not yet resolved.
     void clear();
+    // The parse has ended: the pairs it met are copied out of the tables, which go back
+    // to the pool. Only resolve(), wordNumber() and wordNumbers() may follow until the
+    // next clear(). Keeps the tables when memory for the copy runs out.
+    void endParse() noexcept;
     // The file's own number of (word, pos).
     int localNumber(QStringView word, QStringView pos, bool caseSensitive);
     bool resolved() const { return FDictionary != nullptr; }
@@ -65,7 +77,7 @@ public:
     // this form; `hash` receives what scannedNumberOf() wants.
     int findScanned(QStringView word, QStringView pos, quint32 &hash)
     {
-        const int key = FScanned.find(word, pos, hash);
+        const int key = FTables->scanned.find(word, pos, hash);
         return key < 0 ? -1 : localOfKey(key);
     }
     // The file's own number of the scanned pair that findScanned() did not know, given
@@ -77,27 +89,52 @@ public:
     static QStringView upperCased(QStringView text, QString &scratch);
 
 private:
+    // Dictionary numbers that the commit of an ended parse found for the keys of the
+    // tables it used, waiting for those tables' next parse to learn them: the tables
+    // may be in use by another parse while the commit runs.
+    struct LearnedNumbers {
+        std::mutex mutex;
+        std::vector<std::pair<int, int>> numbers;  // key, dictionary number
+        quint64 revision = 0;    // of the dictionary they came from
+        quint32 generation = 0;  // of the keys they belong to
+    };
+
+    // What a parse looks its words up in, kept from parse to parse (file_word_numbers.cpp).
+    struct Tables {
+        DictionaryKeyIndex keys;   // folded pair -> key
+        ScannedWordTable scanned;  // scanned pair -> key, in the form below
+        bool scannedEightBit = false;
+        bool scannedCaseSensitive = false;
+        std::vector<quint32> parseOfKey;  // the parse in which the key got localOfKey
+        std::vector<int> localOfKey;
+        std::vector<int> dictionaryNumberOfKey;  // -1: not known
+        quint64 numbersRevision = 0;  // of the dictionary they came from
+        quint32 parse = 1;
+        quint32 generation = 0;  // counts the times the keys were forgotten
+        std::shared_ptr<LearnedNumbers> learned = std::make_shared<LearnedNumbers>();
+    };
+    static std::vector<std::unique_ptr<Tables>> &keptTables();
+    static std::unique_ptr<Tables> borrowTables();
+    static void giveBackTables(std::unique_ptr<Tables> tables) noexcept;
+    friend void giveBackFileWordNumbers(std::unique_ptr<FileWordNumbers> numbers) noexcept;
+
     int keyOf(QStringView word, QStringView pos, bool caseSensitive);
     int localOfKey(int key)
     {
-        if (FParseOfKey[size_t(key)] == FParse)
-            return FLocalOfKey[size_t(key)];
+        if (FTables->parseOfKey[size_t(key)] == FTables->parse)
+            return FTables->localOfKey[size_t(key)];
         return newLocal(key);
     }
     int newLocal(int key);
     int enter(int local);
+    int enterEnded(int local);
+    void copyOutPairs();
+    void learn();
+    void teach() const;
+    void forgetParse();
     void forgetKeys();
 
-    // Kept from parse to parse.
-    DictionaryKeyIndex FKeys;   // folded pair -> key
-    ScannedWordTable FScanned;  // scanned pair -> key, in the form below
-    bool FScannedEightBit = false;
-    bool FScannedCaseSensitive = false;
-    std::vector<quint32> FParseOfKey;  // the parse in which the key got FLocalOfKey
-    std::vector<int> FLocalOfKey;
-    std::vector<int> FDictionaryNumberOfKey;  // -1: not known
-    quint64 FNumbersRevision = 0;  // of the dictionary they came from
-    quint32 FParse = 1;
+    std::unique_ptr<Tables> FTables;  // none once the parse has ended
 
     // This parse.
     int FCount = 0;
@@ -106,4 +143,16 @@ private:
     TIndexDictionary *FDictionary = nullptr;
     QString FWord;
     QString FPos;
+    // An ended parse not yet resolved: the characters of its pairs in the order first
+    // met, with the word's and the part of speech's length of each; the dictionary
+    // numbers the tables knew for them (-1: look up) with the revision they came from;
+    // and where to teach the tables what the look-ups find.
+    std::vector<char16_t> FEndedText;
+    std::vector<quint32> FEndedLengths;
+    std::vector<int> FEndedNumbers;
+    quint64 FEndedRevision = 0;
+    size_t FEndedRead = 0;  // where enterEnded() reads the next pair
+    std::shared_ptr<LearnedNumbers> FEndedLearned;
+    quint32 FEndedGeneration = 0;
+    std::vector<std::pair<int, int>> FFound;  // key, number: looked up for an ended parse
 };

@@ -9,6 +9,7 @@
 
 #include <QDateTime>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <cstring>
 #include <stdexcept>
 
@@ -104,6 +105,9 @@ void TIndexedFile::parseSideBySide(IndexingTurn &turn, ProgressSink *progress, i
 {
     const ParseProgress inUse(Fpf, progress);
     beginParse(&turn, maxHeldItems);
+    // Failed or not, the file may wait for its turn: it keeps its own words, not the
+    // tables it looked them up in.
+    const auto tablesGoBack = qScopeGuard([this] { FNumbers->endParse(); });
     parseBody();
 }
 

@@ -78,3 +78,54 @@ TEST(FileWordNumbers, AVocabularyPastTheBoundIsForgottenAtTheNextParse)
     EXPECT_EQ(dictionary.ItemByIndex(numbers.wordNumber(0)).sWord, QStringLiteral("CAT"));
     EXPECT_EQ(dictionary.ItemByIndex(numbers.wordNumber(1)).sWord, QStringLiteral("W0"));
 }
+
+namespace {
+
+// A parse of `words` on borrowed numbers, ended before its turn at the dictionary.
+std::unique_ptr<FileWordNumbers> endedParse(std::initializer_list<const char16_t *> words)
+{
+    std::unique_ptr<FileWordNumbers> numbers = borrowFileWordNumbers();
+    for (const char16_t *word : words)
+        numbers->localNumber(word, QStringView(), false);
+    numbers->endParse();
+    return numbers;
+}
+
+QString wordsOf(const FileWordNumbers &numbers, const TIndexDictionary &dictionary)
+{
+    QStringList words;
+    for (const int number : numbers.wordNumbers())
+        words << dictionary.ItemByIndex(number).sWord + QString::number(number);
+    return words.join(QLatin1Char(' '));
+}
+
+} // namespace
+
+// Files that wait for their turn give their tables back and keep their own words; their
+// commits find dictionary numbers that the tables learn at their next parse, and those
+// hold only for the dictionary they came from.
+TEST(FileWordNumbers, EndedParsesResolveAsTheyWouldHaveAndTheirTablesLearnTheNumbers)
+{
+    TIndexDictionary dictionary;
+    std::unique_ptr<FileWordNumbers> first = endedParse({u"cat", u"dog"});
+    std::unique_ptr<FileWordNumbers> second = endedParse({u"dog", u"bird", u"Cat"});
+    first->resolve(dictionary);
+    second->resolve(dictionary);
+    EXPECT_EQ(wordsOf(*first, dictionary), QStringLiteral("CAT0 DOG1"));
+    EXPECT_EQ(wordsOf(*second, dictionary), QStringLiteral("DOG1 BIRD2 CAT0"));
+    giveBackFileWordNumbers(std::move(first));
+    giveBackFileWordNumbers(std::move(second));
+
+    TIndexDictionary fresh;
+    for (TIndexDictionary *target : {&dictionary, &fresh}) {
+        SCOPED_TRACE(target == &fresh ? "another dictionary" : "the same dictionary");
+        std::unique_ptr<FileWordNumbers> next = borrowFileWordNumbers();
+        next->resolve(*target);
+        next->localNumber(u"bird", QStringView(), false);
+        next->localNumber(u"fish", QStringView(), false);
+        next->localNumber(u"cat", QStringView(), false);
+        EXPECT_EQ(wordsOf(*next, *target),
+                  target == &fresh ? QStringLiteral("BIRD0 FISH1 CAT2") : QStringLiteral("BIRD2 FISH3 CAT0"));
+        giveBackFileWordNumbers(std::move(next));
+    }
+}
