@@ -2,9 +2,11 @@
 
 #include "core/common/core_threads.h"
 #include "core/common/progress.h"
+#include "core/indexing/file_word_numbers.h"
 #include "core/indexing/indexed_file.h"
 #include "core/indexing/indexing_turn.h"
 
+#include <QScopeGuard>
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -329,6 +331,7 @@ TCorpusIndexing IndexCorpusFiles(const std::vector<TIndexedFile *> &files, const
         chosen.Threads = IndexingThreadCount();
     if (StopProcessing)
         return TCorpusIndexing{0, false, std::vector<std::exception_ptr>(files.size())};
+    const auto tablesGo = qScopeGuard(freeKeptWordTables);
     if (chosen.Threads == 1 || files.size() < 2)
         return indexOneByOne(files, chosen);
     return SideBySideRun(files, chosen).run();

@@ -343,3 +343,10 @@ void giveBackFileWordNumbers(std::unique_ptr<FileWordNumbers> numbers) noexcept
     numbers->forgetParse();
     keep(pool(), poolMutex, kPooled, std::move(numbers));
 }
+
+void freeKeptWordTables() noexcept
+{
+    std::vector<std::unique_ptr<FileWordNumbers::Tables>> freed;
+    const std::lock_guard lock(tablesMutex);
+    freed.swap(FileWordNumbers::keptTables());
+}

@@ -42,6 +42,9 @@ class FileWordNumbers;
 // files, and no file keeps them once its parse has ended. Borrowed numbers are clear.
 std::unique_ptr<FileWordNumbers> borrowFileWordNumbers();
 void giveBackFileWordNumbers(std::unique_ptr<FileWordNumbers> numbers) noexcept;
+// Frees the tables kept for the next parse: a run of indexing is over, and searches
+// have no use for them.
+void freeKeptWordTables() noexcept;
 
 class FileWordNumbers {
 public:
@@ -117,6 +120,7 @@ private:
     static std::unique_ptr<Tables> borrowTables();
     static void giveBackTables(std::unique_ptr<Tables> tables) noexcept;
     friend void giveBackFileWordNumbers(std::unique_ptr<FileWordNumbers> numbers) noexcept;
+    friend void freeKeptWordTables() noexcept;
 
     int keyOf(QStringView word, QStringView pos, bool caseSensitive);
     int localOfKey(int key)

@@ -140,21 +140,83 @@ void PackedColumn::reserve(Block &block, int values) const
     block.capacity = capacity;
 }
 
+// Appending runs a block at a time: each source block is decoded in one loop, and its
+// values go into the column's blocks with one range check per block, re-encoding a
+// block at most once per run instead of value by value.
 void PackedColumn::appendShifted(const PackedColumn &from, qint64 shift)
 {
+    std::unique_ptr<qint64[]> run = std::make_unique_for_overwrite<qint64[]>(size_t(BlockValues));
     for (size_t blockIndex = 0; blockIndex < from.FBlocks.size(); ++blockIndex) {
         const Block &block = from.FBlocks[blockIndex];
         const qsizetype blockStart = qsizetype(blockIndex) << BlockShift;
         const int values = int(std::min(from.FSize - blockStart, BlockValues));
-        for (int offset = 0; offset < values; ++offset) {
-            const qint64 value = block.width == 0 ? block.base : block.valueAt(offset);
-            set(FSize, qint64(quint64(value) + quint64(shift)));
-        }
+        block.loadShifted(values, shift, run.get());
+        appendValues(run.get(), values);
     }
     // Values past the last block of `from` read 0.
     const qsizetype missing = from.FSize - (qsizetype(from.FBlocks.size()) << BlockShift);
     for (qsizetype i = 0; i < missing; ++i)
         set(FSize, shift);
+}
+
+void PackedColumn::appendValues(const qint64 *values, int count)
+{
+    while (count > 0) {
+        const size_t blockIndex = size_t(FSize >> BlockShift);
+        const int offset = int(FSize & (BlockValues - 1));
+        const int take = std::min(count, int(BlockValues) - offset);
+        const auto [least, greatest] = std::minmax_element(values, values + take);
+        if (blockIndex >= FBlocks.size()) {
+            if (*least == 0 && *greatest == 0) {
+                // An absent block reads 0.
+                FSize += take;
+                values += take;
+                count -= take;
+                continue;
+            }
+            FBlocks.resize(blockIndex + 1);
+        }
+        Block &block = FBlocks[blockIndex];
+        const bool holds = block.width == 0
+            ? *least == block.base && *greatest == block.base
+            : *least >= block.base && fits(quint64(*greatest) - quint64(block.base), block.width);
+        if (holds) {
+            block.least = std::min(block.least, *least);
+            block.greatest = std::max(block.greatest, *greatest);
+        } else {
+            widen(block, offset, *least, *greatest);
+        }
+        if (block.width > 0) {
+            reserve(block, offset + take);
+            block.storeMany(offset, values, take);
+        }
+        FSize += take;
+        values += take;
+        count -= take;
+    }
+}
+
+// Gives the block the base and width that hold its first `valuesInBlock` values and
+// values from `least` to `greatest` as well, keeping those values.
+void PackedColumn::widen(Block &block, int valuesInBlock, qint64 least, qint64 greatest) const
+{
+    if (valuesInBlock > 0) {
+        least = std::min(least, block.least);
+        greatest = std::max(greatest, block.greatest);
+    }
+    Block encoded;
+    encoded.width = widthFor(quint64(greatest) - quint64(least));
+    encoded.base = baseFor(least, greatest, encoded.width);
+    encoded.least = least;
+    encoded.greatest = greatest;
+    if (encoded.width > 0 && valuesInBlock > 0) {
+        reserve(encoded, valuesInBlock);
+        for (int i = 0; i < valuesInBlock; ++i) {
+            const qint64 v = block.width == 0 ? block.base : block.valueAt(i);
+            encoded.store(i, quint64(v) - quint64(encoded.base));
+        }
+    }
+    block = std::move(encoded);
 }
 
 void PackedColumn::truncate(qsizetype size)

@@ -134,6 +134,72 @@ private:
                 break;
             }
         }
+        // The first `count` values, each raised by `shift`, into `into`: one loop per
+        // width, for appending a whole block.
+        void loadShifted(int count, qint64 shift, qint64 *into) const
+        {
+            switch (width) {
+            case 0:
+                std::fill(into, into + count, qint64(quint64(base) + quint64(shift)));
+                break;
+            case 1:
+                loadEach<1>(count, shift, into);
+                break;
+            case 2:
+                loadEach<2>(count, shift, into);
+                break;
+            case 3:
+                loadEach<3>(count, shift, into);
+                break;
+            case 4:
+                loadEach<4>(count, shift, into);
+                break;
+            default:
+                loadEach<8>(count, shift, into);
+                break;
+            }
+        }
+        template <int Width>
+        void loadEach(int count, qint64 shift, qint64 *into) const
+        {
+            const quint8 *at = data.get();
+            const quint64 start = quint64(base) + quint64(shift);
+            for (int i = 0; i < count; ++i, at += Width) {
+                quint64 difference = 0;
+                std::memcpy(&difference, at, Width);  // little-endian
+                into[i] = qint64(start + difference);
+            }
+        }
+        // Stores `count` values from `offset` on; the block holds them all and has room.
+        void storeMany(int offset, const qint64 *values, int count)
+        {
+            switch (width) {
+            case 1:
+                storeEach<1>(offset, values, count);
+                break;
+            case 2:
+                storeEach<2>(offset, values, count);
+                break;
+            case 3:
+                storeEach<3>(offset, values, count);
+                break;
+            case 4:
+                storeEach<4>(offset, values, count);
+                break;
+            default:
+                storeEach<8>(offset, values, count);
+                break;
+            }
+        }
+        template <int Width>
+        void storeEach(int offset, const qint64 *values, int count)
+        {
+            quint8 *at = data.get() + size_t(offset) * Width;
+            for (int i = 0; i < count; ++i, at += Width) {
+                const quint64 difference = quint64(values[i]) - quint64(base);
+                std::memcpy(at, &difference, Width);  // little-endian
+            }
+        }
         // Stores `value` when the block holds it as it is: within its range and its
         // storage.
         bool tryStore(int offset, qint64 value)
@@ -151,6 +217,8 @@ private:
     };
 
     void setSlowly(qsizetype index, qint64 value);
+    void appendValues(const qint64 *values, int count);
+    void widen(Block &block, int valuesInBlock, qint64 least, qint64 greatest) const;
     void write(Block &block, int offset, int valuesInBlock, qint64 value);
     void reencode(Block &block, int valuesInBlock, int offset, qint64 value) const;
     // Makes room for `values` values. The first block grows in steps, so a short

@@ -102,6 +102,8 @@ TEST(PackedColumn, AppendsAnotherColumnRaisedByAShift)
     const PackedColumn secondColumn = columnOf(second);
     PackedColumn zerosOnly;
     zerosOnly.set(2 * PackedColumn::BlockValues + 1, 0);  // no block: every value reads 0
+    const std::vector<qint64> wide = {-(qint64(1) << 40), qint64(1) << 40, 0, 7};
+    const PackedColumn wideColumn = columnOf(wide);
     const struct {
         const char *name;
         std::vector<qint64> first;
@@ -111,6 +113,9 @@ TEST(PackedColumn, AppendsAnotherColumnRaisedByAShift)
         {"onto an empty column", {}, secondColumn, second},
         {"onto values", {7, 8}, secondColumn, second},
         {"a column of zeros without blocks", {Max}, zerosOnly, std::vector<qint64>(size_t(zerosOnly.size()), 0)},
+        // The block being filled must be encoded anew for the wider values.
+        {"onto a block of one value", std::vector<qint64>(100, 5), secondColumn, second},
+        {"values that take eight bytes", {1, 2, 3}, wideColumn, wide},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
