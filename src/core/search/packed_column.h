@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 class PackedColumn {
@@ -134,71 +135,56 @@ private:
                 break;
             }
         }
-        // The first `count` values, each raised by `shift`, into `into`: one loop per
-        // width, for appending a whole block.
-        void loadShifted(int count, qint64 shift, qint64 *into) const
+        // Calls `action` with the block's width (not 0) as a compile-time constant, so
+        // that a loop over many values is compiled once per width.
+        template <typename Action>
+        void byWidth(Action &&action) const
         {
             switch (width) {
-            case 0:
-                std::fill(into, into + count, qint64(quint64(base) + quint64(shift)));
-                break;
             case 1:
-                loadEach<1>(count, shift, into);
+                action(std::integral_constant<int, 1>());
                 break;
             case 2:
-                loadEach<2>(count, shift, into);
+                action(std::integral_constant<int, 2>());
                 break;
             case 3:
-                loadEach<3>(count, shift, into);
+                action(std::integral_constant<int, 3>());
                 break;
             case 4:
-                loadEach<4>(count, shift, into);
+                action(std::integral_constant<int, 4>());
                 break;
             default:
-                loadEach<8>(count, shift, into);
+                action(std::integral_constant<int, 8>());
                 break;
             }
         }
-        template <int Width>
-        void loadEach(int count, qint64 shift, qint64 *into) const
+        // The first `count` values, each raised by `shift`, into `into`.
+        void loadShifted(int count, qint64 shift, qint64 *into) const
         {
-            const quint8 *at = data.get();
             const quint64 start = quint64(base) + quint64(shift);
-            for (int i = 0; i < count; ++i, at += Width) {
-                quint64 difference = 0;
-                std::memcpy(&difference, at, Width);  // little-endian
-                into[i] = qint64(start + difference);
+            if (width == 0) {
+                std::fill(into, into + count, qint64(start));
+                return;
             }
+            byWidth([&](auto bytes) {
+                const quint8 *at = data.get();
+                for (int i = 0; i < count; ++i, at += bytes) {
+                    quint64 difference = 0;
+                    std::memcpy(&difference, at, bytes);  // little-endian
+                    into[i] = qint64(start + difference);
+                }
+            });
         }
         // Stores `count` values from `offset` on; the block holds them all and has room.
         void storeMany(int offset, const qint64 *values, int count)
         {
-            switch (width) {
-            case 1:
-                storeEach<1>(offset, values, count);
-                break;
-            case 2:
-                storeEach<2>(offset, values, count);
-                break;
-            case 3:
-                storeEach<3>(offset, values, count);
-                break;
-            case 4:
-                storeEach<4>(offset, values, count);
-                break;
-            default:
-                storeEach<8>(offset, values, count);
-                break;
-            }
-        }
-        template <int Width>
-        void storeEach(int offset, const qint64 *values, int count)
-        {
-            quint8 *at = data.get() + size_t(offset) * Width;
-            for (int i = 0; i < count; ++i, at += Width) {
-                const quint64 difference = quint64(values[i]) - quint64(base);
-                std::memcpy(at, &difference, Width);  // little-endian
-            }
+            byWidth([&](auto bytes) {
+                quint8 *at = data.get() + size_t(offset) * bytes;
+                for (int i = 0; i < count; ++i, at += bytes) {
+                    const quint64 difference = quint64(values[i]) - quint64(base);
+                    std::memcpy(at, &difference, bytes);  // little-endian
+                }
+            });
         }
         // Stores `value` when the block holds it as it is: within its range and its
         // storage.
