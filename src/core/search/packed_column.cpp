@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -151,7 +153,10 @@ void PackedColumn::appendShifted(const PackedColumn &from, qint64 shift)
         const qsizetype blockStart = qsizetype(blockIndex) << BlockShift;
         const int values = int(std::min(from.FSize - blockStart, BlockValues));
         block.loadShifted(values, shift, run.get());
-        appendValues(run.get(), values);
+        // The block's bounds, shifted, bound its values unless the shift wrapped them.
+        const qint64 least = qint64(quint64(block.width == 0 ? block.base : block.least) + quint64(shift));
+        const qint64 greatest = qint64(quint64(block.width == 0 ? block.base : block.greatest) + quint64(shift));
+        appendValues(run.get(), values, least <= greatest ? std::optional(std::pair(least, greatest)) : std::nullopt);
     }
     // Values past the last block of `from` read 0.
     const qsizetype missing = from.FSize - (qsizetype(from.FBlocks.size()) << BlockShift);
@@ -159,13 +164,14 @@ void PackedColumn::appendShifted(const PackedColumn &from, qint64 shift)
         set(FSize, shift);
 }
 
-void PackedColumn::appendValues(const qint64 *values, int count)
+void PackedColumn::appendValues(const qint64 *values, int count, std::optional<std::pair<qint64, qint64>> bounds)
 {
     while (count > 0) {
         const size_t blockIndex = size_t(FSize >> BlockShift);
         const int offset = int(FSize & (BlockValues - 1));
         const int take = std::min(count, int(BlockValues) - offset);
-        const auto [least, greatest] = std::minmax_element(values, values + take);
+        const auto [least, greatest] = bounds ? std::pair(&bounds->first, &bounds->second)
+                                              : std::minmax_element(values, values + take);
         if (blockIndex >= FBlocks.size()) {
             if (*least == 0 && *greatest == 0) {
                 // An absent block reads 0.

@@ -16,7 +16,9 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 class PackedColumn {
@@ -203,7 +205,9 @@ private:
     };
 
     void setSlowly(qsizetype index, qint64 value);
-    void appendValues(const qint64 *values, int count);
+    // Appends `values`; `bounds`, when given, are no narrower than their least and
+    // greatest.
+    void appendValues(const qint64 *values, int count, std::optional<std::pair<qint64, qint64>> bounds);
     void widen(Block &block, int valuesInBlock, qint64 least, qint64 greatest) const;
     void write(Block &block, int offset, int valuesInBlock, qint64 value);
     void reencode(Block &block, int valuesInBlock, int offset, qint64 value) const;
