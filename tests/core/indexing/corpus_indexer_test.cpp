@@ -9,7 +9,9 @@
 #include "core/settings/xml_document.h"
 #include "indexing_test_support.h"
 
+#include <QFile>
 #include <QStringEncoder>
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -46,6 +48,7 @@ struct IndexSnapshot {
     std::vector<std::vector<TIndexItem>> items;  // per file, as stored
     std::vector<QStringList> sectionNames;
     QByteArray searches;                        // the bin sets of a few searches, as XML
+    std::vector<QByteArray> indexFileBytes;     // the index files, in byte order
 
     bool operator==(const IndexSnapshot &) const = default;
 };
@@ -119,6 +122,13 @@ protected:
             snapshot.sectionNames.push_back(names);
         }
         snapshot.searches = searchResults(files);
+        const QString folder = FTmp.path() + QStringLiteral("/tmp/Tarnvale/");
+        for (const QString &name : indexFiles()) {
+            QFile file(folder + name);
+            EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << qPrintable(name);
+            snapshot.indexFileBytes.push_back(file.readAll());
+        }
+        std::sort(snapshot.indexFileBytes.begin(), snapshot.indexFileBytes.end());
         return snapshot;
     }
 
@@ -143,6 +153,7 @@ TEST_F(CorpusIndexerTest, AnyThreadCountAndFinishingOrderGivesTheOneByOneResult)
     const IndexSnapshot oneByOne = indexWith(threads(1), paths);
     ASSERT_FALSE(oneByOne.items.front().empty());
     ASSERT_GT(oneByOne.dictionary.size(), 100);
+    ASSERT_EQ(oneByOne.indexFileBytes.size(), size_t(paths.size())) << "an index file per corpus file";
 
     TCorpusIndexingOptions reversed = threads(3);
     reversed.ReverseStartForTests = true;
@@ -159,6 +170,7 @@ TEST_F(CorpusIndexerTest, AnyThreadCountAndFinishingOrderGivesTheOneByOneResult)
         EXPECT_TRUE(sideBySide.items == oneByOne.items) << run.row;
         EXPECT_EQ(sideBySide.sectionNames, oneByOne.sectionNames) << run.row;
         EXPECT_EQ(sideBySide.searches, oneByOne.searches) << run.row;
+        EXPECT_TRUE(sideBySide.indexFileBytes == oneByOne.indexFileBytes) << run.row;
     }
 }
 
