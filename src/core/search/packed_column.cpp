@@ -53,6 +53,25 @@ qint64 baseFor(qint64 least, qint64 greatest, int width, int shareBelow = 2)
 
 void PackedColumn::setSlowly(qsizetype index, qint64 value)
 {
+    // Within the block of FSize, the tail takes the value: begun if need be, the values
+    // skipped over held as zeros, encoded once its block is full.
+    if (index >= FSize && FTailStart == NoTail && (index >> BlockShift) == (FSize >> BlockShift))
+        beginTail();
+    if (index >= FTailStart && index - FTailStart < BlockValues) {
+        const size_t offset = size_t(index - FTailStart);
+        if (index < FSize) {
+            FTail[offset] = value;
+            return;
+        }
+        growTail(qsizetype(offset) + 1);
+        std::fill(FTail.get() + (FSize - FTailStart), FTail.get() + offset, 0);
+        FTail[offset] = value;
+        FSize = index + 1;
+        if (FSize - FTailStart == BlockValues)
+            encodeTail();
+        return;
+    }
+    encodeTail();
     // The values skipped over read 0 from now on, also where a truncated value lay.
     while (FSize < index) {
         const qsizetype gap = FSize++;
@@ -142,26 +161,110 @@ void PackedColumn::reserve(Block &block, int values) const
     block.capacity = capacity;
 }
 
+// The block of FSize becomes the tail, with the values it holds so far.
+void PackedColumn::beginTail()
+{
+    const qsizetype start = FSize & ~(BlockValues - 1);
+    const size_t blockIndex = size_t(FSize >> BlockShift);
+    FTailStart = start;
+    // A column in its first block may stay short: its tail grows as values come.
+    FTailRoom = 0;
+    growTail(std::max<qsizetype>(FSize - start, FBlocks.empty() && blockIndex == 0 ? SmallestStorage : BlockValues));
+    // Only the last block can hold FSize; an absent one reads 0.
+    if (blockIndex < FBlocks.size()) {
+        FBlocks.back().loadShifted(int(FSize - start), 0, FTail.get());
+        FBlocks.pop_back();
+    } else {
+        std::fill(FTail.get(), FTail.get() + (FSize - start), 0);
+    }
+}
+
+// Room in the tail for at least `values` values, keeping those it holds.
+void PackedColumn::growTail(qsizetype values)
+{
+    if (values <= FTailRoom)
+        return;
+    qsizetype room = std::max<qsizetype>(FTailRoom, SmallestStorage);
+    while (room < values)
+        room *= 2;
+    room = std::min(room, BlockValues);
+    auto grown = std::make_unique_for_overwrite<qint64[]>(size_t(room));
+    if (FTail)
+        std::copy(FTail.get(), FTail.get() + tailSize(), grown.get());
+    FTail = std::move(grown);
+    FTailRoom = room;
+}
+
+// Encodes the tail into its block and frees it.
+void PackedColumn::encodeTail()
+{
+    if (FTailStart == NoTail)
+        return;
+    const std::unique_ptr<qint64[]> tail = std::move(FTail);
+    const int values = int(tailSize());
+    FTailRoom = 0;
+    FSize = std::exchange(FTailStart, NoTail);
+    appendValues(tail.get(), values, std::nullopt);
+}
+
+void PackedColumn::dropTail()
+{
+    FTail.reset();
+    FTailRoom = 0;
+    FTailStart = NoTail;
+}
+
 // Appending runs a block at a time: each source block is decoded in one loop, and its
-// values go into the column's blocks with one range check per block, re-encoding a
-// block at most once per run instead of value by value.
+// values go into the tail, or straight into the column's blocks with one range check
+// per block when they fill one.
 void PackedColumn::appendShifted(const PackedColumn &from, qint64 shift)
 {
+    // The values `from` holds in blocks (or as absent blocks), then its tail.
+    const qsizetype encoded = std::min(from.FSize, from.FTailStart);
     std::unique_ptr<qint64[]> run = std::make_unique_for_overwrite<qint64[]>(size_t(BlockValues));
     for (size_t blockIndex = 0; blockIndex < from.FBlocks.size(); ++blockIndex) {
         const Block &block = from.FBlocks[blockIndex];
         const qsizetype blockStart = qsizetype(blockIndex) << BlockShift;
-        const int values = int(std::min(from.FSize - blockStart, BlockValues));
+        const int values = int(std::min(encoded - blockStart, BlockValues));
         block.loadShifted(values, shift, run.get());
-        // The block's bounds, shifted, bound its values unless the shift wrapped them.
-        const qint64 least = qint64(quint64(block.width == 0 ? block.base : block.least) + quint64(shift));
-        const qint64 greatest = qint64(quint64(block.width == 0 ? block.base : block.greatest) + quint64(shift));
-        appendValues(run.get(), values, least <= greatest ? std::optional(std::pair(least, greatest)) : std::nullopt);
+        appendRun(run.get(), values);
     }
     // Values past the last block of `from` read 0.
-    const qsizetype missing = from.FSize - (qsizetype(from.FBlocks.size()) << BlockShift);
-    for (qsizetype i = 0; i < missing; ++i)
-        set(FSize, shift);
+    for (qsizetype missing = encoded - (qsizetype(from.FBlocks.size()) << BlockShift); missing > 0;) {
+        const int values = int(std::min(missing, BlockValues));
+        std::fill(run.get(), run.get() + values, shift);
+        appendRun(run.get(), values);
+        missing -= values;
+    }
+    const qsizetype tail = from.tailSize();
+    for (qsizetype i = 0; i < tail; ++i)
+        run[size_t(i)] = qint64(quint64(from.FTail[size_t(i)]) + quint64(shift));
+    appendRun(run.get(), tail);
+}
+
+// Whole blocks are encoded at once; the rest goes through the tail, which stays for
+// the values appended next.
+void PackedColumn::appendRun(const qint64 *values, qsizetype count)
+{
+    while (count > 0) {
+        if (FTailStart == NoTail) {
+            if ((FSize & (BlockValues - 1)) == 0 && count >= BlockValues) {
+                appendValues(values, int(BlockValues), std::nullopt);
+                values += BlockValues;
+                count -= BlockValues;
+                continue;
+            }
+            beginTail();
+        }
+        const qsizetype take = std::min(count, BlockValues - (FSize - FTailStart));
+        growTail(FSize - FTailStart + take);
+        std::copy(values, values + take, FTail.get() + (FSize - FTailStart));
+        FSize += take;
+        values += take;
+        count -= take;
+        if (FSize - FTailStart == BlockValues)
+            encodeTail();
+    }
 }
 
 void PackedColumn::appendValues(const qint64 *values, int count, std::optional<std::pair<qint64, qint64>> bounds)
@@ -229,6 +332,11 @@ void PackedColumn::truncate(qsizetype size)
 {
     if (size >= FSize)
         return;
+    if (size >= FTailStart) {
+        FSize = size;
+        return;
+    }
+    dropTail();
     FSize = std::max<qsizetype>(size, 0);
     const size_t blocks = size_t((FSize + BlockValues - 1) >> BlockShift);
     if (FBlocks.size() > blocks)
@@ -239,11 +347,12 @@ void PackedColumn::clear()
 {
     FBlocks.clear();
     FSize = 0;
+    dropTail();
 }
 
 qint64 PackedColumn::memoryBytes() const
 {
-    qint64 bytes = qint64(FBlocks.capacity() * sizeof(Block));
+    qint64 bytes = qint64(FBlocks.capacity() * sizeof(Block) + size_t(FTailRoom) * sizeof(qint64));
     for (const Block &block : FBlocks)
         bytes += qint64(block.capacity) * block.width;
     return bytes;

@@ -10,11 +10,16 @@
 // that length reads 0, so a column may be written sparsely. Every value of the int64
 // range round-trips exactly. Blocks are never moved once made, so a column grows
 // without copying what it holds; re-encoding touches only the block being written.
+//
+// The block that values are appended to is held as plain values (the tail) until it
+// is full, then encoded in one pass: appending, and reading or rewriting the values
+// just appended (as a search does while their units close), cost a plain store or load.
 
 #include <QtGlobal>
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <type_traits>
@@ -29,31 +34,42 @@ public:
     PackedColumn() = default;
     PackedColumn(const PackedColumn &) = delete;
     PackedColumn &operator=(const PackedColumn &) = delete;
-    PackedColumn(PackedColumn &&) noexcept = default;
-    PackedColumn &operator=(PackedColumn &&) noexcept = default;
+    PackedColumn(PackedColumn &&other) noexcept { *this = std::move(other); }
+    PackedColumn &operator=(PackedColumn &&other) noexcept
+    {
+        FBlocks = std::exchange(other.FBlocks, {});
+        FSize = std::exchange(other.FSize, 0);
+        FTail = std::move(other.FTail);
+        FTailRoom = std::exchange(other.FTailRoom, 0);
+        FTailStart = std::exchange(other.FTailStart, NoTail);
+        return *this;
+    }
 
     // One more than the highest index written (and not truncated away since).
     qsizetype size() const { return FSize; }
 
     qint64 at(qsizetype index) const
     {
-        if (index >= FSize || (index >> BlockShift) >= qsizetype(FBlocks.size()))
+        if (index >= FSize)
+            return 0;
+        if (index >= FTailStart)
+            return FTail[size_t(index - FTailStart)];
+        if ((index >> BlockShift) >= qsizetype(FBlocks.size()))
             return 0;
         const Block &block = FBlocks[size_t(index >> BlockShift)];
         return block.width == 0 ? block.base : block.valueAt(int(index & (BlockValues - 1)));
     }
 
     // Writes `value` at `index`; the values between the old size and `index` read 0.
-    // Appending a value that the last block holds as it is stays inline.
+    // Appending to the tail, the usual case, stays inline.
     void set(qsizetype index, qint64 value)
     {
-        if (index == FSize) {
-            const size_t blockIndex = size_t(index >> BlockShift);
-            if (blockIndex < FBlocks.size() ? FBlocks[blockIndex].tryStore(int(index & (BlockValues - 1)), value)
-                                            : value == 0) {
-                ++FSize;
-                return;
-            }
+        // Unsigned: without a tail the difference is out of every range.
+        const quint64 offset = quint64(index) - quint64(FTailStart);
+        if (index == FSize && offset < quint64(FTailRoom) && offset < quint64(BlockValues - 1)) {
+            FTail[offset] = value;
+            ++FSize;
+            return;
         }
         setSlowly(index, value);
     }
@@ -188,26 +204,20 @@ private:
                 }
             });
         }
-        // Stores `value` when the block holds it as it is: within its range and its
-        // storage.
-        bool tryStore(int offset, qint64 value)
-        {
-            const quint64 difference = quint64(value) - quint64(base);
-            if (width == 0)
-                return difference == 0;
-            if (value < base || offset >= capacity || (width < 8 && difference >> (8 * width) != 0))
-                return false;
-            store(offset, difference);
-            least = std::min(least, value);
-            greatest = std::max(greatest, value);
-            return true;
-        }
     };
 
+    static constexpr qsizetype NoTail = std::numeric_limits<qsizetype>::max();
+
     void setSlowly(qsizetype index, qint64 value);
+    void beginTail();
+    void growTail(qsizetype values);
+    void encodeTail();
+    void dropTail();
+    qsizetype tailSize() const { return FTailStart == NoTail ? 0 : FSize - FTailStart; }
     // Appends `values`; `bounds`, when given, are no narrower than their least and
     // greatest.
     void appendValues(const qint64 *values, int count, std::optional<std::pair<qint64, qint64>> bounds);
+    void appendRun(const qint64 *values, qsizetype count);
     void widen(Block &block, int valuesInBlock, qint64 least, qint64 greatest) const;
     void write(Block &block, int offset, int valuesInBlock, qint64 value);
     void reencode(Block &block, int valuesInBlock, int offset, qint64 value) const;
@@ -217,4 +227,9 @@ private:
 
     std::vector<Block> FBlocks;
     qsizetype FSize = 0;
+    // The values from FTailStart (a block's first index, or NoTail) to FSize - 1, while
+    // their block is appended to; that block has no entry in FBlocks meanwhile.
+    std::unique_ptr<qint64[]> FTail;
+    qsizetype FTailRoom = 0;  // values FTail has room for
+    qsizetype FTailStart = NoTail;
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <random>
 #include <vector>
 
 namespace {
@@ -126,4 +127,49 @@ TEST(PackedColumn, AppendsAnotherColumnRaisedByAShift)
             expected.push_back(value + 1000);
         EXPECT_EQ(valuesOf(column), expected);
     }
+}
+
+// Writes, rewrites and truncations anywhere, against a plain vector: the block being
+// appended to is held apart until it fills, and every path into and out of it must
+// give back what a plain column would.
+TEST(PackedColumn, AnySequenceOfWritesAndTruncationsReadsAsAPlainColumn)
+{
+    std::mt19937_64 random(20270102);
+    PackedColumn column;
+    std::vector<qint64> model;
+    const auto write = [&](qsizetype index, qint64 value) {
+        column.set(index, value);
+        if (size_t(index) >= model.size())
+            model.resize(size_t(index) + 1, 0);
+        model[size_t(index)] = value;
+    };
+    for (int step = 0; step < 20000; ++step) {
+        const qsizetype size = column.size();
+        const int kind = int(random() % 100);
+        const qint64 value = kind % 7 == 0 ? qint64(random()) : qint64(random() % 300);
+        if (kind < 80) {
+            write(size, value);  // appended
+        } else if (kind < 92 && size > 0) {
+            write(qsizetype(random() % quint64(size)), value);  // rewritten
+        } else if (kind < 96) {
+            write(size + qsizetype(random() % 5000), value);  // past a gap
+        } else if (size > 0) {
+            const qsizetype kept = qsizetype(random() % quint64(size));
+            column.truncate(kept);
+            model.resize(size_t(kept));
+        }
+    }
+    ASSERT_EQ(column.size(), qsizetype(model.size()));
+    EXPECT_EQ(valuesOf(column), model);
+    PackedColumn appended;
+    appended.set(0, 5);
+    appended.appendShifted(column, 3);
+    std::vector<qint64> expected{5};
+    for (const qint64 v : model)
+        expected.push_back(qint64(quint64(v) + 3));
+    EXPECT_EQ(valuesOf(appended), expected);
+    const PackedColumn moved = std::move(appended);
+    EXPECT_EQ(valuesOf(moved), expected);
+    EXPECT_EQ(appended.size(), 0);
+    EXPECT_EQ(appended.at(0), 0);
 }
