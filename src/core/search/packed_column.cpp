@@ -49,6 +49,19 @@ qint64 baseFor(qint64 least, qint64 greatest, int width, int shareBelow = 2)
     return qint64(quint64(least) - std::min(room, roomBelow));
 }
 
+// The least and the greatest of `count` values (at least one), without a branch per
+// value: the values of a block come in no order a branch predictor could follow.
+std::pair<qint64, qint64> boundsOf(const qint64 *values, int count)
+{
+    qint64 least = values[0];
+    qint64 greatest = values[0];
+    for (int i = 1; i < count; ++i) {
+        least = std::min(least, values[i]);
+        greatest = std::max(greatest, values[i]);
+    }
+    return {least, greatest};
+}
+
 } // namespace
 
 void PackedColumn::setSlowly(qsizetype index, qint64 value)
@@ -273,8 +286,9 @@ void PackedColumn::appendValues(const qint64 *values, int count, std::optional<s
         const size_t blockIndex = size_t(FSize >> BlockShift);
         const int offset = int(FSize & (BlockValues - 1));
         const int take = std::min(count, int(BlockValues) - offset);
-        const auto [least, greatest] = bounds ? std::pair(&bounds->first, &bounds->second)
-                                              : std::minmax_element(values, values + take);
+        const auto [leastValue, greatestValue] = bounds ? *bounds : boundsOf(values, take);
+        const qint64 *const least = &leastValue;
+        const qint64 *const greatest = &greatestValue;
         if (blockIndex >= FBlocks.size()) {
             if (*least == 0 && *greatest == 0) {
                 // An absent block reads 0.
