@@ -185,7 +185,7 @@ void PackedColumn::beginTail()
     growTail(std::max<qsizetype>(FSize - start, FBlocks.empty() && blockIndex == 0 ? SmallestStorage : BlockValues));
     // Only the last block can hold FSize; an absent one reads 0.
     if (blockIndex < FBlocks.size()) {
-        FBlocks.back().loadShifted(int(FSize - start), 0, FTail.get());
+        FBlocks.back().loadShifted(0, int(FSize - start), 0, FTail.get());
         FBlocks.pop_back();
     } else {
         std::fill(FTail.get(), FTail.get() + (FSize - start), 0);
@@ -227,57 +227,57 @@ void PackedColumn::dropTail()
     FTailStart = NoTail;
 }
 
-// Appending runs a block at a time: each source block is decoded in one loop, and its
-// values go into the tail, or straight into the column's blocks with one range check
-// per block when they fill one.
-void PackedColumn::appendShifted(const PackedColumn &from, qint64 shift)
+// Whole blocks are encoded at once; the rest goes into the tail, which stays for the
+// values appended next. `produce(into, first, count)` writes values first .. first +
+// count - 1 of the run; `room` holds a block for the former.
+template <typename Produce>
+void PackedColumn::appendProduced(qsizetype count, qint64 *room, const Produce &produce)
 {
-    // The values `from` holds in blocks (or as absent blocks), then its tail.
-    const qsizetype encoded = std::min(from.FSize, from.FTailStart);
-    std::unique_ptr<qint64[]> run = std::make_unique_for_overwrite<qint64[]>(size_t(BlockValues));
-    for (size_t blockIndex = 0; blockIndex < from.FBlocks.size(); ++blockIndex) {
-        const Block &block = from.FBlocks[blockIndex];
-        const qsizetype blockStart = qsizetype(blockIndex) << BlockShift;
-        const int values = int(std::min(encoded - blockStart, BlockValues));
-        block.loadShifted(values, shift, run.get());
-        appendRun(run.get(), values);
-    }
-    // Values past the last block of `from` read 0.
-    for (qsizetype missing = encoded - (qsizetype(from.FBlocks.size()) << BlockShift); missing > 0;) {
-        const int values = int(std::min(missing, BlockValues));
-        std::fill(run.get(), run.get() + values, shift);
-        appendRun(run.get(), values);
-        missing -= values;
-    }
-    const qsizetype tail = from.tailSize();
-    for (qsizetype i = 0; i < tail; ++i)
-        run[size_t(i)] = qint64(quint64(from.FTail[size_t(i)]) + quint64(shift));
-    appendRun(run.get(), tail);
-}
-
-// Whole blocks are encoded at once; the rest goes through the tail, which stays for
-// the values appended next.
-void PackedColumn::appendRun(const qint64 *values, qsizetype count)
-{
-    while (count > 0) {
+    for (qsizetype done = 0; done < count;) {
         if (FTailStart == NoTail) {
-            if ((FSize & (BlockValues - 1)) == 0 && count >= BlockValues) {
-                appendValues(values, int(BlockValues), std::nullopt);
-                values += BlockValues;
-                count -= BlockValues;
+            if ((FSize & (BlockValues - 1)) == 0 && count - done >= BlockValues) {
+                produce(room, done, BlockValues);
+                appendValues(room, int(BlockValues), std::nullopt);
+                done += BlockValues;
                 continue;
             }
             beginTail();
         }
-        const qsizetype take = std::min(count, BlockValues - (FSize - FTailStart));
-        growTail(FSize - FTailStart + take);
-        std::copy(values, values + take, FTail.get() + (FSize - FTailStart));
+        const qsizetype take = std::min(count - done, BlockValues - tailSize());
+        growTail(tailSize() + take);
+        produce(FTail.get() + tailSize(), done, take);
         FSize += take;
-        values += take;
-        count -= take;
-        if (FSize - FTailStart == BlockValues)
+        done += take;
+        if (tailSize() == BlockValues)
             encodeTail();
     }
+}
+
+// Each source block is decoded straight into the tail (or, where it fills a block of
+// its own, encoded with one range check), so merging a file's bins costs a pass or two
+// over their values.
+void PackedColumn::appendShifted(const PackedColumn &from, qint64 shift)
+{
+    // The values `from` holds in blocks (or as absent blocks), then its tail.
+    const qsizetype encoded = std::min(from.FSize, from.FTailStart);
+    std::unique_ptr<qint64[]> room = std::make_unique_for_overwrite<qint64[]>(size_t(BlockValues));
+    for (size_t blockIndex = 0; blockIndex < from.FBlocks.size(); ++blockIndex) {
+        const Block &block = from.FBlocks[blockIndex];
+        const qsizetype blockStart = qsizetype(blockIndex) << BlockShift;
+        appendProduced(std::min(encoded - blockStart, BlockValues), room.get(),
+                       [&](qint64 *into, qsizetype first, qsizetype count) {
+                           block.loadShifted(int(first), int(count), shift, into);
+                       });
+    }
+    // Values past the last block of `from` read 0.
+    const qsizetype missing = encoded - (qsizetype(from.FBlocks.size()) << BlockShift);
+    appendProduced(std::max<qsizetype>(missing, 0), room.get(), [&](qint64 *into, qsizetype, qsizetype count) {
+        std::fill(into, into + count, shift);
+    });
+    appendProduced(from.tailSize(), room.get(), [&](qint64 *into, qsizetype first, qsizetype count) {
+        for (qsizetype i = 0; i < count; ++i)
+            into[i] = qint64(quint64(from.FTail[size_t(first + i)]) + quint64(shift));
+    });
 }
 
 void PackedColumn::appendValues(const qint64 *values, int count, std::optional<std::pair<qint64, qint64>> bounds)

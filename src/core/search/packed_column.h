@@ -176,8 +176,8 @@ private:
                 break;
             }
         }
-        // The first `count` values, each raised by `shift`, into `into`.
-        void loadShifted(int count, qint64 shift, qint64 *into) const
+        // `count` values from `offset` on, each raised by `shift`, into `into`.
+        void loadShifted(int offset, int count, qint64 shift, qint64 *into) const
         {
             const quint64 start = quint64(base) + quint64(shift);
             if (width == 0) {
@@ -185,7 +185,7 @@ private:
                 return;
             }
             byWidth([&](auto bytes) {
-                const quint8 *at = data.get();
+                const quint8 *at = data.get() + size_t(offset) * bytes;
                 for (int i = 0; i < count; ++i, at += bytes) {
                     quint64 difference = 0;
                     std::memcpy(&difference, at, bytes);  // little-endian
@@ -217,7 +217,8 @@ private:
     // Appends `values`; `bounds`, when given, are no narrower than their least and
     // greatest.
     void appendValues(const qint64 *values, int count, std::optional<std::pair<qint64, qint64>> bounds);
-    void appendRun(const qint64 *values, qsizetype count);
+    template <typename Produce>
+    void appendProduced(qsizetype count, qint64 *room, const Produce &produce);
     void widen(Block &block, int valuesInBlock, qint64 least, qint64 greatest) const;
     void write(Block &block, int offset, int valuesInBlock, qint64 value);
     void reencode(Block &block, int valuesInBlock, int offset, qint64 value) const;
