@@ -68,9 +68,9 @@ void PackedColumn::setSlowly(qsizetype index, qint64 value)
 {
     // Within the block of FSize, the tail takes the value: begun if need be, the values
     // skipped over held as zeros, encoded once its block is full.
-    if (index >= FSize && FTailStart == NoTail && (index >> BlockShift) == (FSize >> BlockShift))
+    if (index >= FSize && FTailStart == NoTail && (index >> ChunkShift) == (FSize >> ChunkShift))
         beginTail();
-    if (index >= FTailStart && index - FTailStart < BlockValues) {
+    if (index >= FTailStart && index - FTailStart < ChunkValues) {
         const size_t offset = size_t(index - FTailStart);
         if (index < FSize) {
             FTail[offset] = value;
@@ -80,7 +80,7 @@ void PackedColumn::setSlowly(qsizetype index, qint64 value)
         std::fill(FTail.get() + (FSize - FTailStart), FTail.get() + offset, 0);
         FTail[offset] = value;
         FSize = index + 1;
-        if (FSize - FTailStart == BlockValues)
+        if (FSize - FTailStart == ChunkValues)
             encodeTail();
         return;
     }
@@ -174,22 +174,20 @@ void PackedColumn::reserve(Block &block, int values) const
     block.capacity = capacity;
 }
 
-// The block of FSize becomes the tail, with the values it holds so far.
+// The run of FSize becomes the tail, with the values it holds so far.
 void PackedColumn::beginTail()
 {
-    const qsizetype start = FSize & ~(BlockValues - 1);
+    const qsizetype start = FSize & ~(ChunkValues - 1);
     const size_t blockIndex = size_t(FSize >> BlockShift);
     FTailStart = start;
     // A column in its first block may stay short: its tail grows as values come.
     FTailRoom = 0;
-    growTail(std::max<qsizetype>(FSize - start, FBlocks.empty() && blockIndex == 0 ? SmallestStorage : BlockValues));
-    // Only the last block can hold FSize; an absent one reads 0.
-    if (blockIndex < FBlocks.size()) {
-        FBlocks.back().loadShifted(0, int(FSize - start), 0, FTail.get());
-        FBlocks.pop_back();
-    } else {
+    growTail(std::max<qsizetype>(FSize - start, FBlocks.empty() && blockIndex == 0 ? SmallestStorage : ChunkValues));
+    // An absent block reads 0.
+    if (blockIndex < FBlocks.size())
+        FBlocks[blockIndex].loadShifted(int(start & (BlockValues - 1)), int(FSize - start), 0, FTail.get());
+    else
         std::fill(FTail.get(), FTail.get() + (FSize - start), 0);
-    }
 }
 
 // Room in the tail for at least `values` values, keeping those it holds.
@@ -200,7 +198,7 @@ void PackedColumn::growTail(qsizetype values)
     qsizetype room = std::max<qsizetype>(FTailRoom, SmallestStorage);
     while (room < values)
         room *= 2;
-    room = std::min(room, BlockValues);
+    room = std::min(room, ChunkValues);
     auto grown = std::make_unique_for_overwrite<qint64[]>(size_t(room));
     if (FTail)
         std::copy(FTail.get(), FTail.get() + tailSize(), grown.get());
@@ -208,7 +206,7 @@ void PackedColumn::growTail(qsizetype values)
     FTailRoom = room;
 }
 
-// Encodes the tail into its block and frees it.
+// Encodes the tail into its block, after the values before it, and frees it.
 void PackedColumn::encodeTail()
 {
     if (FTailStart == NoTail)
@@ -243,12 +241,12 @@ void PackedColumn::appendProduced(qsizetype count, qint64 *room, const Produce &
             }
             beginTail();
         }
-        const qsizetype take = std::min(count - done, BlockValues - tailSize());
+        const qsizetype take = std::min(count - done, ChunkValues - tailSize());
         growTail(tailSize() + take);
         produce(FTail.get() + tailSize(), done, take);
         FSize += take;
         done += take;
-        if (tailSize() == BlockValues)
+        if (tailSize() == ChunkValues)
             encodeTail();
     }
 }

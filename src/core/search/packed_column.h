@@ -11,9 +11,10 @@
 // range round-trips exactly. Blocks are never moved once made, so a column grows
 // without copying what it holds; re-encoding touches only the block being written.
 //
-// The block that values are appended to is held as plain values (the tail) until it
-// is full, then encoded in one pass: appending, and reading or rewriting the values
-// just appended (as a search does while their units close), cost a plain store or load.
+// The values last appended are held plain (the tail, up to ChunkValues of them) until
+// the run is full, then encoded into their block in one pass: appending, and reading
+// or rewriting the values just appended (as a search does while their units close),
+// cost a plain store or load.
 
 #include <QtGlobal>
 
@@ -30,6 +31,11 @@ class PackedColumn {
 public:
     static constexpr int BlockShift = 12;
     static constexpr qsizetype BlockValues = qsizetype(1) << BlockShift;
+    // Values appended are held plain in runs of this many (a block's part) before they
+    // are encoded into their block: the runs of all the columns a search writes stay in
+    // the core's cache.
+    static constexpr int ChunkShift = 9;
+    static constexpr qsizetype ChunkValues = qsizetype(1) << ChunkShift;
 
     PackedColumn() = default;
     PackedColumn(const PackedColumn &) = delete;
@@ -66,7 +72,7 @@ public:
     {
         // Unsigned: without a tail the difference is out of every range.
         const quint64 offset = quint64(index) - quint64(FTailStart);
-        if (index == FSize && offset < quint64(FTailRoom) && offset < quint64(BlockValues - 1)) {
+        if (index == FSize && offset < quint64(FTailRoom) && offset < quint64(ChunkValues - 1)) {
             FTail[offset] = value;
             ++FSize;
             return;
@@ -228,8 +234,8 @@ private:
 
     std::vector<Block> FBlocks;
     qsizetype FSize = 0;
-    // The values from FTailStart (a block's first index, or NoTail) to FSize - 1, while
-    // their block is appended to; that block has no entry in FBlocks meanwhile.
+    // The values from FTailStart (a multiple of ChunkValues, or NoTail) to FSize - 1;
+    // their block holds the values before them.
     std::unique_ptr<qint64[]> FTail;
     qsizetype FTailRoom = 0;  // values FTail has room for
     qsizetype FTailStart = NoTail;
