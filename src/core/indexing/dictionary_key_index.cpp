@@ -90,8 +90,10 @@ void DictionaryKeyIndex::store(QStringView word, QStringView pos, quint32 hash, 
     FKeys.insert(FKeys.end(), word.utf16(), word.utf16() + word.size());
     FKeys.insert(FKeys.end(), pos.utf16(), pos.utf16() + pos.size());
 
-    // At most half the slots are in use, so probes stay short.
-    if (2 * (FCount + 1) > FSlots.size()) {
+    // At most three quarters of the slots are in use: probes stay short, and each
+    // indexing thread's table and the dictionary's take half the room they would at one
+    // half.
+    if (4 * (FCount + 1) > 3 * FSlots.size()) {
         std::vector<Slot> old(std::max<size_t>(64, 2 * FSlots.size()));
         old.swap(FSlots);
         for (const Slot &kept : old)
