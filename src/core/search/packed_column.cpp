@@ -190,6 +190,45 @@ void PackedColumn::beginTail()
         std::fill(FTail.get(), FTail.get() + (FSize - start), 0);
 }
 
+namespace {
+
+// Whole tails freed on this thread, for the next column that begins one: a search
+// encodes a tail every ChunkValues values of every column it writes, and taking the
+// room from the allocator each time cost the merging thread a tenth of its time.
+class TailPool {
+public:
+    static std::unique_ptr<qint64[]> take()
+    {
+        std::vector<std::unique_ptr<qint64[]>> &kept = pool();
+        if (kept.empty())
+            return std::make_unique_for_overwrite<qint64[]>(size_t(PackedColumn::ChunkValues));
+        std::unique_ptr<qint64[]> room = std::move(kept.back());
+        kept.pop_back();
+        return room;
+    }
+    static void give(std::unique_ptr<qint64[]> room) noexcept
+    {
+        std::vector<std::unique_ptr<qint64[]>> &kept = pool();
+        if (kept.size() < kKept) {
+            try {
+                kept.push_back(std::move(room));
+            } catch (...) {
+                // Out of memory: the room is simply freed.
+            }
+        }
+    }
+
+private:
+    static constexpr size_t kKept = 64;
+    static std::vector<std::unique_ptr<qint64[]>> &pool()
+    {
+        thread_local std::vector<std::unique_ptr<qint64[]>> kept;
+        return kept;
+    }
+};
+
+} // namespace
+
 // Room in the tail for at least `values` values, keeping those it holds.
 void PackedColumn::growTail(qsizetype values)
 {
@@ -199,7 +238,7 @@ void PackedColumn::growTail(qsizetype values)
     while (room < values)
         room *= 2;
     room = std::min(room, ChunkValues);
-    auto grown = std::make_unique_for_overwrite<qint64[]>(size_t(room));
+    auto grown = room == ChunkValues ? TailPool::take() : std::make_unique_for_overwrite<qint64[]>(size_t(room));
     if (FTail)
         std::copy(FTail.get(), FTail.get() + tailSize(), grown.get());
     FTail = std::move(grown);
@@ -211,17 +250,20 @@ void PackedColumn::encodeTail()
 {
     if (FTailStart == NoTail)
         return;
-    const std::unique_ptr<qint64[]> tail = std::move(FTail);
+    std::unique_ptr<qint64[]> tail = std::move(FTail);
+    const bool whole = std::exchange(FTailRoom, 0) == ChunkValues;
     const int values = int(tailSize());
-    FTailRoom = 0;
     FSize = std::exchange(FTailStart, NoTail);
     appendValues(tail.get(), values, std::nullopt);
+    if (whole)
+        TailPool::give(std::move(tail));
 }
 
 void PackedColumn::dropTail()
 {
+    if (std::exchange(FTailRoom, 0) == ChunkValues)
+        TailPool::give(std::move(FTail));
     FTail.reset();
-    FTailRoom = 0;
     FTailStart = NoTail;
 }
 
