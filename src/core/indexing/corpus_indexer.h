@@ -60,7 +60,7 @@ struct TCorpusIndexingOptions {
     // however large the corpus and its files, and grows only with the threads.
     int HeldItemsBudget = 1 << 18;
     // Starts the files in reverse corpus order, so that later files finish first.
-    // Only for tests of the commit order, over files small enough to be held.
+    // Only for tests of the commit order.
     bool ReverseStartForTests = false;
 };
 

@@ -273,10 +273,11 @@ void FileWordNumbers::resolve(TIndexDictionary &dictionary)
 {
     FDictionary = &dictionary;
     if (!FTables) {
-        // An ended parse was resolved whole before it ended, or not at all.
-        FEndedRead = 0;
+        // An ended parse was resolved whole before it ended, or not at all; its pairs'
+        // text is read in order.
+        const char16_t *text = FEndedText.data();
         for (int local = int(FWordNumbers.size()); local < FCount; ++local)
-            enterEnded(local);
+            text = enterEnded(local, text);
         teach();
         return;
     }
@@ -307,14 +308,12 @@ int FileWordNumbers::enter(int local)
     return number;
 }
 
-// The same for a parse that has ended: locals are entered in order, so the pairs'
-// text is read in order too.
-int FileWordNumbers::enterEnded(int local)
+// The same for a parse that has ended, whose pair `local` begins at `text`; returns
+// where the next pair begins.
+const char16_t *FileWordNumbers::enterEnded(int local, const char16_t *text)
 {
     const size_t wordLength = FEndedLengths[2 * size_t(local)];
     const size_t posLength = FEndedLengths[2 * size_t(local) + 1];
-    const char16_t *text = FEndedText.data() + FEndedRead;
-    FEndedRead += wordLength + posLength;
     int number = FEndedRevision == FDictionary->Revision() ? FEndedNumbers[size_t(local)] : -1;
     if (number < 0) {
         bool settled = false;
@@ -324,7 +323,7 @@ int FileWordNumbers::enterEnded(int local)
             FFound.emplace_back(FKeyOfLocal[size_t(local)], number);
     }
     FWordNumbers.push_back(number);
-    return number;
+    return text + wordLength + posLength;
 }
 
 std::unique_ptr<FileWordNumbers> borrowFileWordNumbers()

@@ -131,7 +131,7 @@ private:
     }
     int newLocal(int key);
     int enter(int local);
-    int enterEnded(int local);
+    const char16_t *enterEnded(int local, const char16_t *text);
     void copyOutPairs();
     void learn();
     void teach() const;
@@ -155,7 +155,6 @@ private:
     std::vector<quint32> FEndedLengths;
     std::vector<int> FEndedNumbers;
     quint64 FEndedRevision = 0;
-    size_t FEndedRead = 0;  // where enterEnded() reads the next pair
     std::shared_ptr<LearnedNumbers> FEndedLearned;
     quint32 FEndedGeneration = 0;
     std::vector<std::pair<int, int>> FFound;  // key, number: looked up for an ended parse

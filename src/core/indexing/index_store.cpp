@@ -234,14 +234,18 @@ void renumber(std::span<TIndexItem> items, const std::vector<int> &numbers)
             item.IndexID = numbers[size_t(item.IndexID)];
 }
 
-// Room for one block of items, unpacked to be renumbered.
-std::vector<TIndexItem> &blockRoom()
+} // namespace
+
+// One whole block packed while the word numbers were not final: unpacked, renumbered
+// and written.
+void IndexStore::writeRenumbered(std::span<const std::uint8_t> packed, const std::vector<int> &numbers)
 {
     thread_local std::vector<TIndexItem> block(kIndexBlockItems);
-    return block;
+    if (!unpackIndexBlock(packed, block))
+        throw std::logic_error("a held index block does not unpack");
+    renumber(block, numbers);
+    writeItems(block.data(), kIndexBlockItems);
 }
-
-} // namespace
 
 void IndexStore::endHold(const std::vector<int> &numbers)
 {
@@ -252,15 +256,10 @@ void IndexStore::endHold(const std::vector<int> &numbers)
     if (FHeldItems == 0)
         return;
     ensureTempFile();
-    // Block by block: unpacked, renumbered and packed again as they are written.
-    std::vector<TIndexItem> &block = blockRoom();
     for (size_t b = 0; b < FHeldBlockOffsets.size(); ++b) {
         const qint64 from = FHeldBlockOffsets[b];
         const qint64 to = b + 1 < FHeldBlockOffsets.size() ? FHeldBlockOffsets[b + 1] : qint64(FHeldBytes.size());
-        if (!unpackIndexBlock({FHeldBytes.data() + from, size_t(to - from)}, block))
-            throw std::logic_error("a held index block does not unpack");
-        renumber(block, numbers);
-        writeItems(block.data(), kIndexBlockItems);
+        writeRenumbered({FHeldBytes.data() + from, size_t(to - from)}, numbers);
     }
     dropHeld();
 }
@@ -304,17 +303,13 @@ void IndexStore::renumberSpilled(const std::vector<int> &numbers)
     FTempFileName.clear();
     FBlockOffsets = {};
     ensureTempFile();
-    std::vector<TIndexItem> &block = blockRoom();
     thread_local std::vector<std::uint8_t> packed;
     for (size_t b = 0; b < offsets.size(); ++b) {
         const qint64 end = b + 1 < offsets.size() ? offsets[b + 1] : spilledBytes;
         packed.resize(size_t(end - offsets[b]));
         if (spilled.read(reinterpret_cast<char *>(packed.data()), qint64(packed.size())) != qint64(packed.size()))
             failSpilled();
-        if (!unpackIndexBlock(packed, block))
-            throw std::logic_error("a spilled index block does not unpack");
-        renumber(block, numbers);
-        writeItems(block.data(), kIndexBlockItems);
+        writeRenumbered(packed, numbers);
     }
 }
 

@@ -144,6 +144,7 @@ private:
     void holdPacked(const TIndexItem *items, qint64 count);
     void spillHeld();
     void renumberSpilled(const std::vector<int> &numbers);
+    void writeRenumbered(std::span<const std::uint8_t> packed, const std::vector<int> &numbers);
     void dropHeld() noexcept;
     void moveOutAllButTail();
     void ensureTempFile();

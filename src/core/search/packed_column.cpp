@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
-#include <optional>
 #include <utility>
 
 namespace {
@@ -24,11 +23,6 @@ int widthFor(quint64 range)
     if (range <= 0xffffffffu)
         return 4;
     return 8;
-}
-
-bool fits(quint64 difference, int width)
-{
-    return width == 8 || difference >> (8 * width) == 0;
 }
 
 // The base for values from `least` to `greatest` in `width` bytes, leaving room on
@@ -117,45 +111,16 @@ void PackedColumn::setSlowly(qsizetype index, qint64 value)
 
 void PackedColumn::write(Block &block, int offset, int valuesInBlock, qint64 value)
 {
-    const quint64 difference = quint64(value) - quint64(block.base);
-    if (value < block.base || !fits(difference, block.width)) {
-        reencode(block, valuesInBlock, offset, value);
-        return;
+    if (block.holds(value, value)) {
+        block.least = std::min(block.least, value);
+        block.greatest = std::max(block.greatest, value);
+    } else {
+        widen(block, valuesInBlock, value, value);
     }
-    block.least = std::min(block.least, value);
-    block.greatest = std::max(block.greatest, value);
     if (block.width == 0)
         return;
     reserve(block, offset + 1);
-    block.store(offset, difference);
-}
-
-// Gives the block the base and width that hold its first `valuesInBlock` values with
-// `value` at `offset`, and writes them all anew.
-void PackedColumn::reencode(Block &block, int valuesInBlock, int offset, qint64 value) const
-{
-    qint64 least = value;
-    qint64 greatest = value;
-    for (int i = 0; i < valuesInBlock; ++i) {
-        if (i == offset)
-            continue;
-        const qint64 v = block.width == 0 ? block.base : block.valueAt(i);
-        least = std::min(least, v);
-        greatest = std::max(greatest, v);
-    }
-    Block encoded;
-    encoded.width = widthFor(quint64(greatest) - quint64(least));
-    encoded.base = baseFor(least, greatest, encoded.width);
-    encoded.least = least;
-    encoded.greatest = greatest;
-    if (encoded.width > 0) {
-        reserve(encoded, std::max(valuesInBlock, offset + 1));
-        for (int i = 0; i < valuesInBlock; ++i) {
-            const qint64 v = i == offset ? value : block.width == 0 ? block.base : block.valueAt(i);
-            encoded.store(i, quint64(v) - quint64(encoded.base));
-        }
-    }
-    block = std::move(encoded);
+    block.store(offset, quint64(value) - quint64(block.base));
 }
 
 void PackedColumn::reserve(Block &block, int values) const
@@ -254,7 +219,7 @@ void PackedColumn::encodeTail()
     const bool whole = std::exchange(FTailRoom, 0) == ChunkValues;
     const int values = int(tailSize());
     FSize = std::exchange(FTailStart, NoTail);
-    appendValues(tail.get(), values, std::nullopt);
+    appendValues(tail.get(), values);
     if (whole)
         TailPool::give(std::move(tail));
 }
@@ -277,7 +242,7 @@ void PackedColumn::appendProduced(qsizetype count, qint64 *room, const Produce &
         if (FTailStart == NoTail) {
             if ((FSize & (BlockValues - 1)) == 0 && count - done >= BlockValues) {
                 produce(room, done, BlockValues);
-                appendValues(room, int(BlockValues), std::nullopt);
+                appendValues(room, int(BlockValues));
                 done += BlockValues;
                 continue;
             }
@@ -320,17 +285,15 @@ void PackedColumn::appendShifted(const PackedColumn &from, qint64 shift)
     });
 }
 
-void PackedColumn::appendValues(const qint64 *values, int count, std::optional<std::pair<qint64, qint64>> bounds)
+void PackedColumn::appendValues(const qint64 *values, int count)
 {
     while (count > 0) {
         const size_t blockIndex = size_t(FSize >> BlockShift);
         const int offset = int(FSize & (BlockValues - 1));
         const int take = std::min(count, int(BlockValues) - offset);
-        const auto [leastValue, greatestValue] = bounds ? *bounds : boundsOf(values, take);
-        const qint64 *const least = &leastValue;
-        const qint64 *const greatest = &greatestValue;
+        const auto [least, greatest] = boundsOf(values, take);
         if (blockIndex >= FBlocks.size()) {
-            if (*least == 0 && *greatest == 0) {
+            if (least == 0 && greatest == 0) {
                 // An absent block reads 0.
                 FSize += take;
                 values += take;
@@ -340,14 +303,11 @@ void PackedColumn::appendValues(const qint64 *values, int count, std::optional<s
             FBlocks.resize(blockIndex + 1);
         }
         Block &block = FBlocks[blockIndex];
-        const bool holds = block.width == 0
-            ? *least == block.base && *greatest == block.base
-            : *least >= block.base && fits(quint64(*greatest) - quint64(block.base), block.width);
-        if (holds) {
-            block.least = std::min(block.least, *least);
-            block.greatest = std::max(block.greatest, *greatest);
+        if (block.holds(least, greatest)) {
+            block.least = std::min(block.least, least);
+            block.greatest = std::max(block.greatest, greatest);
         } else {
-            widen(block, offset, *least, *greatest);
+            widen(block, offset, least, greatest);
         }
         if (block.width > 0) {
             reserve(block, offset + take);

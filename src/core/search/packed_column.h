@@ -22,7 +22,6 @@
 #include <cstring>
 #include <limits>
 #include <memory>
-#include <optional>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -159,6 +158,14 @@ private:
                 break;
             }
         }
+        // The block holds every value from `least` to `greatest` as it is encoded.
+        bool holds(qint64 least, qint64 greatest) const
+        {
+            if (width == 0)
+                return least == base && greatest == base;
+            const quint64 difference = quint64(greatest) - quint64(base);
+            return least >= base && (width == 8 || difference >> (8 * width) == 0);
+        }
         // Calls `action` with the block's width (not 0) as a compile-time constant, so
         // that a loop over many values is compiled once per width.
         template <typename Action>
@@ -220,14 +227,12 @@ private:
     void encodeTail();
     void dropTail();
     qsizetype tailSize() const { return FTailStart == NoTail ? 0 : FSize - FTailStart; }
-    // Appends `values`; `bounds`, when given, are no narrower than their least and
-    // greatest.
-    void appendValues(const qint64 *values, int count, std::optional<std::pair<qint64, qint64>> bounds);
+    // Appends `values` block by block, with one range check per block.
+    void appendValues(const qint64 *values, int count);
     template <typename Produce>
     void appendProduced(qsizetype count, qint64 *room, const Produce &produce);
     void widen(Block &block, int valuesInBlock, qint64 least, qint64 greatest) const;
     void write(Block &block, int offset, int valuesInBlock, qint64 value);
-    void reencode(Block &block, int valuesInBlock, int offset, qint64 value) const;
     // Makes room for `values` values. The first block grows in steps, so a short
     // column stays small; once a column fills blocks, a block gets all its room at once.
     void reserve(Block &block, int values) const;
