@@ -1,6 +1,7 @@
 #include "core/indexing/indexed_file.h"
 
 #include "core/common/progress.h"
+#include "core/indexing/corpus_file_format.h"
 #include "core/indexing/file_word_numbers.h"
 #include "core/indexing/index_dictionary.h"
 #include "core/indexing/index_store.h"
@@ -33,6 +34,7 @@ private:
 struct TIndexedFile::TPreviousIndex {
     std::unique_ptr<IndexStore> Store;
     QStringList SectionNames;
+    TTextAttributes TextAttributes;
     qint64 TotalIndexedItems = -1;
     TFileStamp Stamp;
     bool Parsed = false;
@@ -119,7 +121,7 @@ void TIndexedFile::beginParse(IndexingTurn *turn, int maxHeldItems)
     FTurn = turn;
     // Taken before reading, so that a change made while the file is read shows later.
     FBuildStamp = stampOf(FFileName);
-    FPrevious = std::make_unique<TPreviousIndex>(TPreviousIndex{std::move(FStore), FSectionNames,
+    FPrevious = std::make_unique<TPreviousIndex>(TPreviousIndex{std::move(FStore), FSectionNames, FTextAttributes,
                                                                 TotalIndexedItems, FIndexedStamp, FParsed,
                                                                 FParcedForCharacterRegex, FileIsUnicode,
                                                                 FUnicodeBOM});
@@ -130,6 +132,7 @@ void TIndexedFile::beginParse(IndexingTurn *turn, int maxHeldItems)
     TotalIndexedItems = -1;
     FStore->allocateWindow();
     FSectionNames = QStringList{QString()};
+    FTextAttributes.clear();
     prevSecNameIndex = 0;
     if (FNumbers)
         FNumbers->clear();
@@ -143,10 +146,16 @@ void TIndexedFile::beginParse(IndexingTurn *turn, int maxHeldItems)
 
 void TIndexedFile::parseBody()
 {
-    if (QFileInfo(FFileName).suffix().toUpper() == QLatin1String("XML"))
+    switch (corpusFileFormat(FFileName)) {
+    case TCorpusFormat::cfXml:
         DoParceXML();
-    else
+        break;
+    case TCorpusFormat::cfPlainText:
+    case TCorpusFormat::cfVertical:  // read as plain text until the token-per-line reader lands
+    case TCorpusFormat::cfConllu:
         DoParceTXT();
+        break;
+    }
 }
 
 // The file's words enter the dictionary in the order first met, and the held items
@@ -192,6 +201,7 @@ void TIndexedFile::dropParse() noexcept
         return;
     FStore = std::move(FPrevious->Store);
     FSectionNames = std::move(FPrevious->SectionNames);
+    FTextAttributes = std::move(FPrevious->TextAttributes);
     TotalIndexedItems = FPrevious->TotalIndexedItems;
     FIndexedStamp = FPrevious->Stamp;
     FParsed = FPrevious->Parsed;
@@ -260,6 +270,15 @@ qint64 TIndexedFile::iGetCurPos() const
 std::span<const TIndexItem> TIndexedFile::iItemsHeld() const
 {
     return FStore->heldFromCursor();
+}
+
+QString TIndexedFile::TextAttribute(const QString &name) const
+{
+    for (const auto &[attribute, value] : FTextAttributes) {
+        if (attribute == name)
+            return value;
+    }
+    return QString();
 }
 
 QString TIndexedFile::GetSectionName(int index) const

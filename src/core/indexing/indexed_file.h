@@ -30,6 +30,8 @@
 #include "core/indexing/index_item.h"
 #include "core/indexing/index_store.h"
 
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -66,8 +68,8 @@ public:
     // in matches found through it) then point into other text. False without an index.
     bool ChangedSinceIndexing() const;
 
-    // (Re-)indexes the file with the current settings: ".xml" in any letter case as
-    // XML, everything else as plain text. Reports "Building index for file <name>"
+    // (Re-)indexes the file with the current settings, read as corpusFileFormat() says
+    // (corpus_file_format.h). Reports "Building index for file <name>"
     // and progress to ProgressForm when set. Throws as described above.
     void ParceIt();
 
@@ -95,6 +97,16 @@ public:
     std::span<const TIndexItem> iItemsHeld() const;
     // Number of items minus one (-1 for an empty or missing index).
     qint64 IndexedItemsCount() const { return TotalIndexedItems; }
+
+    // The attributes the file's markup gives its text, in the order written: those of
+    // the XML root element; of the first `<text ...>` line of a vertical file; `id` of
+    // the first `# newdoc id = X` comment of a CoNLL-U file. Empty for plain text and
+    // without an index. Set by the parser; kept and restored with the index.
+    using TTextAttributes = QList<QPair<QString, QString>>;
+    const TTextAttributes &TextAttributes() const { return FTextAttributes; }
+    // The value of attribute `name` (compared exactly), or a null QString.
+    QString TextAttribute(const QString &name) const;
+    void SetTextAttributes(const TTextAttributes &attributes) { FTextAttributes = attributes; }
 
     // Name of section `index` (0 is the first section); std::out_of_range outside
     // the list.
@@ -191,6 +203,7 @@ private:
     bool FParsed = false;
     bool FParcedForCharacterRegex = false;
     QStringList FSectionNames;
+    TTextAttributes FTextAttributes;
     qint64 TotalIndexedItems = -1;
     ProgressSink *Fpf = nullptr;
     std::unique_ptr<IndexStore> FStore;
