@@ -58,19 +58,6 @@ bool prepareIndex(TIndexedFile &file, bool characterIndex, const QString &patter
     return true;
 }
 
-std::unique_ptr<TSearchEngine> createEngine(const TSearchOptions &options, ProgressSink &progress)
-{
-    auto engine = std::make_unique<TSearchEngine>();
-    engine->Pattern = EnginePattern(options);
-    engine->DistrOverSentence = options.sentences;
-    engine->DistrOverParagraph = options.paragraphs;
-    engine->DistrOverSection = options.sections;
-    engine->DistrOverText = options.texts;
-    engine->ProgressForm = &progress;
-    engine->Threads = 0;  // every core
-    return engine;
-}
-
 // ReparceAllFiles clears StopProcessing as it starts, so a Cancel pressed during the
 // per-file re-indexing must be honoured here, before it is lost.
 void reparseIfSettingsChanged(TSession &session, ProgressSink &progress)
@@ -108,7 +95,7 @@ void searchActiveFile(TSession &session, const TSearchOptions &options, TIndexed
     // corpus file to search.
     if (!activeFile || !session.CorpusContains(activeFile))
         return;
-    std::unique_ptr<TSearchEngine> engine = createEngine(options, progress);
+    std::unique_ptr<TSearchEngine> engine = CreateSearchEngine(options, progress);
     engine->Files = {activeFile};
     const bool characterIndex = needsCharacterIndex(session, options);
     requireCompilingExpression(characterIndex, engine->Pattern);
@@ -123,31 +110,10 @@ void searchActiveFile(TSession &session, const TSearchOptions &options, TIndexed
 void searchWholeCorpus(TSession &session, const TSearchOptions &options, TDocumentFactory &factory,
                        ProgressSink &progress)
 {
-    progress.setAllVisible(true);
-    progress.setAllRange(0, session.corpusCount());
-    progress.setAllValue(0);
-    std::unique_ptr<TSearchEngine> engine = createEngine(options, progress);
-    const bool characterIndex = needsCharacterIndex(session, options);
-    requireCompilingExpression(characterIndex, engine->Pattern);
+    PrepareCorpusIndexes(session, options, progress);
+    std::unique_ptr<TSearchEngine> engine = CreateSearchEngine(options, progress);
     for (int i = 0; i < session.corpusCount(); ++i)
         engine->Files.push_back(&session.corpusFile(i));
-    std::vector<TIndexedFile *> stale;
-    for (int i = 0; i < session.corpusCount(); ++i)
-        if (needsIndexing(session.corpusFile(i), characterIndex, engine->Pattern))
-            stale.push_back(&session.corpusFile(i));
-    TCorpusIndexingOptions indexing;
-    indexing.Progress = &progress;
-    indexing.ShowAll = true;
-    const TCorpusIndexing indexed = IndexCorpusFiles(stale, indexing);
-    for (const std::exception_ptr &error : indexed.Errors)
-        if (error)
-            std::rethrow_exception(error);
-    if (!StopProcessing)
-        progress.setAllValue(session.corpusCount());
-    // Only a corpus re-indexed in full, and not cancelled, carries the current settings.
-    if (!StopProcessing && int(stale.size()) == session.corpusCount())
-        session.NeedToReparceCorpus = false;
-    reparseIfSettingsChanged(session, progress);
     runEngine(*engine, progress);
     if (!StopProcessing)
         openResults(*engine, factory);
@@ -168,4 +134,44 @@ void DoSearch(TSession &session, const TSearchOptions &options, TIndexedFile *ac
     } else {
         searchWholeCorpus(session, options, factory, progress);
     }
+}
+
+void PrepareCorpusIndexes(TSession &session, const TSearchOptions &options, ProgressSink &progress)
+{
+    progress.setAllVisible(true);
+    progress.setAllRange(0, session.corpusCount());
+    progress.setAllValue(0);
+    const bool characterIndex = needsCharacterIndex(session, options);
+    const QString pattern = EnginePattern(options);
+    requireCompilingExpression(characterIndex, pattern);
+    std::vector<TIndexedFile *> stale;
+    for (int i = 0; i < session.corpusCount(); ++i)
+        if (needsIndexing(session.corpusFile(i), characterIndex, pattern))
+            stale.push_back(&session.corpusFile(i));
+    TCorpusIndexingOptions indexing;
+    indexing.Progress = &progress;
+    indexing.ShowAll = true;
+    const TCorpusIndexing indexed = IndexCorpusFiles(stale, indexing);
+    for (const std::exception_ptr &error : indexed.Errors)
+        if (error)
+            std::rethrow_exception(error);
+    if (!StopProcessing)
+        progress.setAllValue(session.corpusCount());
+    // Only a corpus re-indexed in full, and not cancelled, carries the current settings.
+    if (!StopProcessing && int(stale.size()) == session.corpusCount())
+        session.NeedToReparceCorpus = false;
+    reparseIfSettingsChanged(session, progress);
+}
+
+std::unique_ptr<TSearchEngine> CreateSearchEngine(const TSearchOptions &options, ProgressSink &progress)
+{
+    auto engine = std::make_unique<TSearchEngine>();
+    engine->Pattern = EnginePattern(options);
+    engine->DistrOverSentence = options.sentences;
+    engine->DistrOverParagraph = options.paragraphs;
+    engine->DistrOverSection = options.sections;
+    engine->DistrOverText = options.texts;
+    engine->ProgressForm = &progress;
+    engine->Threads = 0;  // every core
+    return engine;
 }

@@ -17,8 +17,11 @@
 // Cancel (StopProcessing) stops the re-indexing and the search; nothing is opened then.
 // Errors (file, regular expression) propagate; documents opened before stay open.
 
+#include <memory>
+
 class ProgressSink;
 class TDocumentFactory;
+class TSearchEngine;
 class TIndexedFile;
 class TSession;
 class UserDialogue;
@@ -33,3 +36,13 @@ extern const char *const NoFilesInCorpusMessage;
 // unless a batch is running (session.BatchRunning).
 void DoSearch(TSession &session, const TSearchOptions &options, TIndexedFile *activeFile,
               TDocumentFactory &factory, ProgressSink &progress, UserDialogue &dialogue);
+
+// The indexes of the whole corpus brought to the kind a search with `options` needs,
+// as DoSearch does before it searches the whole corpus (clears NeedToReparceCorpus when
+// the corpus was re-indexed in full). Stops early on Cancel. Throws what indexing throws,
+// and RegexError for a character-mode expression that does not compile.
+void PrepareCorpusIndexes(TSession &session, const TSearchOptions &options, ProgressSink &progress);
+
+// An engine for the pattern and distributions of `options`, reporting to `progress`,
+// walking files on every core. Files are the caller's to fill.
+std::unique_ptr<TSearchEngine> CreateSearchEngine(const TSearchOptions &options, ProgressSink &progress);
