@@ -18,15 +18,17 @@ struct CliOptions {
     QCommandLineOption statistics{QStringLiteral("statistics")};
     QCommandLineOption format{QStringLiteral("format"), QString(), QStringLiteral("FORMAT")};
     QCommandLineOption pattern{QStringLiteral("pattern"), QString(), QStringLiteral("P")};
+    QCommandLineOption groupBy{QStringLiteral("group-by"), QString(), QStringLiteral("GROUPING")};
 
     QList<QCommandLineOption> all() const
     {
         return {help, settings, syntax, distributions, separate, workspace, concordance, stats, statistics, format,
-                pattern};
+                pattern, groupBy};
     }
     QList<QCommandLineOption> searchOnly() const
     {
-        return {settings, syntax, distributions, separate, workspace, concordance, stats, statistics, format, pattern};
+        return {settings, syntax, distributions, separate, workspace, concordance, stats, statistics, format, pattern,
+                groupBy};
     }
 };
 
@@ -108,6 +110,28 @@ void parseSeparate(const QStringList &names, CliSearchArguments &search)
     }
 }
 
+TComparisonGrouping parseGrouping(const QString &text)
+{
+    try {
+        return ParseComparisonGrouping(text);
+    } catch (const Error &error) {
+        throw usageError(error.message());
+    }
+}
+
+// Several patterns, or --group-by: what goes with a comparison.
+void checkComparison(const QCommandLineParser &parser, const CliOptions &options, const CliSearchArguments &search)
+{
+    if (!search.comparison())
+        return;
+    if (search.patterns.size() > 1 && search.grouping.groupsFiles())
+        throw usageError(QStringLiteral("several --pattern do not go with --group-by"));
+    for (const QCommandLineOption *option : {&options.separate, &options.concordance, &options.workspace}) {
+        if (parser.isSet(*option))
+            throw usageError(QStringLiteral("--%1 does not go with a comparison").arg(option->names().constLast()));
+    }
+}
+
 CliSearchArguments searchArguments(const QCommandLineParser &parser, const CliOptions &options,
                                    const QStringList &files)
 {
@@ -127,7 +151,11 @@ CliSearchArguments searchArguments(const QCommandLineParser &parser, const CliOp
         throw usageError(QStringLiteral("--concordance does not go with --format json"));
     if (!parser.isSet(options.pattern))
         throw usageError(QStringLiteral("search needs --pattern"));
-    search.pattern = singleValue(parser, options.pattern);
+    search.patterns = parser.values(options.pattern);
+    search.pattern = search.patterns.constFirst();
+    if (parser.isSet(options.groupBy))
+        search.grouping = parseGrouping(singleValue(parser, options.groupBy));
+    checkComparison(parser, options, search);
     if (files.isEmpty())
         throw usageError(QStringLiteral("search needs at least one corpus file"));
     search.files = files;

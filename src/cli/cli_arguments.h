@@ -3,6 +3,8 @@
 // words themselves (known command and options, one value each, known syntax and
 // distribution names); whether files exist is found out when they are used.
 
+#include "core/comparison/comparison_groups.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -21,8 +23,13 @@ struct CliSearchArguments {
     bool stats = false;
     bool statistics = false;        // the positional statistics after each table
     bool json = false;              // one JSON document instead of the tables
-    QString pattern;
+    QString pattern;                // the first --pattern
+    QStringList patterns;           // every --pattern, in order
+    TComparisonGrouping grouping;   // --group-by; Patterns without it
     QStringList files;
+
+    // Several patterns, or one over groups of files, side by side.
+    bool comparison() const { return patterns.size() > 1 || grouping.groupsFiles(); }
 };
 
 struct CliArguments {

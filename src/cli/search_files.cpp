@@ -8,6 +8,8 @@
 #include "statistics_output.h"
 #include "terminal_progress.h"
 
+#include "core/comparison/comparison_output.h"
+#include "core/comparison/comparison_search.h"
 #include "core/jobs/distribution_tables.h"
 #include "core/shell/search_command.h"
 #include "core/shell/search_options.h"
@@ -72,6 +74,26 @@ TDistributionLinesHook afterEachTable(const CliSearchArguments &arguments)
     };
 }
 
+// Files of no group are named on standard error, so that nothing leaves the comparison unseen.
+void reportLeftOut(const QStringList &leftOut)
+{
+    for (const QString &file : leftOut)
+        std::fputs(QStringLiteral("tarnvale-cli: in no group, left out: %1\n").arg(file).toUtf8().constData(),
+                   stderr);
+}
+
+void printComparison(const CliSearchArguments &arguments, TSession &session, const TSearchOptions &options,
+                     TerminalProgress &progress)
+{
+    const TComparison comparison = RunComparison(session, options, arguments.patterns, arguments.grouping, progress);
+    progress.finish();
+    reportLeftOut(comparison.leftOut);
+    if (arguments.json)
+        printBytes(ComparisonJsonDocument(comparison));
+    else
+        printLines(ComparisonLines(comparison, arguments.statistics));
+}
+
 void printStats(double indexingSeconds, double searchingSeconds)
 {
     std::fprintf(stderr, "indexing: %.3f s\nsearching: %.3f s\npeak memory: %.1f MiB\n", indexingSeconds,
@@ -100,6 +122,12 @@ void searchFilesCommand(const CliSearchArguments &arguments, TerminalProgress &p
     indexFiles(session, arguments.files, progress);
     const double indexingSeconds = double(clock.nsecsElapsed()) / 1e9;
     clock.restart();
+    if (arguments.comparison()) {
+        printComparison(arguments, session, options, progress);
+        if (arguments.stats)
+            printStats(indexingSeconds, double(clock.nsecsElapsed()) / 1e9);
+        return;
+    }
     DoSearch(session, options, nullptr, cli.factory(), progress, dialogue);
     const double searchingSeconds = double(clock.nsecsElapsed()) / 1e9;
     progress.finish();

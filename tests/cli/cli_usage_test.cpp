@@ -11,7 +11,7 @@ TEST(CliUsage, HelpPrintsUsageAndSucceeds)
     EXPECT_TRUE(help.startsWith("Usage: tarnvale-cli"));
     for (const char *option : {"run JOB.tvj", "--pattern P", "--syntax SYNTAX", "--settings FILE",
                                "--distributions LIST", "--separate LIST", "--workspace OUT.twf", "--concordance",
-                               "--stats", "--statistics", "--format FORMAT", "--help"})
+                               "--stats", "--statistics", "--format FORMAT", "--group-by GROUPING", "--help"})
         EXPECT_TRUE(help.contains(option)) << option;
 }
 
@@ -38,8 +38,8 @@ TEST(CliUsage, BadWordsGiveOneLineAndStatusOne)
          "tarnvale-cli: unknown format \"xml\": use text or json (see tarnvale-cli --help)\n"},
         {{"search", "--format", "json", "--concordance", "--pattern", "x", "a.txt"},
          "tarnvale-cli: --concordance does not go with --format json (see tarnvale-cli --help)\n"},
-        {{"search", "--pattern", "x", "--pattern", "y", "a.txt"},
-         "tarnvale-cli: --pattern given more than once (see tarnvale-cli --help)\n"},
+        {{"search", "--pattern", "x", "--pattern", "y", "--group-by", "folder", "a.txt"},
+         "tarnvale-cli: several --pattern do not go with --group-by (see tarnvale-cli --help)\n"},
         {{"search", "--frobnicate", "--pattern", "x", "a.txt"},
          "tarnvale-cli: Unknown option 'frobnicate' (see tarnvale-cli --help)\n"},
     };

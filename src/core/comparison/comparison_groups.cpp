@@ -86,8 +86,6 @@ TComparisonGrouping ParseComparisonGrouping(const QString &text)
 {
     if (text == QStringLiteral("folder"))
         return {TComparisonGrouping::Kind::Folder, QString()};
-    if (text == QStringLiteral("patterns"))
-        return {TComparisonGrouping::Kind::Patterns, QString()};
     if (text.startsWith(NamePrefix) && text.size() > NamePrefix.size()) {
         const QString expression = text.mid(NamePrefix.size());
         CheckFileNameExpression(expression);

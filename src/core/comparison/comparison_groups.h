@@ -25,7 +25,7 @@ struct TComparisonGrouping {
 // "folder", "name:REGEX" or "attribute:NAME" (the forms of the command line). Throws
 // Error naming what is wrong; RegexError for an expression that does not compile.
 TComparisonGrouping ParseComparisonGrouping(const QString &text);
-// The form ParseComparisonGrouping reads ("patterns" for Patterns).
+// The form ParseComparisonGrouping reads; "patterns" for Patterns.
 QString ComparisonGroupingText(const TComparisonGrouping &grouping);
 // Throws RegexError, or Error when the expression has no capture group.
 void CheckFileNameExpression(const QString &expression);

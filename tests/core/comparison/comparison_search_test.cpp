@@ -53,7 +53,9 @@ protected:
     TComparison compare(const QStringList &patterns, const QString &grouping)
     {
         ConfirmSearchOptions(options(patterns.value(0)), appSettings());
-        return RunComparison(*Session, options(), patterns, ParseComparisonGrouping(grouping), Progress);
+        const TComparisonGrouping byPatterns;
+        return RunComparison(*Session, options(), patterns,
+                             grouping.isEmpty() ? byPatterns : ParseComparisonGrouping(grouping), Progress);
     }
 
     // The sentence and paragraph distributions of one search over `files` alone, in a
@@ -158,7 +160,7 @@ TEST_F(ComparisonSearch, PatternsOverOneIndexEqualSeparateSearches)
 {
     load(Files);
     const QStringList patterns{"cat", "dog", "a"};
-    const TComparison comparison = compare(patterns, QStringLiteral("patterns"));
+    const TComparison comparison = compare(patterns, QString());
     ASSERT_EQ(comparison.kinds.size(), 2u);
     EXPECT_EQ(comparison.kinds[1].names, patterns);
     for (qsizetype group = 0; group < patterns.size(); ++group) {
