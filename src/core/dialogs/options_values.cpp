@@ -32,7 +32,7 @@ QString positionsMessage(const char *unitName)
 {
     return QStringLiteral(
                "Incorrect value of \"Positions for %1\", it should be set of positive numbers or numbers with # at "
-               "end, divided with spaces. Word \"Other\" also can be incliuded into set. Example: \"1 2 3 1# 2# Other\".")
+               "end, divided with spaces. Word \"Other\" also can be included into set. Example: \"1 2 3 1# 2# Other\".")
         .arg(QLatin1String(unitName));
 }
 

@@ -26,7 +26,7 @@ const QString FinishCaption = QStringLiteral("Finish");
 
 const QString AreYouSureQuestion = QStringLiteral("Are you sure?");
 const QString UseCurrentCorpusQuestion =
-    QStringLiteral("List of files from current corpus will overwite list above. Continue?");
+    QStringLiteral("List of files from current corpus will overwrite list above. Continue?");
 const QString RunJobQuestion =
     QStringLiteral("This will unload current corpus and all opened results/text windows. Are you sure?");
 const QString JobCompletedMessage = QStringLiteral("Job completed");

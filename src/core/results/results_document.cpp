@@ -41,7 +41,7 @@ void TResultsDocument::fillInformationLines(const QString &decimalSeparator)
     const TBinSet &set = FSavedBinSet;
     FMeanMedianLine = QStringLiteral("Mean: ") + FormatGeneral3(CalcMean(set), decimalSeparator)
                       + QStringLiteral(" Median: ") + FormatGeneral3(CalcMedian(), decimalSeparator);
-    FTotalsLine1 = QStringLiteral("Total Corpus/Results.: Matches: %1; Words: %2;")
+    FTotalsLine1 = QStringLiteral("Total Corpus/Results: Matches: %1; Words: %2;")
                        .arg(set.TotalMatches)
                        .arg(set.TotalWords);
     FTotalsLine2 = QStringLiteral("Sentences: %1; Paragraphs: %2; Sections: %3; Texts: %4")

@@ -62,7 +62,7 @@ public:
     double CalcMedian() const;
     // "Mean: 4 Median: 4"
     const QString &MeanMedianLine() const { return FMeanMedianLine; }
-    // "Total Corpus/Results.: Matches: 9; Words: 120;"
+    // "Total Corpus/Results: Matches: 9; Words: 120;"
     const QString &TotalsLine1() const { return FTotalsLine1; }
     // "Sentences: 10; Paragraphs: 3; Sections: 1; Texts: 2"
     const QString &TotalsLine2() const { return FTotalsLine2; }

@@ -98,7 +98,7 @@ QGroupBox *TfrmOptions::createWildcardsGroup()
         {&edtAt, {"edtAt", "Variable intervening words:"}},
         {&edtAtMin, {"edtAtMin", "Minimum number of words:"}},
         {&edtAtMax, {"edtAtMax", "Maximum number of words:"}},
-        {&edtWrdDelims, {"edtWrdDelims", "Words delimiters"}},
+        {&edtWrdDelims, {"edtWrdDelims", "Word delimiters"}},
     };
     for (const auto &[field, names] : fields) {
         *field = newEdit(group, QLatin1String(names.first));

@@ -40,7 +40,7 @@ void TfrmXMLSettings::createControls()
     right->addWidget(createTemplateGroup(QStringLiteral(" Sentence tag "), QStringLiteral("frmSentence"), frmSentence));
     right->addWidget(createTemplateGroup(QStringLiteral(" Section tag "), QStringLiteral("frmSection"), frmSection));
     right->addWidget(new QLabel(
-        QStringLiteral("* options above is wildcards-compatible, so you can use \"*\", \"?\", \"%\""), this));
+        QStringLiteral("* options above are wildcards-compatible, so you can use \"*\", \"?\", \"%\""), this));
     right->addStretch();
     auto *columns = new QHBoxLayout;
     columns->addLayout(left, 2);
@@ -63,10 +63,10 @@ void TfrmXMLSettings::createControls()
 QGroupBox *TfrmXMLSettings::createWrappingGroup()
 {
     auto *group = new QGroupBox(this);
-    rbTaggedWord = newRadio(QStringLiteral("Each word is wrapped to it's own XML Tag"), QStringLiteral("rbTaggedWord"), group);
-    rbTaggedSentence = newRadio(QStringLiteral("Each sentence is wrapped to it's own XML Tag"),
+    rbTaggedWord = newRadio(QStringLiteral("Each word is wrapped to its own XML Tag"), QStringLiteral("rbTaggedWord"), group);
+    rbTaggedSentence = newRadio(QStringLiteral("Each sentence is wrapped to its own XML Tag"),
                                 QStringLiteral("rbTaggedSentence"), group);
-    rbTaggedParagraph = newRadio(QStringLiteral("Each paragraph is wrapped to it's own XML Tag"),
+    rbTaggedParagraph = newRadio(QStringLiteral("Each paragraph is wrapped to its own XML Tag"),
                                  QStringLiteral("rbTaggedParagraph"), group);
     auto *layout = new QVBoxLayout(group);
     layout->addWidget(rbTaggedWord);
@@ -128,7 +128,7 @@ QGroupBox *TfrmXMLSettings::createSectionNamesGroup()
     auto *group = new QGroupBox(QStringLiteral(" Section names detection"), this);
     rbSNameNo = newRadio(QStringLiteral("No name detection, sections will be numbered "), QStringLiteral("rbSNameNo"), group);
     rbSNameNode = newRadio(QStringLiteral("XML node name"), QStringLiteral("rbSNameNode"), group);
-    rbSNameDetAttr = newRadio(QStringLiteral("Value of attibute, by which section is detected"),
+    rbSNameDetAttr = newRadio(QStringLiteral("Value of attribute, by which section is detected"),
                               QStringLiteral("rbSNameDetAttr"), group);
     rbSNameCusAttr = newRadio(QStringLiteral("Value of attribute"), QStringLiteral("rbSNameCusAttr"), group);
     edtSNameAttrName = newEdit(group, QStringLiteral("edtSNameAttrName"));

@@ -11,9 +11,9 @@ TfrmXMLTemplate::TfrmXMLTemplate(const QString &name, QWidget *owner) : QWidget(
 {
     setObjectName(name);
     const std::tuple<QLineEdit **, const char *, const char *, const char *> rows[] = {
-        {&edtTagName, "edtTagName", "Tag name:", "(set to blank to ignare tag name)"},
-        {&edtAttrName, "edtAttrName", "Attribute name:", "(set to blank to ignare attr. name)"},
-        {&edtAttrValue, "edtAttrValue", "Attribute value:", "(set to blank to ignare attr. value)"},
+        {&edtTagName, "edtTagName", "Tag name:", "(set to blank to ignore tag name)"},
+        {&edtAttrName, "edtAttrName", "Attribute name:", "(set to blank to ignore attr. name)"},
+        {&edtAttrValue, "edtAttrValue", "Attribute value:", "(set to blank to ignore attr. value)"},
     };
     auto *grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);

@@ -150,7 +150,7 @@ QWidget *TfrmCreateJob::createPatternsPage()
 
 QWidget *TfrmCreateJob::createSaveToPage()
 {
-    rbWorkspace = newRadio(QStringLiteral("As workpace file"), QStringLiteral("rbWorkspace"), this);
+    rbWorkspace = newRadio(QStringLiteral("As workspace file"), QStringLiteral("rbWorkspace"), this);
     rbTextFile = newRadio(QStringLiteral("As text file"), QStringLiteral("rbTextFile"), this);
     rbWorkspace->setChecked(true);
     edFileName = newEdit(this, QStringLiteral("edFileName"));

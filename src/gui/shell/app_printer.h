@@ -1,5 +1,5 @@
 #pragma once
-// The printer the program prints with, chosen in "Printer Setup.." and used by the
+// The printer the program prints with, chosen in "Printer Setup..." and used by the
 // distribution and concordance windows. Created on first use.
 
 class QPrinter;

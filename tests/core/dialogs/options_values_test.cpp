@@ -17,7 +17,7 @@ TAppSettings defaults()
 
 const char *const PositionsTail =
     "\", it should be set of positive numbers or numbers with # at end, divided with spaces. Word \"Other\" "
-    "also can be incliuded into set. Example: \"1 2 3 1# 2# Other\".";
+    "also can be included into set. Example: \"1 2 3 1# 2# Other\".";
 
 QString positionsMessage(const char *unit)
 {

@@ -48,7 +48,7 @@ TEST(ResultsDocument, CreatedFromABinSet)
         EXPECT_EQ(document->RowLabel(row), labels[row]) << row;
     EXPECT_EQ(document->RowFrequency(0), 12);
     EXPECT_EQ(document->MeanMedianLine(), QStringLiteral("Mean: 5.8 Median: 5"));
-    EXPECT_EQ(document->TotalsLine1(), QStringLiteral("Total Corpus/Results.: Matches: 29; Words: 400;"));
+    EXPECT_EQ(document->TotalsLine1(), QStringLiteral("Total Corpus/Results: Matches: 29; Words: 400;"));
     EXPECT_EQ(document->TotalsLine2(),
               QStringLiteral("Sentences: 31; Paragraphs: 7; Sections: 2; Texts: 1"));
     EXPECT_EQ(document->ConcordanceCaption(3), document->Title + QStringLiteral(", position: 1#"));
@@ -73,7 +73,7 @@ TEST(ResultsDocument, InformationLinesKeepTheirTextWhenThereAreNoBins)
     document->GetInfoFromBinSet(TBinSet(), kDot);
     EXPECT_EQ(document->RowCount(), 0);
     EXPECT_EQ(document->MeanMedianLine(), QStringLiteral("Mean: 1.5 Median: 1.5"));
-    EXPECT_EQ(document->TotalsLine1(), QStringLiteral("Total Corpus/Results.: Matches: 0; Words: 0;"));
+    EXPECT_EQ(document->TotalsLine1(), QStringLiteral("Total Corpus/Results: Matches: 0; Words: 0;"));
 }
 
 TEST(ResultsDocument, CopyTextHasNoBreakAfterTheLastRow)

@@ -55,7 +55,7 @@ TEST_F(ResultsWindowTest, SearchOpensAWindowShowingTheDistribution)
     EXPECT_EQ(window->windowTitle(), title);
     EXPECT_EQ(window->pnlHystogram->lblTitle->text(), title);
     EXPECT_EQ(window->pnlHystogram->lblMM->text(), QStringLiteral("Mean: 0.8 Median: 1"));
-    EXPECT_EQ(window->pnlHystogram->lblTotal1->text(), QStringLiteral("Total Corpus/Results.: Matches: 4; Words: 13;"));
+    EXPECT_EQ(window->pnlHystogram->lblTotal1->text(), QStringLiteral("Total Corpus/Results: Matches: 4; Words: 13;"));
     EXPECT_EQ(window->pnlHystogram->lblTotal2->text(),
               QStringLiteral("Sentences: 4; Paragraphs: 1; Sections: 1; Texts: 1"));
 
