@@ -24,6 +24,7 @@
 #include <QMenuBar>
 #include <QPrintDialog>
 #include <QScreen>
+#include <QShortcut>
 #include <QStatusBar>
 
 namespace {
@@ -38,6 +39,7 @@ TfrmMain::TfrmMain(const QString &settingsFile)
     setCentralWidget(new QWidget(this));
     createStatusBar();
     connectSignals();
+    connectMenuKey();
     resize(716, 527);
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
@@ -108,6 +110,15 @@ void TfrmMain::connectSignals()
     });
     connect(m.mnuSearch, &QMenu::aboutToShow, this, &TfrmMain::applySearchRules);
     connect(m.mnuWindow, &QMenu::aboutToShow, this, &TfrmMain::mnuWindowPopup);
+}
+
+void TfrmMain::connectMenuKey()
+{
+    // F10 opens the first menu, as elsewhere on the desktop; Qt itself gives the menu
+    // bar only the Alt mnemonics of its menus.
+    auto *menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(menuKey, &QShortcut::activated, this,
+            [this] { menuBar()->setActiveAction(FMenu->mnuFile->menuAction()); });
 }
 
 // ---- Status bar and enabling rules ---------------------------------------------

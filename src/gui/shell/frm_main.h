@@ -79,6 +79,7 @@ protected:
 private:
     void createStatusBar();
     void connectSignals();
+    void connectMenuKey();
     void connectCommand(QAction *action, std::function<void()> command);
     // A plugged-in settings dialog, then SaveSettings.
     void runSettingsDialog(const std::function<void()> &dialog);

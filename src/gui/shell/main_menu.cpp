@@ -26,69 +26,69 @@ TMainMenu::TMainMenu(QMenuBar &bar)
 
 void TMainMenu::createFileMenu(QMenuBar &bar)
 {
-    mnuFile = bar.addMenu(QStringLiteral("File"));
-    miTextSettings = item(mnuFile, "Text Settings...");
+    mnuFile = bar.addMenu(QStringLiteral("&File"));
+    miTextSettings = item(mnuFile, "&Text Settings...");
     mnuFile->addSeparator();
-    miLoadCorpus = item(mnuFile, "Load Corpus File(s)...", QKeySequence(Qt::CTRL | Qt::Key_L));
-    miUnloadCorpus = item(mnuFile, "Unload Corpus");
-    miViewCorpusFile = item(mnuFile, "View Corpus File...", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_V));
+    miLoadCorpus = item(mnuFile, "&Load Corpus File(s)...", QKeySequence(Qt::CTRL | Qt::Key_L));
+    miUnloadCorpus = item(mnuFile, "&Unload Corpus");
+    miViewCorpusFile = item(mnuFile, "&View Corpus File...", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_V));
     mnuFile->addSeparator();
-    miOpenWorkspace = item(mnuFile, "Open Workspace...");
-    miSaveWorkspace = item(mnuFile, "Save Workspace...");
-    miSaveWorkspaceAs = item(mnuFile, "Save Workspace As...");
-    miSaveWorkspaceOnExit = item(mnuFile, "Save Workspace on Exit");
+    miOpenWorkspace = item(mnuFile, "&Open Workspace...", QKeySequence(Qt::CTRL | Qt::Key_O));
+    miSaveWorkspace = item(mnuFile, "&Save Workspace...", QKeySequence(Qt::CTRL | Qt::Key_S));
+    miSaveWorkspaceAs = item(mnuFile, "Save Workspace &As...", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    miSaveWorkspaceOnExit = item(mnuFile, "Save Workspace o&n Exit");
     miSaveWorkspaceOnExit->setCheckable(true);
     mnuFile->addSeparator();
-    mnuTagSettings = mnuFile->addMenu(QStringLiteral("Tag Settings"));
-    miNormalTags = item(mnuTagSettings, "Normal Tags...");
-    miPartOfSpeechTags = item(mnuTagSettings, "Part of Speech Tags...");
+    mnuTagSettings = mnuFile->addMenu(QStringLiteral("Ta&g Settings"));
+    miNormalTags = item(mnuTagSettings, "&Normal Tags...");
+    miPartOfSpeechTags = item(mnuTagSettings, "&Part of Speech Tags...");
     mnuFile->addSeparator();
-    miPrinterSetup = item(mnuFile, "Printer Setup..");
+    miPrinterSetup = item(mnuFile, "&Printer Setup...");
     mnuFile->addSeparator();
-    miExit = item(mnuFile, "Exit", QKeySequence(Qt::CTRL | Qt::Key_Q));
+    miExit = item(mnuFile, "E&xit", QKeySequence(Qt::CTRL | Qt::Key_Q));
     miExit->setMenuRole(QAction::QuitRole);
 }
 
 void TMainMenu::createOptionsMenu(QMenuBar &bar)
 {
-    mnuOptions = bar.addMenu(QStringLiteral("Options"));
-    miGeneralOptions = item(mnuOptions, "General Options...");
-    miOptionsTextSettings = item(mnuOptions, "Text Settings...");
-    miXMLSettings = item(mnuOptions, "XML Settings...");
+    mnuOptions = bar.addMenu(QStringLiteral("&Options"));
+    miGeneralOptions = item(mnuOptions, "&General Options...");
+    miOptionsTextSettings = item(mnuOptions, "&Text Settings...");
+    miXMLSettings = item(mnuOptions, "&XML Settings...");
     miXMLSettings->setVisible(false);
 }
 
 void TMainMenu::createSearchMenu(QMenuBar &bar)
 {
-    mnuSearch = bar.addMenu(QStringLiteral("Search"));
-    miWordPhrase = item(mnuSearch, "Word/Phrase...");
-    miRegularExpression = item(mnuSearch, "Regular Expression...");
-    miWordTag = item(mnuSearch, "Word/Tag...");
+    mnuSearch = bar.addMenu(QStringLiteral("&Search"));
+    miWordPhrase = item(mnuSearch, "&Word/Phrase...", QKeySequence(Qt::CTRL | Qt::Key_F));
+    miRegularExpression = item(mnuSearch, "&Regular Expression...");
+    miWordTag = item(mnuSearch, "Word/&Tag...");
 }
 
 void TMainMenu::createBatchJobsMenu(QMenuBar &bar)
 {
-    mnuBatchJobs = bar.addMenu(QStringLiteral("Batch jobs"));
-    miViewJobs = item(mnuBatchJobs, "View jobs...");
-    miCreateJob = item(mnuBatchJobs, "Create job...");
+    mnuBatchJobs = bar.addMenu(QStringLiteral("&Batch jobs"));
+    miViewJobs = item(mnuBatchJobs, "&View jobs...");
+    miCreateJob = item(mnuBatchJobs, "&Create job...");
 }
 
 void TMainMenu::createWindowMenu(QMenuBar &bar)
 {
-    mnuWindow = bar.addMenu(QStringLiteral("Window"));
-    miTile = item(mnuWindow, "Tile");
-    miCascade = item(mnuWindow, "Cascade");
+    mnuWindow = bar.addMenu(QStringLiteral("&Window"));
+    miTile = item(mnuWindow, "&Tile");
+    miCascade = item(mnuWindow, "&Cascade");
     mnuWindow->addSeparator();
-    mnuCloseAll = mnuWindow->addMenu(QStringLiteral("Close all"));
-    miCloseAll = item(mnuCloseAll, "All");
-    miCloseTexts = item(mnuCloseAll, "Texts");
-    miCloseResults = item(mnuCloseAll, "Results");
-    miCloseConcordances = item(mnuCloseAll, "Concordances");
+    mnuCloseAll = mnuWindow->addMenu(QStringLiteral("Close &all"));
+    miCloseAll = item(mnuCloseAll, "&All");
+    miCloseTexts = item(mnuCloseAll, "&Texts");
+    miCloseResults = item(mnuCloseAll, "&Results");
+    miCloseConcordances = item(mnuCloseAll, "&Concordances");
 }
 
 void TMainMenu::createInfoMenu(QMenuBar &bar)
 {
-    mnuInfo = bar.addMenu(QStringLiteral("Info"));
-    miAbout = item(mnuInfo, "About");
+    mnuInfo = bar.addMenu(QStringLiteral("&Info"));
+    miAbout = item(mnuInfo, "&About");
     miAbout->setMenuRole(QAction::AboutRole);
 }

@@ -2,6 +2,10 @@
 // TMainMenu: the main window's menu bar - its menus, items, captions, shortcuts and
 // separators. It only builds them; the main window connects the items to its commands
 // and applies the enabling rules.
+//
+// Every menu and item carries a mnemonic of its own within its menu, so the whole menu
+// can be used from the keyboard; the workspace and word/phrase search also have the
+// desktop's usual keys.
 
 #include <QList>
 
@@ -18,9 +22,9 @@ struct TMainMenu {
     QAction *miLoadCorpus = nullptr;          // Ctrl+L
     QAction *miUnloadCorpus = nullptr;
     QAction *miViewCorpusFile = nullptr;      // Ctrl+Alt+V
-    QAction *miOpenWorkspace = nullptr;
-    QAction *miSaveWorkspace = nullptr;
-    QAction *miSaveWorkspaceAs = nullptr;
+    QAction *miOpenWorkspace = nullptr;       // Ctrl+O
+    QAction *miSaveWorkspace = nullptr;       // Ctrl+S
+    QAction *miSaveWorkspaceAs = nullptr;     // Ctrl+Shift+S
     QAction *miSaveWorkspaceOnExit = nullptr; // check item
     QMenu *mnuTagSettings = nullptr;
     QAction *miNormalTags = nullptr;
@@ -34,7 +38,7 @@ struct TMainMenu {
     QAction *miXMLSettings = nullptr;         // never visible
 
     QMenu *mnuSearch = nullptr;
-    QAction *miWordPhrase = nullptr;
+    QAction *miWordPhrase = nullptr;          // Ctrl+F
     QAction *miRegularExpression = nullptr;
     QAction *miWordTag = nullptr;
 

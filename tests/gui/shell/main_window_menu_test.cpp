@@ -25,22 +25,22 @@ TEST_F(ShellGuiTest, MainWindowStartsWithCaptionSizeAndMenus)
     QStringList menus;
     for (const QAction *action : main->menuBar()->actions())
         menus.append(action->text());
-    EXPECT_EQ(menus, QStringList({"File", "Options", "Search", "Batch jobs", "Window", "Info"}));
+    EXPECT_EQ(menus, QStringList({"&File", "&Options", "&Search", "&Batch jobs", "&Window", "&Info"}));
 
     const TMainMenu &m = main->menu();
     EXPECT_EQ(captions(m.mnuFile),
-              QStringList({"Text Settings...", "-", "Load Corpus File(s)...", "Unload Corpus",
-                           "View Corpus File...", "-", "Open Workspace...", "Save Workspace...",
-                           "Save Workspace As...", "Save Workspace on Exit", "-", "Tag Settings", "-",
-                           "Printer Setup..", "-", "Exit"}));
-    EXPECT_EQ(captions(m.mnuTagSettings), QStringList({"Normal Tags...", "Part of Speech Tags..."}));
-    EXPECT_EQ(captions(m.mnuOptions), QStringList({"General Options...", "Text Settings...", "XML Settings..."}));
+              QStringList({"&Text Settings...", "-", "&Load Corpus File(s)...", "&Unload Corpus",
+                           "&View Corpus File...", "-", "&Open Workspace...", "&Save Workspace...",
+                           "Save Workspace &As...", "Save Workspace o&n Exit", "-", "Ta&g Settings", "-",
+                           "&Printer Setup...", "-", "E&xit"}));
+    EXPECT_EQ(captions(m.mnuTagSettings), QStringList({"&Normal Tags...", "&Part of Speech Tags..."}));
+    EXPECT_EQ(captions(m.mnuOptions), QStringList({"&General Options...", "&Text Settings...", "&XML Settings..."}));
     EXPECT_FALSE(m.miXMLSettings->isVisible());
-    EXPECT_EQ(captions(m.mnuSearch), QStringList({"Word/Phrase...", "Regular Expression...", "Word/Tag..."}));
-    EXPECT_EQ(captions(m.mnuBatchJobs), QStringList({"View jobs...", "Create job..."}));
-    EXPECT_EQ(captions(m.mnuWindow), QStringList({"Tile", "Cascade", "-", "Close all"}));
-    EXPECT_EQ(captions(m.mnuCloseAll), QStringList({"All", "Texts", "Results", "Concordances"}));
-    EXPECT_EQ(captions(m.mnuInfo), QStringList({"About"}));
+    EXPECT_EQ(captions(m.mnuSearch), QStringList({"&Word/Phrase...", "&Regular Expression...", "Word/&Tag..."}));
+    EXPECT_EQ(captions(m.mnuBatchJobs), QStringList({"&View jobs...", "&Create job..."}));
+    EXPECT_EQ(captions(m.mnuWindow), QStringList({"&Tile", "&Cascade", "-", "Close &all"}));
+    EXPECT_EQ(captions(m.mnuCloseAll), QStringList({"&All", "&Texts", "&Results", "&Concordances"}));
+    EXPECT_EQ(captions(m.mnuInfo), QStringList({"&About"}));
 
     EXPECT_EQ(m.miLoadCorpus->shortcut(), QKeySequence(QStringLiteral("Ctrl+L")));
     EXPECT_EQ(m.miViewCorpusFile->shortcut(), QKeySequence(QStringLiteral("Ctrl+Alt+V")));
