@@ -1,14 +1,13 @@
 #include "cli_dialogue.h"
 
+#include "standard_streams.h"
 #include "terminal_progress.h"
-
-#include <cstdio>
 
 void CliDialogue::print(const QString &kind, const QString &text)
 {
     if (FProgress)
         FProgress->finish();
-    std::fputs(QStringLiteral("tarnvale-cli: %1: %2\n").arg(kind, text).toLocal8Bit().constData(), stderr);
+    writeStandardError(QStringLiteral("tarnvale-cli: %1: %2\n").arg(kind, text).toLocal8Bit());
 }
 
 void CliDialogue::warning(const QString &text)

@@ -1,17 +1,22 @@
 #include "cli_session.h"
 
 #include "core/common/errors.h"
+#include "core/common/private_folder.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 CliSession::CliSession()
+    : FPrivateFolder(TPrivateFolder::current()),
+      FFolder(FPrivateFolder->createSubfolder(QStringLiteral("settings-")))
 {
-    if (!FFolder.isValid())
-        throw FileError::cannot(QStringLiteral("create a temporary folder in"), QDir::tempPath(),
-                                FFolder.errorString());
-    FSession = std::make_unique<TSession>(appSettings(), FFolder.filePath(QStringLiteral("settings3.xml")));
+    FSession = std::make_unique<TSession>(appSettings(), FFolder + QStringLiteral("/settings3.xml"));
+}
+
+CliSession::~CliSession()
+{
+    FSession.reset();
+    FPrivateFolder->removeSubfolder(FFolder);
 }
 
 void CliSession::loadSettingsFrom(const QString &settingsFile)

@@ -1,20 +1,24 @@
 #pragma once
 // The session of one command-line run. Its settings file is a private copy in a
-// temporary folder: the run reads the user's settings (or the file given) through it,
+// folder of the process's private folder (private_folder.h), which goes with the
+// process however it ends: the run reads the user's settings (or the file given) through it,
 // and whatever the run writes back (a batch run saves and restores the settings, a
 // search saves them) goes to the copy, so the user's own file is left as it was.
 
 #include "core/shell/headless_documents.h"
 #include "core/shell/session.h"
 
-#include <QTemporaryDir>
-
 #include <memory>
+
+class TPrivateFolder;
 
 class CliSession {
 public:
     // Makes the temporary folder. Throws FileError when it cannot.
     CliSession();
+    ~CliSession();
+    CliSession(const CliSession &) = delete;
+    CliSession &operator=(const CliSession &) = delete;
 
     // Resets the settings and reads them from `settingsFile` when it exists (the
     // user's settings file: DefaultSettingsFile()). A file that cannot be read, converted
@@ -26,7 +30,8 @@ public:
     THeadlessDocumentFactory &factory() { return FFactory; }
 
 private:
-    QTemporaryDir FFolder;
+    std::shared_ptr<TPrivateFolder> FPrivateFolder;
+    QString FFolder;
     std::unique_ptr<TSession> FSession;
     THeadlessDocumentFactory FFactory;
 };

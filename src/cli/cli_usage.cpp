@@ -101,7 +101,11 @@ QString cliUsage()
         "bar goes to standard error when it is a terminal. On bad input (a missing job\n"
         "or corpus file, a job file that is not readable XML, an invalid regular\n"
         "expression, a result file that cannot be written) one line goes to standard\n"
-        "error, nothing is written half, and the exit status is 1.\n"
+        "error, nothing is written half, and the exit status is 1; so it is when\n"
+        "standard output or standard error cannot be written. SIGINT, SIGTERM, SIGHUP\n"
+        "and SIGPIPE (a reader of standard output that went away) end the run quietly\n"
+        "with status 128 + the signal's number. However the run ends, its temporary\n"
+        "files go with it (in Tarnvale-UID of the temporary folder, $TMPDIR or /tmp).\n"
         "\n"
         "  -h, --help              show this text\n");
 }

@@ -3,30 +3,24 @@
 #include "cli_dialogue.h"
 #include "run_job.h"
 #include "search_files.h"
+#include "standard_streams.h"
 #include "terminal_progress.h"
 
+#include "core/common/ending_signals.h"
 #include "core/common/errors.h"
 #include "core/common/memory_reuse.h"
+#include "core/common/private_folder.h"
 
 #include <QCoreApplication>
 
-#include <cstdio>
-
 namespace {
-
-void printError(const QString &message)
-{
-    QString line = message;
-    line.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    std::fputs(QStringLiteral("tarnvale-cli: %1\n").arg(line).toUtf8().constData(), stderr);
-}
 
 int runCommand(const QStringList &words, TerminalProgress &progress, CliDialogue &dialogue)
 {
     const CliArguments arguments = parseCliArguments(words);
     switch (arguments.command) {
     case CliCommand::Help:
-        std::fputs(cliUsage().toUtf8().constData(), stdout);
+        writeStandardOutput(cliUsage().toUtf8());
         break;
     case CliCommand::Run:
         runJobCommand(arguments.jobFile, progress, dialogue);
@@ -42,7 +36,9 @@ int runCommand(const QStringList &words, TerminalProgress &progress, CliDialogue
 
 int main(int argc, char *argv[])
 {
+    EndOnSignals();
     keepFreedMemoryForReuse();
+    RemoveFoldersOfEndedProcesses();
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tarnvale-cli"));
     TerminalProgress progress;
@@ -51,10 +47,10 @@ int main(int argc, char *argv[])
         return runCommand(QCoreApplication::arguments(), progress, dialogue);
     } catch (const Error &error) {
         progress.finish();
-        printError(error.message());
+        printFailure(error.message());
     } catch (const std::exception &error) {
         progress.finish();
-        printError(QString::fromLocal8Bit(error.what()));
+        printFailure(QString::fromLocal8Bit(error.what()));
     }
     return 1;
 }

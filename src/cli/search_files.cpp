@@ -5,6 +5,7 @@
 #include "cli_session.h"
 #include "concordance_lines.h"
 #include "peak_memory.h"
+#include "standard_streams.h"
 #include "statistics_output.h"
 #include "terminal_progress.h"
 
@@ -17,8 +18,6 @@
 #include "core/shell/workspace_file.h"
 
 #include <QElapsedTimer>
-
-#include <cstdio>
 
 namespace {
 
@@ -47,18 +46,12 @@ void indexFiles(TSession &session, const QStringList &files, ProgressSink &progr
     progress.setAllValue(indexed.Handled);
 }
 
-void printBytes(const QByteArray &bytes)
-{
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
-    std::fflush(stdout);
-}
-
 void printLines(const QStringList &lines)
 {
     QByteArray bytes;
     for (const QString &line : lines)
         bytes += line.toUtf8() + '\n';
-    printBytes(bytes);
+    writeStandardOutput(bytes);
 }
 
 // What follows each table: the statistics, then the concordance, as asked for.
@@ -96,8 +89,11 @@ void printComparison(const CliSearchArguments &arguments, TSession &session, con
 
 void printStats(double indexingSeconds, double searchingSeconds)
 {
-    std::fprintf(stderr, "indexing: %.3f s\nsearching: %.3f s\npeak memory: %.1f MiB\n", indexingSeconds,
-                 searchingSeconds, double(peakMemoryBytes()) / (1024.0 * 1024.0));
+    writeStandardError(QStringLiteral("indexing: %1 s\nsearching: %2 s\npeak memory: %3 MiB\n")
+                           .arg(indexingSeconds, 0, 'f', 3)
+                           .arg(searchingSeconds, 0, 'f', 3)
+                           .arg(double(peakMemoryBytes()) / (1024.0 * 1024.0), 0, 'f', 1)
+                           .toUtf8());
 }
 
 } // namespace
@@ -135,7 +131,7 @@ void searchFilesCommand(const CliSearchArguments &arguments, TerminalProgress &p
     if (!arguments.workspaceFile.isEmpty())
         SaveWorkspaceToFile(session, arguments.workspaceFile);
     if (arguments.json)
-        printBytes(DistributionsJsonDocument(session.ChldForms, arguments.pattern));
+        writeStandardOutput(DistributionsJsonDocument(session.ChldForms, arguments.pattern));
     else
         printLines(DistributionTablesText(session.ChldForms, afterEachTable(arguments)));
     if (arguments.stats)

@@ -1,6 +1,9 @@
 #include "terminal_progress.h"
 
-#include <cstdio>
+#include "standard_streams.h"
+
+#include "core/common/errors.h"
+
 #include <unistd.h>
 
 namespace {
@@ -68,10 +71,14 @@ void TerminalProgress::setAllValue(double value)
 void TerminalProgress::finish()
 {
     if (FEnabled && FDrawn) {
-        std::fputs("\r\033[K", stderr);
-        std::fflush(stderr);
+        FDrawn = false;
+        // Also called on the way out of a failure, and by the destructor: a terminal
+        // that cannot take the clearing has lost the bar anyway.
+        try {
+            writeStandardError("\r\033[K");
+        } catch (const Error &) {
+        }
     }
-    FDrawn = false;
     FLastPercent = FLastAllPercent = -1;
 }
 
@@ -94,7 +101,6 @@ void TerminalProgress::redraw()
     if (allPercent >= 0)
         line += QStringLiteral("  all %1%").arg(allPercent, 3);
     line += QLatin1Char(' ') + FText.left(40);
-    std::fputs(line.toLocal8Bit().constData(), stderr);
-    std::fflush(stderr);
     FDrawn = true;
+    writeStandardError(line.toLocal8Bit());
 }

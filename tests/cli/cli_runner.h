@@ -41,14 +41,36 @@ public:
         return entries;
     }
 
+    // Everything in the temporary folder, folders too.
+    QStringList temporaryEntries() const
+    {
+        QStringList entries;
+        QDirIterator it(FHome.filePath(QStringLiteral("tmp")), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext())
+            entries.append(it.next());
+        return entries;
+    }
+
     CliResult run(const QStringList &arguments) const
     {
         QProcess cli;
+        prepare(cli);
+        cli.start(QStringLiteral(TARNVALE_CLI), arguments);
+        return finish(cli);
+    }
+
+    // The process with the test's home and temporary folder, not started yet.
+    void prepare(QProcess &process) const
+    {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("HOME"), FHome.path());
         environment.insert(QStringLiteral("TMPDIR"), FHome.filePath(QStringLiteral("tmp")));
-        cli.setProcessEnvironment(environment);
-        cli.start(QStringLiteral(TARNVALE_CLI), arguments);
+        process.setProcessEnvironment(environment);
+    }
+
+    static CliResult finish(QProcess &cli)
+    {
         CliResult result;
         if (!cli.waitForFinished(120000)) {
             ADD_FAILURE() << "tarnvale-cli did not finish";

@@ -3,15 +3,19 @@
 #include "core/common/errors.h"
 #include "core/indexing/index_record_codec.h"
 
-#include <QDir>
+#include "core/common/private_folder.h"
+
 #include <QScopeGuard>
-#include <QTemporaryFile>
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <new>
 #include <mutex>
 #include <stdexcept>
+#include <utility>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 void FreeIndexItems::operator()(TIndexItem *items) const noexcept
 {
@@ -76,41 +80,24 @@ private:
 
 namespace {
 
-// The folder of the last index file made, which need not be looked for again: a
-// corpus of thousands of small files makes thousands of index files in it.
-std::mutex madeFolderMutex;
-QString madeFolder;
-
-void makeFolder(const QString &folder)
+// Opens `name` of `folder` by the folder's handle, never by a path.
+bool openInFolder(QFile &file, const TPrivateFolder &folder, const QString &name, QIODevice::OpenMode mode)
 {
-    if (!QDir().mkpath(folder))
-        throw FileError::cannot(QStringLiteral("create folder"), folder,
-                                QStringLiteral("permission denied or not a folder"));
-    const std::lock_guard lock(madeFolderMutex);
-    madeFolder = folder;
+    const int handle = folder.openFile(name, mode & QIODevice::WriteOnly ? O_RDWR : O_RDONLY);
+    if (handle < 0)
+        return false;
+    if (file.open(handle, mode, QFileDevice::AutoCloseHandle))
+        return true;
+    ::close(handle);
+    return false;
 }
 
-bool folderWasMade(const QString &folder)
+QString systemReason()
 {
-    const std::lock_guard lock(madeFolderMutex);
-    return madeFolder == folder;
+    return QString::fromLocal8Bit(std::strerror(errno));
 }
 
 } // namespace
-
-QString GenerateTempFileName()
-{
-    const QString folder = QDir::tempPath() + QStringLiteral("/Tarnvale");
-    const bool made = folderWasMade(folder);
-    if (!made)
-        makeFolder(folder);
-    QTemporaryFile file(folder + QStringLiteral("/XXXXXXXXtvk"));
-    file.setAutoRemove(false);
-    // The folder may have been removed since it was made.
-    if (!file.open() && !(made && (makeFolder(folder), file.open())))
-        throw FileError::cannot(QStringLiteral("create index file in"), folder, file.errorString());
-    return file.fileName();
-}
 
 IndexStore::~IndexStore()
 {
@@ -145,8 +132,10 @@ void IndexStore::discard() noexcept
 {
     FLoaded = false;
     FFile.close();
-    if (!FTempFileName.isEmpty())
-        QFile::remove(FTempFileName);
+    if (FFolder)
+        FFolder->removeFile(FTempName);
+    FFolder.reset();
+    FTempName.clear();
     FTempFileName.clear();
     FRecords = 0;
     FFileBytes = 0;
@@ -289,18 +278,18 @@ void IndexStore::renumberSpilled(const std::vector<int> &numbers)
     if (!FFile.flush())
         fail(QStringLiteral("write"));
     FFile.close();
-    const QString spilledName = FTempFileName;
+    const std::shared_ptr<TPrivateFolder> spilledFolder = std::move(FFolder);
+    const QString spilledName = std::exchange(FTempName, QString());
+    const QString spilledPath = std::exchange(FTempFileName, QString());
     const std::vector<qint64> offsets = std::move(FBlockOffsets);
     const qint64 spilledBytes = FFileBytes;
-    const auto spilledGoes = qScopeGuard([&] { QFile::remove(spilledName); });
-    QFile spilled(spilledName);
-    const auto failSpilled = [&] {
-        throw FileError(QStringLiteral("cannot read index file %1 of %2: %3")
-                            .arg(spilledName, FCorpusFile, spilled.errorString()));
+    const auto spilledGoes = qScopeGuard([&] { spilledFolder->removeFile(spilledName); });
+    QFile spilled;
+    const auto failSpilled = [&](const QString &reason) {
+        throw FileError(QStringLiteral("cannot read index file %1 of %2: %3").arg(spilledPath, FCorpusFile, reason));
     };
-    if (!spilled.open(QIODevice::ReadOnly))
-        failSpilled();
-    FTempFileName.clear();
+    if (!openInFolder(spilled, *spilledFolder, spilledName, QIODevice::ReadOnly))
+        failSpilled(systemReason());
     FBlockOffsets = {};
     ensureTempFile();
     thread_local std::vector<std::uint8_t> packed;
@@ -308,7 +297,7 @@ void IndexStore::renumberSpilled(const std::vector<int> &numbers)
         const qint64 end = b + 1 < offsets.size() ? offsets[b + 1] : spilledBytes;
         packed.resize(size_t(end - offsets[b]));
         if (spilled.read(reinterpret_cast<char *>(packed.data()), qint64(packed.size())) != qint64(packed.size()))
-            failSpilled();
+            failSpilled(spilled.errorString());
         writeRenumbered(packed, numbers);
     }
 }
@@ -329,14 +318,18 @@ qint64 IndexStore::finishWriting()
 // Creates the temporary file unless it exists.
 void IndexStore::ensureTempFile()
 {
-    if (!FTempFileName.isEmpty())
+    if (FFolder)
         return;
-    FTempFileName = GenerateTempFileName();
-    FFile.setFileName(FTempFileName);
-    // The file was created empty. Opening it to truncate would make some file systems
-    // (ext4) write it out on close, as they do for a file replaced in place.
-    if (!FFile.open(QIODevice::ReadWrite))
+    std::shared_ptr<TPrivateFolder> folder = TPrivateFolder::current();
+    QString name;
+    const int handle = folder->createFile(QStringLiteral("tvk"), name);
+    FFolder = std::move(folder);
+    FTempName = name;
+    FTempFileName = FFolder->filePath(name);
+    if (!FFile.open(handle, QIODevice::ReadWrite, QFileDevice::AutoCloseHandle)) {
+        ::close(handle);
         fail(QStringLiteral("create"));
+    }
     FRecords = 0;
     FFileBytes = 0;
     FBlockOffsets.clear();
@@ -400,12 +393,11 @@ void IndexStore::writeItems(const TIndexItem *items, qint64 count)
 
 void IndexStore::openForReading()
 {
-    if (FTempFileName.isEmpty())
+    if (!FFolder)
         throw FileError(QStringLiteral("cannot read the index of %1: the file has not been indexed")
                             .arg(FCorpusFile));
-    FFile.setFileName(FTempFileName);
-    if (!FFile.open(QIODevice::ReadOnly))
-        fail(QStringLiteral("open"));
+    if (!openInFolder(FFile, *FFolder, FTempName, QIODevice::ReadOnly))
+        fail(QStringLiteral("open"), systemReason());
 }
 
 namespace {

@@ -22,11 +22,15 @@
 // spilled blocks are read back and written renumbered to a new file, which replaces
 // the old; then what is packed in memory is written.
 //
-// The store owns the temporary file: discard() (and the destructor) deletes it.
+// The store owns the temporary file, made in the process's private folder
+// (private_folder.h) and opened again by that folder's handle: discard() (and the
+// destructor) deletes it.
 // Every failure of the temporary file throws FileError; `corpusFile` names the corpus
 // file in those messages.
 
 #include "core/indexing/index_item.h"
+
+class TPrivateFolder;
 
 #include <QFile>
 #include <QString>
@@ -169,11 +173,8 @@ private:
     std::vector<std::uint8_t> FHeldBytes;
     std::vector<qint64> FHeldBlockOffsets;
     qint64 FHeldItems = 0;
-    QString FTempFileName;
+    std::shared_ptr<TPrivateFolder> FFolder;  // where the temporary file is, once made
+    QString FTempName;                        // its name in FFolder
+    QString FTempFileName;                    // its path, for messages
     QFile FFile;
 };
-
-// The name for a new temporary index file: in the folder "Tarnvale" of the system
-// temporary folder (created when missing), ending in "tvk". The file is created empty
-// so that the name is taken; throws FileError when that fails.
-QString GenerateTempFileName();

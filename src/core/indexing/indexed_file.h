@@ -5,8 +5,8 @@
 // dictionary (indexDictionary()).
 //
 // Ownership and lifetime
-// - The object owns its temporary index file (folder "Tarnvale" in the system
-//   temporary folder, name ending in "tvk") and its section names. The temporary file
+// - The object owns its temporary index file (in the process's private folder,
+//   private_folder.h; name ending in "tvk") and its section names. The temporary file
 //   is deleted when the object is destroyed, when the file is indexed again and when
 //   indexing fails. Between operations it is closed: it is opened for indexing and for
 //   each walk (PrepareIndexBuffer .. FreeIndexBuffer), so open handles never grow with

@@ -122,7 +122,7 @@ protected:
             snapshot.sectionNames.push_back(names);
         }
         snapshot.searches = searchResults(files);
-        const QString folder = FTmp.path() + QStringLiteral("/tmp/Tarnvale/");
+        const QString folder = indexFolder() + u'/';
         for (const QString &name : indexFiles()) {
             QFile file(folder + name);
             EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << qPrintable(name);

@@ -5,6 +5,8 @@
 #include "indexing_test_support.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -194,7 +196,7 @@ TEST_F(IndexStoreTest, SeekingBackAcrossABlockEdgeFindsTheItem)
     }
 }
 
-TEST_F(IndexStoreTest, TemporaryFileIsNamedInTheTarnvaleFolderAndDiscarded)
+TEST_F(IndexStoreTest, TemporaryFileIsNamedInThePrivateFolderAndDiscarded)
 {
     QString name;
     {
@@ -202,19 +204,19 @@ TEST_F(IndexStoreTest, TemporaryFileIsNamedInTheTarnvaleFolderAndDiscarded)
         store.allocateWindow();
         store.finishWriting();
         name = store.tempFileName();
-        EXPECT_EQ(name.section(u'/', 0, -2), QDir::tempPath() + QStringLiteral("/Tarnvale"));
+        EXPECT_EQ(name.section(u'/', 0, -2), indexFolder());
+        EXPECT_EQ(name.section(u'/', 0, -3), QDir::tempPath() + QStringLiteral("/Tarnvale-%1").arg(geteuid()));
         EXPECT_TRUE(name.endsWith(QStringLiteral("tvk")));
-        EXPECT_TRUE(QFile::exists(name));
+        EXPECT_EQ(QFileInfo(name).permissions(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
     }
     EXPECT_FALSE(QFile::exists(name)) << "the store deletes its file";
     EXPECT_TRUE(indexFiles().isEmpty());
 }
 
-// The folder is made once, not looked for at every file; when it has gone since, it
-// is made again.
+// The folder is checked at every file; when it has gone since, it is made again.
 TEST_F(IndexStoreTest, TemporaryFolderRemovedBetweenFilesIsMadeAgain)
 {
-    const QString folder = QDir::tempPath() + QStringLiteral("/Tarnvale");
+    const QString folder = QDir::tempPath() + QStringLiteral("/Tarnvale-%1").arg(geteuid());
     for (int round = 0; round < 2; ++round) {
         IndexStore store(QStringLiteral("corpus.txt"));
         store.allocateWindow();
@@ -223,6 +225,27 @@ TEST_F(IndexStoreTest, TemporaryFolderRemovedBetweenFilesIsMadeAgain)
         EXPECT_TRUE(QFile::exists(store.tempFileName())) << "round " << round;
         store.discard();
         ASSERT_TRUE(QDir(folder).removeRecursively());
+    }
+}
+
+// The index file is opened again by the folder's handle: a file put in its place by
+// name is not read.
+TEST_F(IndexStoreTest, IndexFileReplacedByALinkIsNotFollowed)
+{
+    IndexStore store(QStringLiteral("/data/a.txt"));
+    store.allocateWindow();
+    store.add(makeItem(1), -1);
+    store.finishWriting();
+    const QString name = store.tempFileName();
+    const QString elsewhere = writeFile(QStringLiteral("elsewhere"), QByteArray(64, 'x'));
+    ASSERT_TRUE(QFile::remove(name));
+    ASSERT_TRUE(QFile::link(elsewhere, name));
+    try {
+        store.load(0);
+        FAIL() << "the link was followed";
+    } catch (const FileError &error) {
+        EXPECT_EQ(error.message(), QStringLiteral("cannot open index file %1 of /data/a.txt: Too many levels of symbolic links")
+                                       .arg(name));
     }
 }
 

@@ -55,7 +55,7 @@ TEST_F(IndexedFileTest, EmptyFileGivesAnEmptyIndexWithAnEmptyTemporaryFile)
     EXPECT_TRUE(file.Parced());
     EXPECT_EQ(file.IndexedItemsCount(), -1);
     ASSERT_EQ(indexFiles().size(), 1);
-    EXPECT_EQ(QFileInfo(FTmp.path() + "/tmp/Tarnvale/" + indexFiles().first()).size(), 0);
+    EXPECT_EQ(QFileInfo(indexFolder() + u'/' + indexFiles().first()).size(), 0);
     file.PrepareIndexBuffer();
     file.iMoveToBegining();
     EXPECT_TRUE(file.iEOF());
@@ -168,6 +168,8 @@ TEST_F(IndexedFileTest, TemporaryFileIsReplacedOnReindexAndDeletedWithTheFile)
 
 TEST_F(IndexedFileTest, IndexFilesStayClosedBetweenOperations)
 {
+    // The private folder holds one handle of its own, whatever the number of files.
+    indexFolder();
     const int before = openFileHandles();
     std::vector<std::unique_ptr<TIndexedFile>> corpus;
     for (int i = 0; i < 40; ++i) {

@@ -7,6 +7,7 @@
 #include "core/indexing/index_dictionary.h"
 #include "core/indexing/indexed_file.h"
 #include "core/settings/app_settings.h"
+#include "support/private_folder_files.h"
 #include "support/test_files.h"
 
 #include <QByteArray>
@@ -43,10 +44,9 @@ protected:
     }
 
     // The temporary index files that exist now.
-    QStringList indexFiles() const
-    {
-        return QDir(FTmp.path() + QStringLiteral("/tmp/Tarnvale")).entryList(QDir::Files);
-    }
+    QStringList indexFiles() const { return temporaryIndexFiles(); }
+    // The folder they are in.
+    QString indexFolder() const { return privateFolderPath(); }
 
     QString fixture(const QString &name) const
     {

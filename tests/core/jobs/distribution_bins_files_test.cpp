@@ -7,6 +7,7 @@
 #include "core/jobs/test_job.h"
 #include "core/shell/workspace_file.h"
 #include "core/settings/xml_document.h"
+#include "support/private_folder_files.h"
 #include "support/qt_print.h"
 
 #include <QDir>
@@ -95,7 +96,7 @@ protected:
     // The temporary index files that exist now.
     QStringList indexFiles() const
     {
-        return QDir(path(QStringLiteral("tmp/Tarnvale"))).entryList(QDir::Files);
+        return temporaryIndexFiles();
     }
 
     // Writes a file of `kind` whose settings are the defaults changed by `adjust`, with

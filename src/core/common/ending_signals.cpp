@@ -1,0 +1,40 @@
+#include "core/common/ending_signals.h"
+
+#include "core/common/private_folder.h"
+
+#include <csignal>
+#include <thread>
+
+#include <pthread.h>
+
+namespace {
+
+sigset_t endingSignals()
+{
+    sigset_t set;
+    sigemptyset(&set);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGPIPE})
+        sigaddset(&set, signal);
+    return set;
+}
+
+} // namespace
+
+void EndOnSignals()
+{
+    const sigset_t ending = endingSignals();
+    // A write to a closed pipe then fails with EPIPE in the writing thread, which ends
+    // the process through EndForClosedPipe(); a SIGPIPE sent to the process comes here.
+    pthread_sigmask(SIG_BLOCK, &ending, nullptr);
+    std::thread([ending] {
+        int signal = 0;
+        while (sigwait(&ending, &signal) != 0) {
+        }
+        EndProcess(StatusForSignal(signal));
+    }).detach();
+}
+
+void EndForClosedPipe() noexcept
+{
+    EndProcess(StatusForSignal(SIGPIPE));
+}
