@@ -71,8 +71,7 @@ TDistributionLinesHook afterEachTable(const CliSearchArguments &arguments)
 void reportLeftOut(const QStringList &leftOut)
 {
     for (const QString &file : leftOut)
-        std::fputs(QStringLiteral("tarnvale-cli: in no group, left out: %1\n").arg(file).toUtf8().constData(),
-                   stderr);
+        writeStandardError(QStringLiteral("tarnvale-cli: in no group, left out: %1\n").arg(file).toUtf8());
 }
 
 void printComparison(const CliSearchArguments &arguments, TSession &session, const TSearchOptions &options,
@@ -82,7 +81,7 @@ void printComparison(const CliSearchArguments &arguments, TSession &session, con
     progress.finish();
     reportLeftOut(comparison.leftOut);
     if (arguments.json)
-        printBytes(ComparisonJsonDocument(comparison));
+        writeStandardOutput(ComparisonJsonDocument(comparison));
     else
         printLines(ComparisonLines(comparison, arguments.statistics));
 }
