@@ -1,15 +1,18 @@
 #include "cli_arguments.h"
 
-#include "core/common/errors.h"
-
 #include <QCommandLineParser>
 
 namespace {
 
 struct CliOptions {
     QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}};
+    QCommandLineOption version{{QStringLiteral("V"), QStringLiteral("version")}};
+    QCommandLineOption quiet{{QStringLiteral("q"), QStringLiteral("quiet")}};
+    QCommandLineOption output{{QStringLiteral("o"), QStringLiteral("output")}, QString(), QStringLiteral("FILE")};
     QCommandLineOption settings{QStringLiteral("settings"), QString(), QStringLiteral("FILE")};
-    QCommandLineOption syntax{QStringLiteral("syntax"), QString(), QStringLiteral("SYNTAX")};
+    QCommandLineOption set{QStringLiteral("set"), QString(), QStringLiteral("NAME=VALUE")};
+    QCommandLineOption write{QStringLiteral("write"), QString(), QStringLiteral("FILE")};
+    QCommandLineOption syntax{{QStringLiteral("s"), QStringLiteral("syntax")}, QString(), QStringLiteral("SYNTAX")};
     QCommandLineOption distributions{QStringLiteral("distributions"), QString(), QStringLiteral("LIST")};
     QCommandLineOption separate{QStringLiteral("separate"), QString(), QStringLiteral("LIST")};
     QCommandLineOption workspace{QStringLiteral("workspace"), QString(), QStringLiteral("FILE")};
@@ -17,24 +20,36 @@ struct CliOptions {
     QCommandLineOption stats{QStringLiteral("stats")};
     QCommandLineOption statistics{QStringLiteral("statistics")};
     QCommandLineOption format{QStringLiteral("format"), QString(), QStringLiteral("FORMAT")};
-    QCommandLineOption pattern{QStringLiteral("pattern"), QString(), QStringLiteral("P")};
+    QCommandLineOption pattern{{QStringLiteral("p"), QStringLiteral("pattern")}, QString(), QStringLiteral("P")};
+    QCommandLineOption filesFrom{QStringLiteral("files-from"), QString(), QStringLiteral("FILE")};
     QCommandLineOption groupBy{QStringLiteral("group-by"), QString(), QStringLiteral("GROUPING")};
 
     QList<QCommandLineOption> all() const
     {
-        return {help, settings, syntax, distributions, separate, workspace, concordance, stats, statistics, format,
-                pattern, groupBy};
-    }
-    QList<QCommandLineOption> searchOnly() const
-    {
-        return {settings, syntax, distributions, separate, workspace, concordance, stats, statistics, format, pattern,
+        return {help,          version,  quiet,       output, settings,   set,    write,   syntax,
+                distributions, separate, workspace, concordance, stats, statistics, format, pattern, filesFrom,
                 groupBy};
+    }
+    // What a command does not take, of the options that are not everybody's.
+    QList<QCommandLineOption> notFor(CliCommand command) const
+    {
+        const QList<QCommandLineOption> searching{syntax,      distributions, separate, workspace, concordance,
+                                                  stats,       statistics,    format,   pattern,   filesFrom,
+                                                  groupBy};
+        switch (command) {
+        case CliCommand::Run:
+            return QList<QCommandLineOption>{output, settings, set, write} + searching;
+        case CliCommand::Settings:
+            return searching;
+        default:
+            return {write};
+        }
     }
 };
 
-Error usageError(const QString &what)
+UsageError usageError(const QString &what)
 {
-    return Error(what + QStringLiteral(" (see tarnvale-cli --help)"));
+    return UsageError(what + QStringLiteral(" (see tarnvale-cli --help)"));
 }
 
 QString withoutFullStop(const QString &text)
@@ -42,11 +57,17 @@ QString withoutFullStop(const QString &text)
     return text.endsWith(QLatin1Char('.')) ? text.chopped(1) : text;
 }
 
+// The long name of an option, as the user would write it.
+QString optionWord(const QCommandLineOption &option)
+{
+    return QStringLiteral("--") + option.names().constLast();
+}
+
 QString singleValue(const QCommandLineParser &parser, const QCommandLineOption &option)
 {
     const QStringList values = parser.values(option);
     if (values.size() > 1)
-        throw usageError(QStringLiteral("--%1 given more than once").arg(option.names().constLast()));
+        throw usageError(QStringLiteral("%1 given more than once").arg(optionWord(option)));
     return values.isEmpty() ? QString() : values.constFirst();
 }
 
@@ -70,12 +91,12 @@ int parseSyntax(const QString &word)
     throw usageError(QStringLiteral("unknown syntax \"%1\": use word, regex or tag").arg(word));
 }
 
-bool parseJsonFormat(const QString &word)
+CliFormat parseFormat(const QString &word)
 {
     if (word.isEmpty() || word == QStringLiteral("text"))
-        return false;
+        return CliFormat::Text;
     if (word == QStringLiteral("json"))
-        return true;
+        return CliFormat::Json;
     throw usageError(QStringLiteral("unknown format \"%1\": use text or json").arg(word));
 }
 
@@ -128,15 +149,28 @@ void checkComparison(const QCommandLineParser &parser, const CliOptions &options
         throw usageError(QStringLiteral("several --pattern do not go with --group-by"));
     for (const QCommandLineOption *option : {&options.separate, &options.concordance, &options.workspace}) {
         if (parser.isSet(*option))
-            throw usageError(QStringLiteral("--%1 does not go with a comparison").arg(option->names().constLast()));
+            throw usageError(QStringLiteral("%1 does not go with a comparison").arg(optionWord(*option)));
     }
+}
+
+CliSettingsSource settingsSource(const QCommandLineParser &parser, const CliOptions &options)
+{
+    CliSettingsSource source;
+    source.settingsFile = singleValue(parser, options.settings);
+    for (const QString &assignment : parser.values(options.set)) {
+        const qsizetype equals = assignment.indexOf(QLatin1Char('='));
+        if (equals <= 0)
+            throw usageError(QStringLiteral("--set takes NAME=VALUE, not \"%1\"").arg(assignment));
+        source.assignments.append({assignment.left(equals), assignment.mid(equals + 1)});
+    }
+    return source;
 }
 
 CliSearchArguments searchArguments(const QCommandLineParser &parser, const CliOptions &options,
                                    const QStringList &files)
 {
     CliSearchArguments search;
-    search.settingsFile = singleValue(parser, options.settings);
+    search.settings = settingsSource(parser, options);
     search.syntax = parseSyntax(singleValue(parser, options.syntax));
     if (parser.isSet(options.distributions))
         parseDistributions(listValues(parser, options.distributions), search);
@@ -146,8 +180,8 @@ CliSearchArguments searchArguments(const QCommandLineParser &parser, const CliOp
     search.concordance = parser.isSet(options.concordance);
     search.stats = parser.isSet(options.stats);
     search.statistics = parser.isSet(options.statistics);
-    search.json = parseJsonFormat(singleValue(parser, options.format));
-    if (search.json && search.concordance)
+    search.format = parseFormat(singleValue(parser, options.format));
+    if (search.concordance && search.format == CliFormat::Json)
         throw usageError(QStringLiteral("--concordance does not go with --format json"));
     if (!parser.isSet(options.pattern))
         throw usageError(QStringLiteral("search needs --pattern"));
@@ -156,10 +190,22 @@ CliSearchArguments searchArguments(const QCommandLineParser &parser, const CliOp
     if (parser.isSet(options.groupBy))
         search.grouping = parseGrouping(singleValue(parser, options.groupBy));
     checkComparison(parser, options, search);
-    if (files.isEmpty())
+    search.filesFrom = singleValue(parser, options.filesFrom);
+    if (files.isEmpty() && search.filesFrom.isEmpty())
         throw usageError(QStringLiteral("search needs at least one corpus file"));
     search.files = files;
     return search;
+}
+
+CliCommand commandNamed(const QString &word)
+{
+    if (word == QStringLiteral("run"))
+        return CliCommand::Run;
+    if (word == QStringLiteral("search"))
+        return CliCommand::Search;
+    if (word == QStringLiteral("settings"))
+        return CliCommand::Settings;
+    throw usageError(QStringLiteral("unknown command \"%1\"").arg(word));
 }
 
 } // namespace
@@ -176,23 +222,39 @@ CliArguments parseCliArguments(const QStringList &arguments)
     QStringList words = parser.positionalArguments();
     if (parser.isSet(options.help))
         return result;
+    if (parser.isSet(options.version)) {
+        result.command = CliCommand::Version;
+        return result;
+    }
     if (words.isEmpty())
         throw usageError(QStringLiteral("no command given"));
     const QString command = words.takeFirst();
-    if (command == QStringLiteral("run")) {
-        for (const QCommandLineOption &option : options.searchOnly()) {
-            if (parser.isSet(option))
-                throw usageError(QStringLiteral("--%1 does not go with run").arg(option.names().constLast()));
-        }
+    result.command = commandNamed(command);
+    for (const QCommandLineOption &option : options.notFor(result.command)) {
+        if (parser.isSet(option))
+            throw usageError(QStringLiteral("%1 does not go with %2").arg(optionWord(option), command));
+    }
+    result.quiet = parser.isSet(options.quiet);
+    result.outputFile = singleValue(parser, options.output);
+    switch (result.command) {
+    case CliCommand::Run:
         if (words.size() != 1)
             throw usageError(QStringLiteral("run takes exactly one job file"));
-        result.command = CliCommand::Run;
         result.jobFile = words.constFirst();
-    } else if (command == QStringLiteral("search")) {
-        result.command = CliCommand::Search;
+        break;
+    case CliCommand::Search:
         result.search = searchArguments(parser, options, words);
-    } else {
-        throw usageError(QStringLiteral("unknown command \"%1\"").arg(command));
+        break;
+    case CliCommand::Settings:
+        if (!words.isEmpty())
+            throw usageError(QStringLiteral("settings takes no file but --settings FILE"));
+        result.settings = settingsSource(parser, options);
+        result.writeFile = singleValue(parser, options.write);
+        if (!result.writeFile.isEmpty() && !result.outputFile.isEmpty())
+            throw usageError(QStringLiteral("--write does not go with --output"));
+        break;
+    default:
+        break;
     }
     return result;
 }

@@ -2,6 +2,8 @@
 
 #include "core/common/errors.h"
 #include "core/common/private_folder.h"
+#include "core/dialogs/setting_assignments.h"
+#include "core/shell/user_profile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -32,6 +34,20 @@ void CliSession::loadSettingsFrom(const QString &settingsFile)
         // The session reads the private copy; the user knows the file by its own name.
         QString message = error.message();
         throw Error(message.replace(copy, settingsFile));
+    }
+}
+
+void CliSession::loadSettings(const CliSettingsSource &source)
+{
+    if (!source.settingsFile.isEmpty())
+        requireExistingFile(source.settingsFile);
+    loadSettingsFrom(source.settingsFile.isEmpty() ? DefaultSettingsFile() : source.settingsFile);
+    for (const CliAssignment &assignment : source.assignments) {
+        try {
+            AssignSetting(FSession->Settings, assignment.name, assignment.value);
+        } catch (const ConversionError &error) {
+            throw UsageError(QStringLiteral("--set %1=%2: %3").arg(assignment.name, assignment.value, error.message()));
+        }
     }
 }
 

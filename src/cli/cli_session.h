@@ -5,6 +5,8 @@
 // and whatever the run writes back (a batch run saves and restores the settings, a
 // search saves them) goes to the copy, so the user's own file is left as it was.
 
+#include "cli_arguments.h"
+
 #include "core/shell/headless_documents.h"
 #include "core/shell/session.h"
 
@@ -25,6 +27,10 @@ public:
     // or used (see TSession::LoadSettings) throws Error with a message that names
     // `settingsFile`; the defaults are in force then.
     void loadSettingsFrom(const QString &settingsFile);
+    // Reads the settings of `source` (loadSettingsFrom: its file, or the user's settings
+    // file when it names none, which must then exist), then makes each --set in turn
+    // (AssignSetting). A --set refused throws UsageError "--set NAME=VALUE: <why>".
+    void loadSettings(const CliSettingsSource &source);
 
     TSession &session() { return *FSession; }
     THeadlessDocumentFactory &factory() { return FFactory; }

@@ -4,6 +4,7 @@
 #include "run_job.h"
 #include "search_files.h"
 #include "standard_streams.h"
+#include "settings_command.h"
 #include "terminal_progress.h"
 
 #include "core/common/ending_signals.h"
@@ -15,21 +16,32 @@
 
 namespace {
 
-int runCommand(const QStringList &words, TerminalProgress &progress, CliDialogue &dialogue)
+// Exit status: 0 done, 1 a failure while running, 2 a command line that cannot be run.
+const int FailedWhileRunning = 1;
+const int UsageFailed = 2;
+
+void runCommand(const QStringList &words, TerminalProgress &progress, CliDialogue &dialogue)
 {
     const CliArguments arguments = parseCliArguments(words);
+    if (arguments.quiet)
+        progress.silence();
     switch (arguments.command) {
     case CliCommand::Help:
         writeStandardOutput(cliUsage().toUtf8());
+        break;
+    case CliCommand::Version:
+        writeStandardOutput(QByteArrayLiteral("tarnvale-cli " TARNVALE_VERSION "\n"));
         break;
     case CliCommand::Run:
         runJobCommand(arguments.jobFile, progress, dialogue);
         break;
     case CliCommand::Search:
-        searchFilesCommand(arguments.search, progress, dialogue);
+        searchFilesCommand(arguments.search, arguments.outputFile, progress, dialogue);
+        break;
+    case CliCommand::Settings:
+        settingsCommand(arguments);
         break;
     }
-    return 0;
 }
 
 } // namespace
@@ -44,7 +56,12 @@ int main(int argc, char *argv[])
     TerminalProgress progress;
     CliDialogue dialogue(&progress);
     try {
-        return runCommand(QCoreApplication::arguments(), progress, dialogue);
+        runCommand(QCoreApplication::arguments(), progress, dialogue);
+        return 0;
+    } catch (const UsageError &error) {
+        progress.finish();
+        printFailure(error.message());
+        return UsageFailed;
     } catch (const Error &error) {
         progress.finish();
         printFailure(error.message());
@@ -52,5 +69,5 @@ int main(int argc, char *argv[])
         progress.finish();
         printFailure(QString::fromLocal8Bit(error.what()));
     }
-    return 1;
+    return FailedWhileRunning;
 }

@@ -2,8 +2,10 @@
 
 #include "cli_arguments.h"
 #include "cli_dialogue.h"
+#include "cli_output.h"
 #include "cli_session.h"
 #include "concordance_lines.h"
+#include "files_from.h"
 #include "peak_memory.h"
 #include "standard_streams.h"
 #include "statistics_output.h"
@@ -14,7 +16,6 @@
 #include "core/jobs/distribution_tables.h"
 #include "core/shell/search_command.h"
 #include "core/shell/search_options.h"
-#include "core/shell/user_profile.h"
 #include "core/shell/workspace_file.h"
 
 #include <QElapsedTimer>
@@ -46,14 +47,6 @@ void indexFiles(TSession &session, const QStringList &files, ProgressSink &progr
     progress.setAllValue(indexed.Handled);
 }
 
-void printLines(const QStringList &lines)
-{
-    QByteArray bytes;
-    for (const QString &line : lines)
-        bytes += line.toUtf8() + '\n';
-    writeStandardOutput(bytes);
-}
-
 // What follows each table: the statistics, then the concordance, as asked for.
 TDistributionLinesHook afterEachTable(const CliSearchArguments &arguments)
 {
@@ -75,15 +68,38 @@ void reportLeftOut(const QStringList &leftOut)
 }
 
 void printComparison(const CliSearchArguments &arguments, TSession &session, const TSearchOptions &options,
-                     TerminalProgress &progress)
+                     const QString &outputFile, TerminalProgress &progress)
 {
     const TComparison comparison = RunComparison(session, options, arguments.patterns, arguments.grouping, progress);
     progress.finish();
     reportLeftOut(comparison.leftOut);
-    if (arguments.json)
-        writeStandardOutput(ComparisonJsonDocument(comparison));
+    if (arguments.format == CliFormat::Json)
+        deliverResult(ComparisonJsonDocument(comparison), outputFile);
     else
-        printLines(ComparisonLines(comparison, arguments.statistics));
+        deliverResult(linesBytes(ComparisonLines(comparison, arguments.statistics)), outputFile);
+}
+
+QByteArray searchResult(const CliSearchArguments &arguments, const TChldForms &registry)
+{
+    switch (arguments.format) {
+    case CliFormat::Json:
+        return DistributionsJsonDocument(registry, arguments.pattern);
+    case CliFormat::Csv:
+    case CliFormat::Text:
+        break;
+    }
+    return linesBytes(DistributionTablesText(registry, afterEachTable(arguments)));
+}
+
+// The corpus files: those of the command line, then those of --files-from.
+QStringList corpusFiles(const CliSearchArguments &arguments)
+{
+    QStringList files = arguments.files;
+    if (!arguments.filesFrom.isEmpty())
+        files += ReadFilesFrom(arguments.filesFrom);
+    if (files.isEmpty())
+        throw UsageError(QStringLiteral("search needs at least one corpus file (see tarnvale-cli --help)"));
+    return files;
 }
 
 void printStats(double indexingSeconds, double searchingSeconds)
@@ -97,14 +113,14 @@ void printStats(double indexingSeconds, double searchingSeconds)
 
 } // namespace
 
-void searchFilesCommand(const CliSearchArguments &arguments, TerminalProgress &progress, CliDialogue &dialogue)
+void searchFilesCommand(const CliSearchArguments &arguments, const QString &outputFile, TerminalProgress &progress,
+                        CliDialogue &dialogue)
 {
-    for (const QString &file : arguments.files)
+    const QStringList files = corpusFiles(arguments);
+    for (const QString &file : files)
         requireExistingFile(file);
-    if (!arguments.settingsFile.isEmpty())
-        requireExistingFile(arguments.settingsFile);
     CliSession cli;
-    cli.loadSettingsFrom(arguments.settingsFile.isEmpty() ? DefaultSettingsFile() : arguments.settingsFile);
+    cli.loadSettings(arguments.settings);
     TSession &session = cli.session();
     // The options go into the settings as the dialog's OK button puts them there; the
     // engine reads the separate-count choices from the settings. (The search saves the
@@ -114,11 +130,11 @@ void searchFilesCommand(const CliSearchArguments &arguments, TerminalProgress &p
 
     QElapsedTimer clock;
     clock.start();
-    indexFiles(session, arguments.files, progress);
+    indexFiles(session, files, progress);
     const double indexingSeconds = double(clock.nsecsElapsed()) / 1e9;
     clock.restart();
     if (arguments.comparison()) {
-        printComparison(arguments, session, options, progress);
+        printComparison(arguments, session, options, outputFile, progress);
         if (arguments.stats)
             printStats(indexingSeconds, double(clock.nsecsElapsed()) / 1e9);
         return;
@@ -129,10 +145,7 @@ void searchFilesCommand(const CliSearchArguments &arguments, TerminalProgress &p
 
     if (!arguments.workspaceFile.isEmpty())
         SaveWorkspaceToFile(session, arguments.workspaceFile);
-    if (arguments.json)
-        writeStandardOutput(DistributionsJsonDocument(session.ChldForms, arguments.pattern));
-    else
-        printLines(DistributionTablesText(session.ChldForms, afterEachTable(arguments)));
+    deliverResult(searchResult(arguments, session.ChldForms), outputFile);
     if (arguments.stats)
         printStats(indexingSeconds, searchingSeconds);
 }

@@ -82,6 +82,12 @@ void TerminalProgress::finish()
     FLastPercent = FLastAllPercent = -1;
 }
 
+void TerminalProgress::silence()
+{
+    finish();
+    FEnabled = false;
+}
+
 void TerminalProgress::redraw()
 {
     if (!FEnabled)

@@ -21,6 +21,8 @@ public:
 
     // Clears the bar's line, so that later messages start on a clean line.
     void finish();
+    // No bar from now on, terminal or not (-q).
+    void silence();
 
 private:
     void redraw();

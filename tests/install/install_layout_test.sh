@@ -40,12 +40,21 @@ done
 
 page="$root/share/man/man1/tarnvale-cli.1"
 [ -f "$page" ] || fail "no man page"
-# The page as man shows it: the DESCRIPTION section, without man's indent and footer.
-shown=$(LC_ALL=C.UTF-8 MANWIDTH=200 MAN_KEEP_FORMATTING= man -l "$page" 2>/dev/null \
-  | sed -n '/^DESCRIPTION$/,$p' | sed '1d;$d' | sed 's/^       //' | sed -e :a -e '/^\n*$/{$d;N;ba' -e '}')
-help=$("$root/bin/tarnvale-cli" --help | sed -e :a -e '/^\n*$/{$d;N;ba' -e '}')
+# The page as man shows it, from the SYNOPSIS on, without man's indent, footer, section
+# headings and empty lines, reads as --help without its headings ("Options:") and empty
+# lines; and the sections a user looks for are there.
+rendered=$(LC_ALL=C.UTF-8 MANWIDTH=200 MAN_KEEP_FORMATTING= man -l "$page" 2>/dev/null)
+for section in SYNOPSIS DESCRIPTION OPTIONS "EXIT STATUS" ENVIRONMENT FILES EXAMPLES; do
+  grep -qx "$section" <<<"$rendered" || fail "man page has no $section section"
+done
+shown=$(sed -n '/^SYNOPSIS$/,$p' <<<"$rendered" | sed '$d' | grep -v '^[A-Z][A-Z ]*$' \
+  | sed 's/^       //' | grep -v '^ *$')
+help=$("$root/bin/tarnvale-cli" --help | grep -v '^[A-Z][A-Za-z ]*:$' | grep -v '^ *$')
 if [ "$shown" != "$help" ]; then
   diff <(echo "$help") <(echo "$shown") >&2 || true
   fail "man page differs from --help"
 fi
+version=$("$root/bin/tarnvale-cli" --version)
+footer=$(tail -n 1 <<<"$rendered")
+[[ "$footer" == "TarnVale ${version#tarnvale-cli }"* ]] || fail "man page footer \"$footer\" is not of $version"
 echo "install layout OK"

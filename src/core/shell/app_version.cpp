@@ -2,7 +2,7 @@
 
 QString AppVersionFromBundleEntry(const QString &bundleVersion)
 {
-    return bundleVersion.isEmpty() ? QStringLiteral("1.1") : bundleVersion;
+    return bundleVersion.isEmpty() ? QStringLiteral(TARNVALE_VERSION) : bundleVersion;
 }
 
 QString GetAppVersion()

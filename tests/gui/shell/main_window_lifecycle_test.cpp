@@ -146,7 +146,7 @@ TEST_F(ShellGuiTest, AboutBoxShowsTheVersion)
         }
     });
     main->menu().miAbout->trigger();
-    EXPECT_EQ(shown, QStringLiteral("Version 1.1"));
+    EXPECT_EQ(shown, QStringLiteral("Version " TARNVALE_VERSION));   // the version tarnvale-cli --version prints
 }
 
 } // namespace
