@@ -97,7 +97,9 @@ CliFormat parseFormat(const QString &word)
         return CliFormat::Text;
     if (word == QStringLiteral("json"))
         return CliFormat::Json;
-    throw usageError(QStringLiteral("unknown format \"%1\": use text or json").arg(word));
+    if (word == QStringLiteral("csv"))
+        return CliFormat::Csv;
+    throw usageError(QStringLiteral("unknown format \"%1\": use text, json or csv").arg(word));
 }
 
 void parseDistributions(const QStringList &names, CliSearchArguments &search)
@@ -181,8 +183,10 @@ CliSearchArguments searchArguments(const QCommandLineParser &parser, const CliOp
     search.stats = parser.isSet(options.stats);
     search.statistics = parser.isSet(options.statistics);
     search.format = parseFormat(singleValue(parser, options.format));
-    if (search.concordance && search.format == CliFormat::Json)
-        throw usageError(QStringLiteral("--concordance does not go with --format json"));
+    // The concordance as data is its lines alone, without the tables they would follow.
+    if (search.concordance && search.statistics && search.format != CliFormat::Text)
+        throw usageError(QStringLiteral("--statistics does not go with --concordance --format %1")
+                             .arg(singleValue(parser, options.format)));
     if (!parser.isSet(options.pattern))
         throw usageError(QStringLiteral("search needs --pattern"));
     search.patterns = parser.values(options.pattern);

@@ -4,6 +4,7 @@
 #include "cli_dialogue.h"
 #include "cli_output.h"
 #include "cli_session.h"
+#include "concordance_data.h"
 #include "concordance_lines.h"
 #include "files_from.h"
 #include "peak_memory.h"
@@ -83,8 +84,13 @@ QByteArray searchResult(const CliSearchArguments &arguments, const TChldForms &r
 {
     switch (arguments.format) {
     case CliFormat::Json:
+        if (arguments.concordance)
+            return ConcordanceJsonDocument(registry, arguments.pattern);
         return DistributionsJsonDocument(registry, arguments.pattern);
     case CliFormat::Csv:
+        if (arguments.concordance)
+            return ConcordanceCsvDocument(registry, arguments.pattern);
+        return DistributionsCsvDocument(registry, arguments.pattern, arguments.statistics);
     case CliFormat::Text:
         break;
     }

@@ -2,6 +2,7 @@
 
 #include "core/shell/chld_forms.h"
 #include "core/shell/document_access.h"
+#include "core/statistics/distribution_csv.h"
 #include "core/statistics/statistics_json.h"
 #include "core/statistics/statistics_text.h"
 
@@ -14,14 +15,37 @@ void AppendStatisticsLines(TResultsDocument &document, QStringList &lines)
     lines += StatisticsLines(document);
 }
 
+namespace {
+
+// Every distribution of the registry, oldest first.
+template <typename Visit>
+void forEachDistribution(const TChldForms &registry, Visit visit)
+{
+    for (int i = 0; i < registry.MDIChildCount(); ++i) {
+        if (auto *results = dynamic_cast<TResultsDocumentAccess *>(registry.child(i)))
+            visit(results->resultsDocument());
+    }
+}
+
+} // namespace
+
+QByteArray DistributionsCsvDocument(const TChldForms &registry, const QString &pattern, bool statistics)
+{
+    QStringList records{DistributionCsvHeader(statistics)};
+    forEachDistribution(registry, [&](const TResultsDocument &document) {
+        AppendDistributionCsvRecords(document, pattern, statistics, records);
+    });
+    QByteArray bytes;
+    for (const QString &record : records)
+        bytes += record.toUtf8() + '\n';
+    return bytes;
+}
+
 QByteArray DistributionsJsonDocument(const TChldForms &registry, const QString &pattern)
 {
     QJsonArray distributions;
-    for (int i = 0; i < registry.MDIChildCount(); ++i) {
-        auto *results = dynamic_cast<TResultsDocumentAccess *>(registry.child(i));
-        if (results)
-            distributions.append(DistributionJson(results->resultsDocument()));
-    }
+    forEachDistribution(registry,
+                        [&](const TResultsDocument &document) { distributions.append(DistributionJson(document)); });
     const QJsonObject root{{QStringLiteral("pattern"), pattern}, {QStringLiteral("distributions"), distributions}};
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }

@@ -1,6 +1,7 @@
 #pragma once
-// --statistics and --format json: the positional statistics of every distribution the
-// search opened, as lines after each table or as one JSON document.
+// --statistics, --format json and --format csv: every distribution the search opened
+// with its positional statistics, as lines after each table, one JSON document or one
+// CSV record per bin.
 
 #include <QByteArray>
 #include <QString>
@@ -11,6 +12,10 @@ class TResultsDocument;
 
 // Appends the statistics lines of one distribution (StatisticsLines).
 void AppendStatisticsLines(TResultsDocument &document, QStringList &lines);
+
+// --format csv: the header, then one record per bin of every distribution of the
+// registry, oldest first (distribution_csv.h), each ending with a line feed.
+QByteArray DistributionsCsvDocument(const TChldForms &registry, const QString &pattern, bool statistics);
 
 // {"pattern": P, "distributions": [...]}: every distribution of the registry, oldest
 // first, as DistributionJson gives it; indented, ending with a line feed.

@@ -11,6 +11,17 @@ namespace {
 constexpr int kMainWindowMargin = 30;
 }
 
+QString DistributionUnitName(TBinSetKind kind)
+{
+    switch (kind) {
+    case bskSentence: return QStringLiteral("sentence");
+    case bskPargraph: return QStringLiteral("paragraph");
+    case bskSection: return QStringLiteral("section");
+    case bskText: return QStringLiteral("text");
+    }
+    return QString();
+}
+
 std::unique_ptr<TResultsDocument> TResultsDocument::CreateFromBinSet(
     const TBinSet &binSet, const QString &decimalSeparator)
 {
@@ -20,6 +31,7 @@ std::unique_ptr<TResultsDocument> TResultsDocument::CreateFromBinSet(
     document->XAxisTitle = ResultsAxisTitle(binSet);
     document->Title = ResultsTitle(binSet);
     document->FromSearch = true;
+    document->Scope = {binSet.Kind, binSet.TextName, binSet.SectionName};
     document->GetInfoFromBinSet(binSet, decimalSeparator);
     return document;
 }

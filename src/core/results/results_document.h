@@ -16,11 +16,25 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <optional>
 
 class XmlElement;
 
 // The window's place and size as workspace files store them.
 using TResultsGeometry = TWindowPlacement;
+
+// What a distribution made by a search covers, for outputs that name it field by field
+// rather than in the title: its kind of unit, and the text and section of a separate
+// distribution (empty when it covers the whole corpus). A distribution restored from a
+// workspace knows only its title: the kind is unset then.
+struct TDistributionScope {
+    std::optional<TBinSetKind> kind;
+    QString text;
+    QString section;
+};
+
+// "sentence", "paragraph", "section" or "text".
+QString DistributionUnitName(TBinSetKind kind);
 
 class TResultsDocument {
 public:
@@ -46,6 +60,8 @@ public:
     // "Expected Counts"), on screen, in images and on paper. A choice of the open
     // window: workspaces do not store it, and it shows nothing without expected counts.
     bool ShowExpectedCounts = false;
+    // Set by CreateFromBinSet from the bin set's kind and names.
+    TDistributionScope Scope;
 
     // Copies `binSet` into SavedBinSet (its bins, matches and totals, not its names),
     // builds the table rows and the information lines. With no bins the information

@@ -72,6 +72,26 @@ QJsonObject totalsJson(const TBinSet &set)
             {QStringLiteral("sections"), set.TotalSections},     {QStringLiteral("texts"), set.TotalTexts}};
 }
 
+QJsonValue textOrNull(const QString &text)
+{
+    return text.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(text);
+}
+
+// The bins as records, one object per bin, for readers that make a table of them.
+QJsonArray binRecords(const TResultsDocument &document, const PositionStatistics &statistics)
+{
+    QJsonArray records;
+    for (int row = 0; row < document.RowCount(); ++row) {
+        const BinStatistics &bin = statistics.bins.at(size_t(row));
+        records.append(QJsonObject{{QStringLiteral("label"), document.RowLabel(row)},
+                                   {QStringLiteral("observed"), bin.observed},
+                                   {QStringLiteral("expected"), number(bin.expected)},
+                                   {QStringLiteral("ratio"), number(bin.ratio)},
+                                   {QStringLiteral("residual"), number(bin.residual)}});
+    }
+    return records;
+}
+
 } // namespace
 
 QJsonObject DistributionJson(const TResultsDocument &document)
@@ -82,7 +102,12 @@ QJsonObject DistributionJson(const TResultsDocument &document)
     for (int row = 0; row < document.RowCount(); ++row)
         labels.append(document.RowLabel(row));
     const bool counted = set.Baseline.counted(set.Count());
-    return {{QStringLiteral("title"), document.Title},
+    const TDistributionScope &scope = document.Scope;
+    return {{QStringLiteral("unit"), scope.kind ? QJsonValue(DistributionUnitName(*scope.kind)) : QJsonValue()},
+            {QStringLiteral("text"), textOrNull(scope.text)},
+            {QStringLiteral("section"), textOrNull(scope.section)},
+            {QStringLiteral("bins"), binRecords(document, statistics)},
+            {QStringLiteral("title"), document.Title},
             {QStringLiteral("axisTitle"), document.XAxisTitle},
             {QStringLiteral("labels"), labels},
             {QStringLiteral("observed"), perBin(statistics, [](const BinStatistics &bin) { return bin.observed; })},

@@ -1,0 +1,23 @@
+#include "core/results/concordance_records.h"
+
+#include "core/results/concordance_document.h"
+#include "core/results/match_context.h"
+#include "core/results/results_document.h"
+
+std::vector<TConcordanceRecord> ConcordanceRecords(const TResultsDocument &document)
+{
+    std::vector<TConcordanceRecord> records;
+    const TBinSet &bins = document.SavedBinSet();
+    for (int row = 0; row < document.RowCount(); ++row) {
+        if (bins.GetBin(row).Count() == 0)
+            continue;
+        TConcordanceDocument concordance;
+        concordance.GetInfoFromBin(bins.GetBin(row));
+        for (const TConcordanceLine &line : concordance.Lines()) {
+            records.push_back({document.RowLabel(row), concordance.FileName(line.Match), line.Match.BeginOffest,
+                               line.Match.EndOffset, line.TextBefore + MatchJoint(line.BreakBeforeMatch),
+                               line.TextMatch, MatchJoint(line.BreakAfterMatch) + line.TextAfter});
+        }
+    }
+    return records;
+}
