@@ -1,6 +1,7 @@
 // tarnvale-cli search --statistics and --format json.
 
 #include "cli_runner.h"
+#include "text_output.h"
 
 #include "core/jobs/test_job.h"
 #include "core/statistics/statistics_text.h"
@@ -11,20 +12,6 @@
 #include <QJsonObject>
 
 namespace {
-
-// The distributions of a text output: for each, its lines after the separator line.
-std::vector<QStringList> distributionChunks(const QByteArray &out)
-{
-    std::vector<QStringList> chunks;
-    const QString separator(80, QLatin1Char('-'));
-    for (const QString &line : QString::fromUtf8(out).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-        if (line == separator)
-            chunks.emplace_back();
-        else if (!chunks.empty())
-            chunks.back().append(line);
-    }
-    return chunks;
-}
 
 QStringList searchArguments(const char *pattern)
 {

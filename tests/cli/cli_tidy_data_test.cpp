@@ -3,6 +3,7 @@
 // field by field.
 
 #include "cli_runner.h"
+#include "text_output.h"
 
 #include "core/jobs/test_job.h"
 #include "support/csv_reader.h"
@@ -17,20 +18,6 @@
 #include <set>
 
 namespace {
-
-// The distributions of a text output: for each, its lines after the separator line.
-std::vector<QStringList> textChunks(const QByteArray &out)
-{
-    std::vector<QStringList> chunks;
-    const QString separator(80, QLatin1Char('-'));
-    for (const QString &line : QString::fromUtf8(out).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-        if (line == separator)
-            chunks.emplace_back();
-        else if (!chunks.empty())
-            chunks.back().append(line);
-    }
-    return chunks;
-}
 
 // A record as a map from the header's names.
 using Row = std::map<QString, QString>;
@@ -136,7 +123,7 @@ TEST(CliTidyData, CsvHasARowForEveryBinOfEveryDistributionOfTheTextOutput)
         ASSERT_EQ(text.exitCode, 0) << text.err.toStdString();
         ASSERT_EQ(csv.exitCode, 0) << csv.err.toStdString();
         const std::vector<Row> rows = csvRows(csv.out, DistributionHeader);
-        EXPECT_EQ(chunksFromCsv(rows), textChunks(text.out));
+        EXPECT_EQ(chunksFromCsv(rows), distributionChunks(text.out));
         std::set<QString> units;
         for (const Row &row : rows)
             units.insert(row.at("unit"));
@@ -258,7 +245,7 @@ TEST(CliTidyData, ConcordanceRecordsAreTheLinesOfConcordance)
 
     // The text output's caption and match lines, without the tables.
     QStringList expected;
-    for (const QStringList &chunk : textChunks(text.out)) {
+    for (const QStringList &chunk : distributionChunks(text.out)) {
         QString caption;
         for (const QString &line : chunk) {
             if (line.contains(QStringLiteral(", position: ")))

@@ -4,20 +4,28 @@
 #include "core/results/match_context.h"
 #include "core/results/results_document.h"
 
-std::vector<TConcordanceRecord> ConcordanceRecords(const TResultsDocument &document)
+void ForEachBinConcordance(const TResultsDocument &document,
+                           const std::function<void(int row, const TConcordanceDocument &concordance)> &visit)
 {
-    std::vector<TConcordanceRecord> records;
     const TBinSet &bins = document.SavedBinSet();
     for (int row = 0; row < document.RowCount(); ++row) {
         if (bins.GetBin(row).Count() == 0)
             continue;
         TConcordanceDocument concordance;
         concordance.GetInfoFromBin(bins.GetBin(row));
+        visit(row, concordance);
+    }
+}
+
+std::vector<TConcordanceRecord> ConcordanceRecords(const TResultsDocument &document)
+{
+    std::vector<TConcordanceRecord> records;
+    ForEachBinConcordance(document, [&](int row, const TConcordanceDocument &concordance) {
         for (const TConcordanceLine &line : concordance.Lines()) {
             records.push_back({document.RowLabel(row), concordance.FileName(line.Match), line.Match.BeginOffest,
                                line.Match.EndOffset, line.TextBefore + MatchJoint(line.BreakBeforeMatch),
                                line.TextMatch, MatchJoint(line.BreakAfterMatch) + line.TextAfter});
         }
-    }
+    });
     return records;
 }

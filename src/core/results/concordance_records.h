@@ -9,9 +9,16 @@
 
 #include <QString>
 
+#include <functional>
 #include <vector>
 
+class TConcordanceDocument;
 class TResultsDocument;
+
+// For every bin of `document` with matches, in bin order, the concordance window that
+// bin opens (its lines in the order the search found them), with the bin's row.
+void ForEachBinConcordance(const TResultsDocument &document,
+                           const std::function<void(int row, const TConcordanceDocument &concordance)> &visit);
 
 struct TConcordanceRecord {
     QString label;      // the bin's
