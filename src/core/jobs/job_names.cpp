@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 
 namespace {
 
@@ -20,6 +21,15 @@ QString JobFolder()
 QString JobFilePath(const QString &name)
 {
     return JobFolder() + name + QStringLiteral(".tvj");
+}
+
+QString JobNameProblem(const QString &name)
+{
+    if (name.contains(u'/'))
+        return QStringLiteral("The name of new batch job may not contain \"/\".");
+    if (!name.isEmpty() && std::all_of(name.begin(), name.end(), [](QChar c) { return c == u'.'; }))
+        return QStringLiteral("The name of new batch job may not consist of dots only.");
+    return QString();
 }
 
 QStringList LoadJobNames()

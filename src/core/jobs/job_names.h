@@ -11,6 +11,14 @@ QString JobFolder();
 // <home>/Tarnvale/Jobs/<name>.tvj, the name taken exactly as typed.
 QString JobFilePath(const QString &name);
 
+// Why `name`, exactly as typed, cannot name a job file; empty when it can. A folder
+// separator would put the job outside the job folder (or into a folder that does not
+// exist, so that saving fails only at "Finish"), and a name of dots only is the job
+// folder itself, its parent, or a hidden "...tvj" the job list shows as a row of dots.
+//   The name of new batch job may not contain "/".
+//   The name of new batch job may not consist of dots only.
+QString JobNameProblem(const QString &name);
+
 // The names of the job files in the job folder (every entry matching "*.tvj", hidden
 // ones too), without ".tvj", in the order the file system lists them. Empty when the
 // folder does not exist.

@@ -1,5 +1,7 @@
 #include "core/jobs/job_wizard.h"
 
+#include "core/jobs/job_names.h"
+
 const QString CreateJobCaption = QStringLiteral("Create new batch job");
 const QString CreateJobIntroduction = QStringLiteral(
     "You can create a batch job in which all the TarnVale settings are specified (the corpus, text settings, "
@@ -43,8 +45,13 @@ TJobWizardButtons CheckButtons(int page)
 
 QString ForwardWarning(int page, const TJobWizardInput &input)
 {
-    if (page == jwpGreeting && input.SaveJob && input.JobName.trimmed().isEmpty())
-        return QStringLiteral("Please specify the name of new batch job.");
+    if (page == jwpGreeting && input.SaveJob) {
+        if (input.JobName.trimmed().isEmpty())
+            return QStringLiteral("Please specify the name of new batch job.");
+        const QString problem = JobNameProblem(input.JobName);
+        if (!problem.isEmpty())
+            return problem;
+    }
     if (page == jwpSaveTo && input.ResultFileName.trimmed().isEmpty())
         return QStringLiteral("Please specify the file name for results of new batch job.");
     return QString();

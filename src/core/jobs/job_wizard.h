@@ -1,8 +1,9 @@
 #pragma once
 // The rules and texts of the job wizard ("Create new batch job"): six pages shown one
 // at a time, a back button and a forward button that reads "Finish" on the last page.
-// The forward button stops on the first page without a job name (when the job is to be
-// saved under a name) and on the results page without a results file name.
+// The forward button stops on the first page without a job name, or with one that
+// cannot name a job file (JobNameProblem), when the job is to be saved under a name; and
+// on the results page without a results file name.
 
 #include <QString>
 

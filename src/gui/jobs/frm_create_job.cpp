@@ -74,6 +74,7 @@ void TfrmCreateJob::connectSignals()
     command(btnNext, &TfrmCreateJob::btnNextClick);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(lbJobKind, &QListWidget::currentRowChanged, this, &TfrmCreateJob::lbJobKindChange);
+    connect(lbJobKind, &QListWidget::itemClicked, this, &TfrmCreateJob::lbJobKindClick);
 
     connectSettingsDialog<TfrmTextSettings>(btnTextSettings);
     connectSettingsDialog<TfrmXMLSettings>(btnXmlSettings);
@@ -160,10 +161,16 @@ void TfrmCreateJob::lbJobKindChange()
     const bool appearing = named && edJobName->isHidden();
     lblJobName->setVisible(named);
     edJobName->setVisible(named);
-    if (appearing) {
-        edJobName->setFocus();
+    if (appearing)
         edJobName->selectAll();
-    }
+}
+
+// A click on "Save job" takes the user on to its name. The arrow keys only choose: the
+// focus stays in the list, so Up and Down go on working there (Tab reaches the name).
+void TfrmCreateJob::lbJobKindClick()
+{
+    if (edJobName->isVisible())
+        edJobName->setFocus();
 }
 
 QString TfrmCreateJob::GetJobName() const

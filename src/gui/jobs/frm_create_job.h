@@ -105,6 +105,7 @@ private:
     void connectSettingsDialog(QPushButton *button);
 
     void lbJobKindChange();
+    void lbJobKindClick();
     // The search options dialog on the live settings, its area forced to the whole corpus.
     bool askPattern();
     void finish();

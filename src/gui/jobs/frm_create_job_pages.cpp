@@ -76,6 +76,10 @@ void TfrmCreateJob::createControls()
     btnBack = newButton(BackCaption, QStringLiteral("btnBack"), this);
     btnNext = newButton(NextCaption, QStringLiteral("btnNext"), this);
     btnCancel = newButton(QStringLiteral("Cancel"), QStringLiteral("btnCancel"), this);
+    // Return always goes forward: no page button takes it over when it has the focus
+    // (Space still presses the focused one).
+    for (QPushButton *button : findChildren<QPushButton *>())
+        button->setAutoDefault(false);
     btnNext->setDefault(true);
     auto *navigation = new QHBoxLayout;
     navigation->addStretch();

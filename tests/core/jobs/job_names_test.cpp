@@ -51,6 +51,24 @@ TEST(JobNames, SavedJobsAreNamedAsTyped)
               QDir::homePath() + QStringLiteral("/Tarnvale/Jobs/ Weekly .tvj"));
 }
 
+// "a/b" failed only at "Finish", and ".." saved a hidden "...tvj".
+TEST(JobNames, NamesWithAFolderSeparatorOrOnlyDotsAreRefused)
+{
+    const QString separator = QStringLiteral("The name of new batch job may not contain \"/\".");
+    const QString dots = QStringLiteral("The name of new batch job may not consist of dots only.");
+    const struct {
+        const char *name;
+        QString problem;
+    } cases[] = {
+        {"a/b", separator}, {"/weekly", separator}, {"weekly/", separator}, {"../x", separator},
+        {".", dots},        {"..", dots},           {"...", dots},
+        {"Weekly", {}},     {".hidden", {}},        {"v1.2", {}},         {"... and more", {}},
+        {" .. ", {}},       {"a\\b", {}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(JobNameProblem(QString::fromUtf8(c.name)), c.problem) << c.name;
+}
+
 TEST(JobNames, ResultExtensionIsReplacedOnlyWhenThereIsOne)
 {
     const struct {

@@ -25,6 +25,8 @@ TEST(JobWizard, ForwardStopsOnlyForAMissingNameOnItsOwnPage)
 {
     const QString noName = QStringLiteral("Please specify the name of new batch job.");
     const QString noResult = QStringLiteral("Please specify the file name for results of new batch job.");
+    const QString noSeparator = QStringLiteral("The name of new batch job may not contain \"/\".");
+    const QString onlyDots = QStringLiteral("The name of new batch job may not consist of dots only.");
     const struct {
         int page;
         TJobWizardInput input;
@@ -32,6 +34,9 @@ TEST(JobWizard, ForwardStopsOnlyForAMissingNameOnItsOwnPage)
     } cases[] = {
         {jwpGreeting, {true, QStringLiteral("  \t"), QString()}, noName},
         {jwpGreeting, {true, QStringLiteral(" Weekly "), QString()}, QString()},
+        {jwpGreeting, {true, QStringLiteral("a/b"), QString()}, noSeparator},
+        {jwpGreeting, {true, QStringLiteral(".."), QString()}, onlyDots},
+        {jwpGreeting, {false, QStringLiteral("a/b"), QString()}, QString()},  // "Run once" ignores the name
         {jwpGreeting, {false, QString(), QString()}, QString()},
         {jwpFiles, {true, QString(), QString()}, QString()},
         {jwpSaveTo, {false, QString(), QStringLiteral("   ")}, noResult},
