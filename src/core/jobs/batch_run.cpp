@@ -84,18 +84,21 @@ void runJob(TSession &session, const QString &FileName, TDocumentFactory &factor
 
 } // namespace
 
-void RunBatchJob(TSession &session, const QString &FileName, TDocumentFactory &factory, ProgressSink &progress,
-                 UserDialogue &dialogue)
+TBatchRunOutcome RunBatchJob(TSession &session, const QString &FileName, TDocumentFactory &factory,
+                             ProgressSink &progress, UserDialogue &dialogue)
 {
     if (!QFileInfo::exists(FileName))
-        return;
+        return TBatchRunOutcome::NoJobFile;
     session.SaveSettings();
     session.BatchRunning = true;
     StopProcessing = false;
 
     std::exception_ptr failure;
+    bool cancelled = false;
     try {
         runJob(session, FileName, factory, progress, dialogue);
+        // Read before the flag is cleared below: the run stopped short of its result.
+        cancelled = StopProcessing;
     } catch (...) {
         failure = std::current_exception();
     }
@@ -109,4 +112,5 @@ void RunBatchJob(TSession &session, const QString &FileName, TDocumentFactory &f
     session.BatchRunning = false;
     if (failure)
         std::rethrow_exception(failure);
+    return cancelled ? TBatchRunOutcome::Cancelled : TBatchRunOutcome::Completed;
 }

@@ -12,7 +12,8 @@
 // saved there at the start and read back at the end, also when the run fails.
 //
 // Cancel (StopProcessing) stops the run after the current corpus file or before the
-// next pattern; no result is written then. Failures (a job file that is not readable
+// next pattern; no result is written then, and the run says so (its caller must not
+// tell the user the job completed). Failures (a job file that is not readable
 // XML or whose settings ask for numbers of bins that cannot mean anything, a corpus
 // file that cannot be indexed, an invalid expression, a result file that cannot be
 // written) propagate after the settings are back; the result file is written
@@ -25,6 +26,11 @@ class TDocumentFactory;
 class TSession;
 class UserDialogue;
 
-// Does nothing when `FileName` does not exist.
-void RunBatchJob(TSession &session, const QString &FileName, TDocumentFactory &factory, ProgressSink &progress,
+enum class TBatchRunOutcome {
+    Completed,   // every pattern searched and the result written
+    Cancelled,   // stopped by Cancel; no result written
+    NoJobFile,   // `FileName` does not exist: nothing was done
+};
+
+TBatchRunOutcome RunBatchJob(TSession &session, const QString &FileName, TDocumentFactory &factory, ProgressSink &progress,
                  UserDialogue &dialogue);

@@ -32,6 +32,7 @@ const QString UseCurrentCorpusQuestion =
 const QString RunJobQuestion =
     QStringLiteral("This will unload current corpus and all opened results/text windows. Are you sure?");
 const QString JobCompletedMessage = QStringLiteral("Job completed");
+const QString JobCancelledMessage = QStringLiteral("Job cancelled: the results file was not written.");
 
 const QString JobCorpusFilter = QStringLiteral(
     "All supported files|*.txt;*.xml|Text files (*.txt)|*.txt|XML files (*.xml)|*.xml|All files (*.*)|*.*");

@@ -54,6 +54,7 @@ extern const QString AreYouSureQuestion;
 extern const QString UseCurrentCorpusQuestion;
 extern const QString RunJobQuestion;
 extern const QString JobCompletedMessage;
+extern const QString JobCancelledMessage;
 
 // File dialogs of the wizard.
 extern const QString JobCorpusFilter;

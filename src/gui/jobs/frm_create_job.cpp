@@ -146,8 +146,7 @@ void TfrmCreateJob::finish()
     if (cbStartNow->isChecked()) {
         runCommand([this, &jobFile] {
             FMain.session().LoadSettings();
-            if (RunJobOnDesktop(FMain, jobFile))
-                userDialogue().information(JobCompletedMessage);
+            TellJobOutcome(RunJobOnDesktop(FMain, jobFile));
         });
     }
     accept();

@@ -93,6 +93,5 @@ void TfrmJobs::btnRunClick()
     QListWidgetItem *current = lbJobs->currentItem();
     if (!current || !userDialogue().confirmation(RunJobQuestion))
         return;
-    if (RunJobOnDesktop(FMain, JobFilePath(current->text())))
-        userDialogue().information(JobCompletedMessage);
+    TellJobOutcome(RunJobOnDesktop(FMain, JobFilePath(current->text())));
 }

@@ -1,7 +1,9 @@
 #include "gui/jobs/job_commands.h"
 
+#include "core/common/user_dialogue.h"
 #include "core/jobs/batch_run.h"
 #include "core/jobs/job_corpus_check.h"
+#include "core/jobs/job_wizard.h"
 #include "gui/jobs/frm_create_job.h"
 #include "gui/jobs/frm_jobs.h"
 #include "gui/shell/dialogue_service.h"
@@ -11,10 +13,10 @@
 
 #include <QFileInfo>
 
-bool RunJobOnDesktop(TfrmMain &main, const QString &jobFile)
+TBatchRunOutcome RunJobOnDesktop(TfrmMain &main, const QString &jobFile)
 {
     if (!QFileInfo::exists(jobFile))
-        return false;
+        return TBatchRunOutcome::NoJobFile;
     RequireJobCorpusFiles(jobFile);
     // Declared first, so the status line is refreshed after the progress window is
     // gone, also when the run fails.
@@ -28,8 +30,21 @@ bool RunJobOnDesktop(TfrmMain &main, const QString &jobFile)
     } refresh{main};
     TfrmProgress progress(&main);
     TWindowDocumentFactory windows(main);
-    RunBatchJob(main.session(), jobFile, windows, progress, userDialogue());
-    return true;
+    return RunBatchJob(main.session(), jobFile, windows, progress, userDialogue());
+}
+
+void TellJobOutcome(TBatchRunOutcome outcome)
+{
+    switch (outcome) {
+    case TBatchRunOutcome::Completed:
+        userDialogue().information(JobCompletedMessage);
+        break;
+    case TBatchRunOutcome::Cancelled:
+        userDialogue().information(JobCancelledMessage);
+        break;
+    case TBatchRunOutcome::NoJobFile:
+        break;
+    }
 }
 
 void PlugJobCommands(TfrmMain &main)

@@ -197,12 +197,18 @@ void TfrmMain::closeEvent(QCloseEvent *event)
     // Each step on its own: a settings file that cannot be written must not keep the
     // user from quitting.
     runCommand([this] { FSession.SaveSettings(); });
-    if (FSession.Settings.maSaveWorkspaceOnExit && FCommands.SaveWorkspaceToFile
-        && !runCommand([this] { miSaveWorkspaceClick(); })) {
-        // The error has been shown. Closing now would lose the work the user asked to
-        // keep; the program stays open to save it elsewhere or to turn the option off.
-        event->ignore();
-        return;
+    if (FSession.Settings.maSaveWorkspaceOnExit && FCommands.SaveWorkspaceToFile) {
+        bool saved = false;
+        const bool ran = runCommand([this, &saved] {
+            saved = SaveWorkspaceCommand(FSession, userDialogue(), FCommands.SaveWorkspaceToFile);
+        });
+        // A failed save has been shown, and Cancel in the file dialog means "not yet":
+        // closing now would lose the work the user asked to keep. The program stays
+        // open to save it elsewhere, or to turn the option off.
+        if (!ran || !saved) {
+            event->ignore();
+            return;
+        }
     }
     runCommand([this] { FSession.ChldForms.CloseAllForms(); });
     event->accept();

@@ -5,8 +5,9 @@
 // through commands(); their items stay disabled until they are.
 //
 // Start-up writes nothing: the first showing reads the settings file. Closing saves the
-// settings, saves the workspace when "Save Workspace on Exit" is checked, and closes
-// every child window; destroying the window frees the corpus.
+// settings, saves the workspace when "Save Workspace on Exit" is checked (Cancel in its
+// file dialog, or a failed save, keeps the program open), and closes every child
+// window; destroying the window frees the corpus.
 //
 // Every command runs through runCommand: its errors reach the user as the standard
 // error message and never end the program.

@@ -20,7 +20,7 @@ protected:
         appSettings().stWordPhrase = QStringLiteral("mine");
     }
 
-    void run(const QString &job) { RunBatchJob(*Session, job, Factory, Progress, Dialogue); }
+    TBatchRunOutcome run(const QString &job) { return RunBatchJob(*Session, job, Factory, Progress, Dialogue); }
 
     void expectUserSettingsBack()
     {
@@ -51,7 +51,47 @@ protected:
     }
 };
 
+// Presses Cancel as soon as the progress names a text that begins with `when`.
+class CancelWhenShown : public ProgressSink {
+public:
+    explicit CancelWhenShown(QString when) : FWhen(std::move(when)) {}
+    void setText(const QString &text) override
+    {
+        if (text.startsWith(FWhen))
+            StopProcessing = true;
+    }
+
+private:
+    QString FWhen;
+};
+
 } // namespace
+
+// A cancelled run was reported as "Job completed".
+TEST_F(BatchRun, ACancelledRunSaysSoAndWritesNoResult)
+{
+    const struct {
+        const char *row;
+        const char *cancelWhen;
+        int resultType;
+    } cases[] = {
+        {"while the second corpus file is indexed", "Building index for file b.txt", jrtTextFile},
+        {"during the first search", "Searching in file", jrtWorkspace},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.row);
+        const QString job = path(QStringLiteral("job.tvj"));
+        const QString result = path(c.resultType == jrtTextFile ? QStringLiteral("r.txt") : QStringLiteral("r.twf"));
+        writeTestJob(job, threeTestPatterns(), twoTestCorpusFiles(), result, c.resultType);
+        CancelWhenShown cancel{QString::fromUtf8(c.cancelWhen)};
+        EXPECT_EQ(RunBatchJob(*Session, job, Factory, cancel, Dialogue), TBatchRunOutcome::Cancelled);
+        EXPECT_FALSE(QFileInfo::exists(result));
+        EXPECT_FALSE(StopProcessing);
+        expectUserSettingsBack();
+    }
+    EXPECT_EQ(run(path(QStringLiteral("job.tvj"))), TBatchRunOutcome::Completed);
+    EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("r.twf"))));
+}
 
 TEST_F(BatchRun, TextResultHoldsOneBlockPerDistributionInPatternOrder)
 {
@@ -171,7 +211,7 @@ TEST_F(BatchRun, MissingJobDoesNothing)
 {
     Session->AddFileToCorpus(writeFile(QStringLiteral("kept.txt"), "Kept.\n"), &Progress);
     Session->WorkSpaceFile = path(QStringLiteral("users.twf"));
-    run(path(QStringLiteral("none.tvj")));
+    EXPECT_EQ(run(path(QStringLiteral("none.tvj"))), TBatchRunOutcome::NoJobFile);
     EXPECT_EQ(Session->corpusCount(), 1);
     EXPECT_EQ(Session->WorkSpaceFile, path(QStringLiteral("users.twf")));
     EXPECT_FALSE(QFileInfo::exists(Session->settingsFile()));

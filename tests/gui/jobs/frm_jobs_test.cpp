@@ -166,7 +166,7 @@ TEST_F(JobListTest, TheDesktopWritesTheSameResultAsAHeadlessRun)
         if (result.endsWith(QStringLiteral(".txt")))
             wizard->rbTextFile->click();
         const QString jobFile = finishJob(*wizard, result);
-        ASSERT_TRUE(RunJobOnDesktop(*main, jobFile));
+        ASSERT_EQ(RunJobOnDesktop(*main, jobFile), TBatchRunOutcome::Completed);
         QFile desktop(result);
         ASSERT_TRUE(desktop.open(QIODevice::ReadOnly)) << resultName;
         const QByteArray desktopBytes = desktop.readAll();
@@ -205,7 +205,9 @@ TEST_F(JobListTest, CancelStopsTheRunWithoutAResultAndStillEndsCleanly)
     EXPECT_TRUE(registeredDistributions(main->session().ChldForms).empty());
     EXPECT_FALSE(StopProcessing);
     EXPECT_FALSE(main->session().BatchRunning);
-    EXPECT_EQ(dialogue.texts(Kind::Information), QStringList{QStringLiteral("Job completed")});
+    // It used to say "Job completed".
+    EXPECT_EQ(dialogue.texts(Kind::Information),
+              QStringList{QStringLiteral("Job cancelled: the results file was not written.")});
     XmlDocument after;
     main->session().Settings.ToXml(after);
     EXPECT_EQ(after.toBytes(), before);

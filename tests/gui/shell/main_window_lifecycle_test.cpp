@@ -59,7 +59,8 @@ TEST_F(ShellGuiTest, UnreadableSettingsFileIsReportedAndDefaultsStay)
     EXPECT_EQ(appSettings().TagStart, QStringLiteral("<"));
 }
 
-TEST_F(ShellGuiTest, ClosingAsksForAWorkspaceAndCancelStillCloses)
+// Cancel in the file dialog used to quit all the same, and the results were lost.
+TEST_F(ShellGuiTest, ClosingAsksForAWorkspaceAndCancelKeepsTheProgramOpen)
 {
     QStringList saved;
     main->commands().SaveWorkspaceToFile = [&saved](const QString &name) { saved.append(name); };
@@ -68,12 +69,20 @@ TEST_F(ShellGuiTest, ClosingAsksForAWorkspaceAndCancelStillCloses)
     loadCorpus({writeText(QStringLiteral("a.txt"))});
     main->LoadFileNewWindow(&main->session().corpusFile(0));
 
-    EXPECT_TRUE(main->close());
+    EXPECT_FALSE(main->close());
 
     EXPECT_EQ(dialogue.texts(ScriptedDialogue::Kind::SaveFile), QStringList({"Save Workspace"}));
     EXPECT_TRUE(saved.isEmpty());
-    EXPECT_EQ(main->session().ChldForms.MDIChildCount(), 0);
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_EQ(main->session().ChldForms.MDIChildCount(), 1);
+    EXPECT_EQ(main->session().corpusCount(), 1);
     EXPECT_TRUE(QFileInfo::exists(main->session().settingsFile()));
+
+    const QString chosen = home.filePath(QStringLiteral("work.twf"));
+    dialogue.setNextFileName(chosen);
+    EXPECT_TRUE(main->close());
+    EXPECT_EQ(saved, QStringList({chosen}));
+    EXPECT_EQ(main->session().ChldForms.MDIChildCount(), 0);
 }
 
 TEST_F(ShellGuiTest, ClosingSavesToTheCurrentWorkspace)
