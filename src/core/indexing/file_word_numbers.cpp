@@ -1,6 +1,7 @@
 #include "core/indexing/file_word_numbers.h"
 
 #include "core/indexing/index_dictionary.h"
+#include "core/settings/case_fold.h"
 
 #include <algorithm>
 #include <mutex>
@@ -48,41 +49,7 @@ std::unique_ptr<T> takeKept(std::vector<std::unique_ptr<T>> &kept, std::mutex &m
     return std::make_unique<T>();
 }
 
-// 0: only ASCII without lower-case letters (nothing to do); 1: ASCII with some;
-// 2: other characters present.
-int foldingNeeded(QStringView text)
-{
-    int needed = 0;
-    for (QChar c : text) {
-        const char16_t u = c.unicode();
-        if (u >= 0x80)
-            return 2;
-        if (u >= 'a' && u <= 'z')
-            needed = 1;
-    }
-    return needed;
-}
-
 } // namespace
-
-QStringView FileWordNumbers::upperCased(QStringView text, QString &scratch)
-{
-    const int needed = foldingNeeded(text);
-    if (needed == 0)
-        return text;
-    if (scratch.size() != text.size())
-        scratch.resize(text.size());
-    QChar *target = scratch.data();
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t u = text[i].unicode();
-        target[i] = QChar(u >= 'a' && u <= 'z' ? char16_t(u - ('a' - 'A')) : u);
-    }
-    if (needed == 2) {
-        // Converted in place while the buffer is not shared and the length holds.
-        scratch = std::move(scratch).toUpper();
-    }
-    return scratch;
-}
 
 FileWordNumbers::FileWordNumbers() : FTables(borrowTables()) {}
 
@@ -221,8 +188,8 @@ void FileWordNumbers::copyOutPairs()
 int FileWordNumbers::keyOf(QStringView word, QStringView pos, bool caseSensitive)
 {
     if (!caseSensitive) {
-        word = upperCased(word, FWord);
-        pos = upperCased(pos, FPos);
+        word = foldedText(word, FWord);
+        pos = foldedText(pos, FPos);
     }
     Tables &t = *FTables;
     const int next = int(t.parseOfKey.size());

@@ -2,10 +2,9 @@
 // FileWordNumbers: the word numbers of one parse of one corpus file.
 //
 // A parser numbers the file's distinct (word, part of speech) pairs itself: 0, 1, 2 ...
-// in the order it first meets them, after folding them as indexing does (upper-cased,
-// full Unicode upper-casing, unless the search is case-sensitive). Those numbers turn
-// into the word dictionary's numbers once the file has its turn at the dictionary
-// (resolve()): the pairs met so far enter it in the order first met, and every pair met
+// in the order it first meets them, after folding them as indexing does (case_fold.h,
+// unless the search is case-sensitive). Those numbers turn into the word dictionary's
+// numbers once the file has its turn at the dictionary (resolve()): the pairs met so far enter it in the order first met, and every pair met
 // after that enters at once. So a file gets the dictionary numbers it would get if the
 // files of a corpus were indexed one after another, whenever its turn comes.
 //
@@ -88,8 +87,6 @@ public:
     int scannedNumberOf(QStringView scannedWord, QStringView scannedPos, quint32 hash, QStringView word,
                         QStringView pos);
 
-    // `text` upper-cased; views `scratch` or `text` itself.
-    static QStringView upperCased(QStringView text, QString &scratch);
 
 private:
     // Dictionary numbers that the commit of an ended parse found for the keys of the

@@ -41,16 +41,12 @@ QString upperCasedPerCharacter(const QString &text)
 
 SentenceBoundaryRules::SentenceBoundaryRules(const TAppSettings &settings, bool eightBit)
     : FEightBit(eightBit),
+      FForm(eightBit ? TextForm::EightBit : TextForm::Utf16),
       FAbbrevDetect(settings.tsSentencesAbbrevDetect),
       FIncQuotes(settings.tsSentencesIncQuotes),
       FCapital(settings.tsSentencesCapital)
 {
-    for (QChar c : settings.tsSentencesDelimiters) {
-        if (c.unicode() <= 255)
-            FDelimiters.set(c.unicode());
-        else
-            FWideDelimiters.append(c);
-    }
+    FDelimiters = StringToCharSet(settings.tsSentencesDelimiters);
     for (const QString &exception : settings.tsSentencesExceptions) {
         if (exception.isEmpty())
             continue;
@@ -59,14 +55,14 @@ SentenceBoundaryRules::SentenceBoundaryRules(const TAppSettings &settings, bool 
     }
 }
 
-bool SentenceBoundaryRules::boundaryStands(QStringView text, int pos, const TCharSet &wordDelims) const
+bool SentenceBoundaryRules::boundaryStands(QStringView text, int pos, int units, const TCharSet &wordDelims) const
 {
     bool stands = true;
     if (FAbbrevDetect && isAbbreviation(text, pos, wordDelims))
         stands = false;
-    if (FIncQuotes && quoteFollows(text, pos))
+    if (FIncQuotes && quoteFollows(text, pos, units))
         stands = false;
-    if (FCapital && !isCapital(text, pos, wordDelims))
+    if (FCapital && !isCapital(text, pos, units, wordDelims))
         stands = false;
     if (isInExclusionList(text, pos))
         stands = false;
@@ -75,11 +71,11 @@ bool SentenceBoundaryRules::boundaryStands(QStringView text, int pos, const TCha
 
 bool SentenceBoundaryRules::isAbbreviation(QStringView text, int pos, const TCharSet &wordDelims) const
 {
-    if (text[pos - 1] != QLatin1Char('.'))
+    if (asciiCounterpart(textCharAt(text, pos - 1, FForm).code) != U'.')
         return false;
     int first = pos;
     while (first - 1 >= 1 && first - 1 >= pos - kAbbreviationReach
-           && !inCharSet(wordDelims, text[first - 2]))
+           && wordDelims.lengthEndingAt(text, first - 2, FForm) == 0)
         --first;
     if (first == pos)
         return false;
@@ -89,24 +85,33 @@ bool SentenceBoundaryRules::isAbbreviation(QStringView text, int pos, const TCha
     return !hasCaseChangingChar(run);
 }
 
-bool SentenceBoundaryRules::quoteFollows(QStringView text, int pos) const
+bool SentenceBoundaryRules::quoteFollows(QStringView text, int pos, int units) const
 {
     const int n = static_cast<int>(text.size());
-    if (pos + 1 >= n)
+    const int end = pos + units - 1;  // the delimiter's last unit
+    if (end + 1 >= n)
         return false;
-    const int last = std::min(n, pos + kQuoteReach);
-    int i = pos + 1;
-    while (i <= last && text[i - 1] == QLatin1Char(' '))
-        ++i;
-    return i <= last && text[i - 1] == QLatin1Char('"');
+    const int last = std::min(n, end + kQuoteReach);
+    int i = end + 1;
+    TextChar c = textCharAt(text, i - 1, FForm);
+    while (i <= last && isSpaceLike(c.code)) {
+        i += c.units;
+        if (i <= n)
+            c = textCharAt(text, i - 1, FForm);
+    }
+    return i <= last && asciiCounterpart(c.code) == U'"';
 }
 
-bool SentenceBoundaryRules::isCapital(QStringView text, int pos, const TCharSet &wordDelims) const
+bool SentenceBoundaryRules::isCapital(QStringView text, int pos, int units, const TCharSet &wordDelims) const
 {
     const int n = static_cast<int>(text.size());
-    int i = pos + 1;
-    while (i <= n && inCharSet(wordDelims, text[i - 1]))
-        ++i;
+    int i = pos + units;
+    while (i <= n) {
+        const int delimiter = wordDelims.lengthAt(text, i - 1, FForm);
+        if (delimiter == 0)
+            break;
+        i += delimiter;
+    }
     if (i > n)
         return true;  // nothing follows that could be a small letter
     return !changesWhenUpperCased(codePointAt(text, i - 1));

@@ -12,6 +12,10 @@
 // 4. exceptions: the delimiter is part of a listed exception (tsSentencesExceptions,
 //    compared without regard to letter case), e.g. 'e.g.' at either of its periods.
 //
+// Typographic punctuation counts as its ASCII counterpart (char_set.h): an ellipsis
+// ends a sentence where "." does and is tested as one, a typographic double quote
+// after the delimiter counts as '"', and Unicode spaces as spaces.
+//
 // The settings are taken once, when the rules are made. The scanned text is in the
 // scanner form of its file (text_decoding.h): `eightBit` says which. Used by the
 // plain-text parser and by the XML parser for running text.
@@ -29,18 +33,18 @@ class SentenceBoundaryRules {
 public:
     SentenceBoundaryRules(const TAppSettings &settings, bool eightBit);
 
-    // `c` occurs in tsSentencesDelimiters.
-    bool isDelimiter(QChar c) const
-    {
-        return c.unicode() <= 255 ? FDelimiters.test(c.unicode()) : FWideDelimiters.contains(c);
-    }
-    // At 1-based `pos` of `text` stands a delimiter: true when none of the tests
-    // cancels the boundary. `wordDelims` are the word delimiters of the parse.
-    bool boundaryStands(QStringView text, int pos, const TCharSet &wordDelims) const;
+    // The characters of tsSentencesDelimiters.
+    const TCharSet &delimiters() const { return FDelimiters; }
+    // The number of units of the delimiter at 1-based `pos` of `text`, 0 when none
+    // stands there.
+    int delimiterAt(QStringView text, int pos) const { return FDelimiters.lengthAt(text, pos - 1, FForm); }
+    // At 1-based `pos` of `text` stands a delimiter of `units` units: true when none of
+    // the tests cancels the boundary. `wordDelims` are the word delimiters of the parse.
+    bool boundaryStands(QStringView text, int pos, int units, const TCharSet &wordDelims) const;
 
     bool isAbbreviation(QStringView text, int pos, const TCharSet &wordDelims) const;
-    bool quoteFollows(QStringView text, int pos) const;
-    bool isCapital(QStringView text, int pos, const TCharSet &wordDelims) const;
+    bool quoteFollows(QStringView text, int pos, int units) const;
+    bool isCapital(QStringView text, int pos, int units, const TCharSet &wordDelims) const;
     bool isInExclusionList(QStringView text, int pos) const;
 
 private:
@@ -48,11 +52,11 @@ private:
     char16_t foldForExceptions(QChar c) const;
 
     bool FEightBit = false;
+    TextForm FForm = TextForm::Utf16;
     bool FAbbrevDetect = false;
     bool FIncQuotes = false;
     bool FCapital = false;
     TCharSet FDelimiters;
-    QString FWideDelimiters;
     std::vector<QString> FExceptions;  // upper-cased, in scanner form
     mutable QString FScratch;
 };

@@ -145,6 +145,7 @@ bool TxtParser::step()
     if (tagBeforeWord)
         assignKeepingStorage(FPosBeforeStep, cPOS);
 
+    FDelimiterExtraUnits = 0;
     const bool plain = isPlainAt(CurrChar);
     const bool quiet = !plain && isQuietDelimiterAt(CurrChar);
     const bool bodyStop = !plain && !quiet && FBodyStop.matchAt(FReader.text(), CurrChar);
@@ -166,6 +167,7 @@ bool TxtParser::step()
         assignKeepingStorage(cPOS, cPosS1);
         BeginOfElement = FSpanStartForTag;
     }
+    CurrChar += FDelimiterExtraUnits;
     countLineFeeds(stepStart + 1, CurrChar);
     ++CurrChar;
     passOverConsumedMatches();
@@ -254,7 +256,9 @@ void TxtParser::skipPlainRun(int last)
     int pos = CurrChar;
     for (; pos <= last && pos != sectionMatch; ++pos) {
         const char16_t c = text[pos - 1].unicode();
-        if (c >= FPlainTable.size() || !FPlainTable[c])
+        if (c >= FPlainTable.size())
+            break;
+        if (FPlainTable[c] != kPlain && (FPlainTable[c] == kNotPlain || delimiterAt(pos)))
             break;
     }
     CurrChar = pos;
@@ -264,8 +268,18 @@ bool TxtParser::detectBoundary()
 {
     if (FOutside && DetectOutsidePOS())
         return true;
-    return DetectSentence() || DetectParagraph() || DetectSection() || DetectXMLTag()
-        || inCharSet(WordDelims, FReader.at(CurrChar));
+    if (DetectSentence() || DetectParagraph() || DetectSection() || DetectXMLTag())
+        return true;
+    const int units = delimiterAt(CurrChar);
+    FDelimiterExtraUnits = std::max(0, units - 1);
+    return units > 0;
+}
+
+bool TxtParser::spaceAt(int pos) const
+{
+    const QChar c = FReader.at(pos);
+    return c == QLatin1Char(' ')
+        || (c.unicode() >= 0x80 && isSpaceLike(textCharAt(FReader.text(), pos - 1, FForm).code));
 }
 
 void TxtParser::wordModeStep(bool boundary)
@@ -281,7 +295,7 @@ void TxtParser::wordModeStep(bool boundary)
         }
         WordBegin = 0;
         // A word directly followed by its tag, or by a boundary other than a space.
-        if (FReader.at(CurrChar) != QLatin1Char(' ') && !cWord.isEmpty() && tagAfterWord)
+        if (!spaceAt(CurrChar) && !cWord.isEmpty() && tagAfterWord)
             AddIndexWordAtSavedPosition();
     } else if (WordBegin == 0) {
         WordInSentence = WordInParagraph = WordInSection = true;
@@ -299,16 +313,24 @@ void TxtParser::wordModeStep(bool boundary)
     }
 }
 
+// A character is a code point: a surrogate pair, or in 8-bit text the bytes of one
+// UTF-8 sequence, make one item.
 void TxtParser::characterModeStep(bool boundary)
 {
+    int units = 1;
     if (!boundary) {
-        assignKeepingStorage(cWord, FReader.text().sliced(CurrChar - 1, 1));
+        units = textCharAt(FReader.text(), CurrChar - 1, FForm).units;
+        assignKeepingStorage(cWord, FReader.text().sliced(CurrChar - 1, units));
         emptyKeepingStorage(cPOS);
-        BeginOfElement = EndOfElement = CurrChar;
+        BeginOfElement = CurrChar;
+        EndOfElement = CurrChar + units - 1;
         AddIndexWordAtSavedPosition();
         WordInSentence = WordInParagraph = WordInSection = true;
     }
+    const int at = CurrChar;
     DetectRegexMath();
+    if (CurrChar == at)
+        CurrChar += units - 1;
 }
 
 void TxtParser::finishText()

@@ -114,6 +114,7 @@ private:
     TAppSettings &FSettings;
     ChunkReader FReader;
     bool FEightBit = false;
+    TextForm FForm = TextForm::Utf16;
     bool FWordMode = true;
     bool FCharacterRegex = false;
     bool FCaseSensitive = false;
@@ -165,18 +166,26 @@ private:
     QString FTagStart;
     QString FTagStop;
     WildcardMatcher FSectionPattern;
-    std::optional<char16_t> FSectionPatternFirst;  // upper-cased first literal, for a quick reject
+    std::optional<char16_t> FSectionPatternFirst;  // folded first literal, for a quick reject
     SentenceBoundaryRules FSentenceRules;
     // Characters (codes 0..255) at which no detector can fire and which do not end a
     // word: inside a word the main pass moves over them without a full step, and a
-    // step at one tries no detector.
-    TCharSet FPlain;
-    std::array<bool, 256> FPlainTable{};
+    // step at one tries no detector. In 8-bit text a byte that may begin the UTF-8 form
+    // of a delimiter (such as 0xE2, the first byte of a typographic quote) is plain
+    // only where no delimiter begins (kPlainUnlessDelimiter).
+    enum PlainKind : unsigned char { kNotPlain = 0, kPlain = 1, kPlainUnlessDelimiter = 2 };
+    std::array<unsigned char, 256> FPlainTable{};
     bool isPlainAt(int pos) const
     {
         const char16_t c = FReader.at(pos).unicode();
-        return c < 256 && FPlainTable[c] && pos != SectionNextRegEx;
+        if (c >= 256 || pos == SectionNextRegEx)
+            return false;
+        return FPlainTable[c] == kPlain || (FPlainTable[c] == kPlainUnlessDelimiter && !delimiterAt(pos));
     }
+    // The number of units of the word delimiter at `pos`, 0 when none stands there.
+    int delimiterAt(int pos) const { return WordDelims.lengthAt(FReader.text(), pos - 1, FForm); }
+    // A space, or a character that counts as one, stands at `pos`.
+    bool spaceAt(int pos) const;
     // Word delimiters (codes 0..255) at which no detector can fire: a step at one ends
     // the word without trying the detectors.
     std::array<bool, 256> FQuietDelimiterTable{};
@@ -185,6 +194,9 @@ private:
         const char16_t c = FReader.at(pos).unicode();
         return c < 256 && FQuietDelimiterTable[c] && pos != SectionNextRegEx;
     }
+    // Units beyond the first of a delimiter that ended the step's word (a typographic
+    // quote in 8-bit text, a surrogate pair): the step passes over them.
+    int FDelimiterExtraUnits = 0;
 
     // Regular expressions: the next match at or after the scan position (buffer
     // position, -1 when none) and its length.

@@ -5,6 +5,7 @@
 #include "core/indexing/indexed_file.h"
 #include "core/indexing/text_decoding.h"
 #include "core/settings/app_settings.h"
+#include "core/settings/case_fold.h"
 
 namespace {
 
@@ -22,14 +23,6 @@ void nextMatch(QRegularExpressionMatchIterator &matches, int from, int &position
     }
     position = -1;
     length = 0;
-}
-
-char16_t upperCased(QChar c)
-{
-    const char16_t u = c.unicode();
-    if (u < 0x80)
-        return u >= 'a' && u <= 'z' ? char16_t(u - ('a' - 'A')) : u;
-    return c.toUpper().unicode();
 }
 
 } // namespace
@@ -58,11 +51,14 @@ bool TxtParser::DetectSentence()
         newPosition = CurrChar + marker->length() - 1;
         break;
     }
-    case 1:
-        if (!FSentenceRules.isDelimiter(FReader.at(CurrChar))
-            || !FSentenceRules.boundaryStands(FReader.text(), CurrChar, WordDelims))
+    case 1: {
+        // A delimiter of several units (an ellipsis in 8-bit text) is consumed whole.
+        const int units = FSentenceRules.delimiterAt(FReader.text(), CurrChar);
+        if (units == 0 || !FSentenceRules.boundaryStands(FReader.text(), CurrChar, units, WordDelims))
             return false;
+        newPosition = CurrChar + units - 1;
         break;
+    }
     default:
         return false;
     }
@@ -151,7 +147,7 @@ bool TxtParser::detectSectionByPattern()
 {
     if (FSectionPattern.isEmpty())
         return false;
-    if (FSectionPatternFirst && upperCased(FReader.at(CurrChar)) != *FSectionPatternFirst)
+    if (FSectionPatternFirst && foldCaseUnit(FReader.at(CurrChar)).unicode() != *FSectionPatternFirst)
         return false;
     const int end = FSectionPattern.matchAt(FReader.text(), CurrChar);
     if (end <= CurrChar)

@@ -7,6 +7,7 @@
 #include "core/indexing/indexed_file.h"
 #include "core/indexing/text_decoding.h"
 #include "core/settings/app_settings.h"
+#include "core/settings/case_fold.h"
 
 #include <algorithm>
 
@@ -35,6 +36,7 @@ TxtParser::TxtParser(TIndexedFile &file, TAppSettings &settings)
       FSettings(settings),
       FReader(file.FileName(), file.CurrentProgress()),
       FEightBit(!FReader.isUnicode()),
+      FForm(FEightBit ? TextForm::EightBit : TextForm::Utf16),
       FSentenceRules(settings, FEightBit),
       FNumbers(file.ParseWordNumbers())
 {
@@ -98,19 +100,19 @@ void TxtParser::prepareMarkers()
         const QString pattern = scannerForm(FSettings.tsSectionsStart);
         FSectionPattern.compile(pattern);
         // A pattern that begins with a literal can only match where its first
-        // character stands; the matcher compares upper-cased characters.
+        // character stands; the matcher compares folded characters.
         const auto startsWith = [&](const QString &w) { return !w.isEmpty() && pattern.startsWith(w); };
         if (!startsWith(FSettings.wcStar) && !startsWith(FSettings.wcQuestion)
-            && !startsWith(FSettings.wcPercent))
-            FSectionPatternFirst = pattern[0].toUpper().unicode();
+            && !startsWith(FSettings.wcPercent) && !pattern[0].isSurrogate())
+            FSectionPatternFirst = foldCaseUnit(pattern[0]).unicode();
     }
 }
 
 void TxtParser::prepareWordDelimiters()
 {
-    WordDelims.reset();
-    for (char c : {'<', '>', '\r', '\n'})
-        WordDelims.set(static_cast<unsigned char>(c));
+    WordDelims.clear();
+    for (char32_t c : {U'<', U'>', U'\r', U'\n'})
+        WordDelims.add(c);
     WordDelims |= ExcludeWildcards(StringToCharSet(FSettings.WrdDelims));
     WordDelims |= StringToCharSet(FSettings.tsSentencesDelimiters);
     WordDelims |= WhiteSpaceWordBreaks(FEmbedded ? FSettings.psDelimeter : QString());
@@ -132,15 +134,16 @@ void TxtParser::prepareExpressions()
 
 void TxtParser::preparePlainCharacters()
 {
-    FPlain.set();
+    std::bitset<256> plain;
+    plain.set();
     // A marker can only match where a character that folds to its first one stands.
-    const auto excludeFirstOf = [this](const MarkerMatcher &marker) {
+    const auto excludeFirstOf = [&plain](const MarkerMatcher &marker) {
         if (marker.isEmpty())
             return;
         const char16_t first = marker.marker()[0].unicode();
         for (char16_t c = 0; c < 256; ++c)
             if (c == first || (c >= 'a' && c <= 'z' && c - ('a' - 'A') == first))
-                FPlain.reset(c);
+                plain.reset(c);
     };
     excludeFirstOf(FBodyStop);
     if (FOutside)
@@ -150,26 +153,36 @@ void TxtParser::preparePlainCharacters()
                                         &FSectionStart, &FSectionStop})
         excludeFirstOf(*marker);
     if (!FTagStart.isEmpty() && FTagStart[0].unicode() < 256)
-        FPlain.reset(FTagStart[0].unicode());
-    for (char16_t c = 0; c < 256; ++c)
-        if (FSentenceRules.isDelimiter(QChar(c)))
-            FPlain.reset(c);
+        plain.reset(FTagStart[0].unicode());
     if (!FSectionPattern.isEmpty()) {
         if (!FSectionPatternFirst)
-            FPlain.reset();  // the pattern may match anywhere
+            plain.reset();  // the pattern may match anywhere
         else
             for (char16_t c = 0; c < 256; ++c)
-                if (QChar(c).toUpper().unicode() == *FSectionPatternFirst)
-                    FPlain.reset(c);
+                if (foldCaseUnit(QChar(c)).unicode() == *FSectionPatternFirst)
+                    plain.reset(c);
     }
-    // Here FPlain holds the characters at which no detector can fire. Line breaks are
-    // left to the detectors: every paragraph type but markers looks at them.
-    FPlain.reset('\r');
-    FPlain.reset('\n');
-    const TCharSet quietDelimiters = FPlain & WordDelims;
-    FPlain &= ~WordDelims;
+    // Here `plain` holds the characters at which no detector but the delimiter tests
+    // can fire. Line breaks are left to the detectors: every paragraph type but markers
+    // looks at them.
+    plain.reset('\r');
+    plain.reset('\n');
+    // Sentence delimiters are word delimiters too. A unit that may begin one of more
+    // than one unit (in 8-bit text) is looked at more closely where it stands.
+    std::bitset<256> delimiterUnits;
+    const std::bitset<256> delimiterStarts = WordDelims.firstUnits(FForm);
+    for (char16_t c = 0; c < 256; ++c) {
+        const QStringView unit(&c, 1);
+        delimiterUnits[c] = WordDelims.lengthAt(unit, 0, FForm) == 1;
+        if (FSentenceRules.delimiters().lengthAt(unit, 0, FForm) == 1)
+            plain.reset(c);
+    }
+    const std::bitset<256> quietDelimiters = plain & delimiterUnits;
+    plain &= ~delimiterUnits;
     for (size_t c = 0; c < FPlainTable.size(); ++c) {
-        FPlainTable[c] = FPlain.test(c);
+        FPlainTable[c] = !plain.test(c)              ? kNotPlain
+            : delimiterStarts.test(c)                 ? kPlainUnlessDelimiter
+                                                      : kPlain;
         FQuietDelimiterTable[c] = quietDelimiters.test(c);
     }
 }

@@ -35,12 +35,11 @@ XmlTextScanner::XmlTextScanner(const TAppSettings &settings, XmlIndexTarget &tar
 
 void XmlTextScanner::prepareWordDelims(const TAppSettings &settings)
 {
-    WordDelims.reset();
-    for (char c : {'>', '<'})
-        WordDelims.set(static_cast<unsigned char>(c));
+    WordDelims.clear();
+    for (char32_t c : {U'>', U'<'})
+        WordDelims.add(c);
     WordDelims |= ExcludeWildcards(StringToCharSet(settings.xmlWordDelims));
-    if (FPOSDelimiter.unicode() <= 255)
-        WordDelims.reset(FPOSDelimiter.unicode());
+    WordDelims.remove(FPOSDelimiter.unicode());
     WordDelims |= WhiteSpaceWordBreaks(FPOSInsideWord ? QString(FPOSDelimiter) : QString());
     WordDelims |= StringToCharSet(settings.tsSentencesDelimiters);
 }
@@ -88,9 +87,11 @@ void XmlTextScanner::step()
     NewCurrChar = -1;
     SentTagLastChar = SentTagFirstChar = 0;
     bool boundary = XMLDetectOutsidePOS();
+    int delimiterUnits = 1;
     if (!boundary) {
         XMLDetectSentence();
-        boundary = inCharSet(WordDelims, charAt(CurrChar));
+        delimiterUnits = WordDelims.lengthAt(Buf->text(), CurrChar - 1, TextForm::Utf16);
+        boundary = delimiterUnits > 0;
     }
     if (boundary) {
         XMLDetectWord();
@@ -106,6 +107,8 @@ void XmlTextScanner::step()
     }
     if (NewCurrChar != -1)
         CurrChar = NewCurrChar;
+    else if (boundary)
+        CurrChar += delimiterUnits - 1;  // a delimiter outside the Basic Multilingual Plane
     if (SentTagLastChar > 0) {
         if (WordInSentence)
             FTarget.addBoundary(iitSentDelimiter, 0, firstOf(SentTagFirstChar));
@@ -175,9 +178,13 @@ void XmlTextScanner::XMLDetectSentence()
             SentTagFirstChar = CurrChar;
             SentTagLastChar = CurrChar + marker->length() - 1;
         }
-    } else if (FSentencesType == 1 && FSentenceRules.isDelimiter(charAt(CurrChar))) {
-        SentTagFirstChar = SentTagLastChar = CurrChar;
-        if (!FSentenceRules.boundaryStands(Buf->text(), CurrChar, WordDelims))
+    } else if (FSentencesType == 1) {
+        const int units = FSentenceRules.delimiterAt(Buf->text(), CurrChar);
+        if (units == 0)
+            return;
+        SentTagFirstChar = CurrChar;
+        SentTagLastChar = CurrChar + units - 1;
+        if (!FSentenceRules.boundaryStands(Buf->text(), CurrChar, units, WordDelims))
             SentTagLastChar = 0;
     }
 }

@@ -57,9 +57,13 @@ void SearchPattern::parceWords(const QString &pattern)
 void SearchPattern::parceCharacters(const QString &pattern)
 {
     const TAppSettings &settings = appSettings();
-    for (const QChar c : pattern) {
-        FTerms.append(QString(c));
+    // One term per character; a surrogate pair is one character.
+    for (qsizetype i = 0; i < pattern.size(); ++i) {
+        const qsizetype units =
+            pattern[i].isHighSurrogate() && i + 1 < pattern.size() && pattern[i + 1].isLowSurrogate() ? 2 : 1;
+        FTerms.append(pattern.mid(i, units));
         FTermsPos.append(QString());
+        i += units - 1;
     }
     while (!FTerms.isEmpty() && isCharacterWildcard(FTerms.front(), settings)) {
         FTerms.removeFirst();

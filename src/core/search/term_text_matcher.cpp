@@ -1,6 +1,7 @@
 #include "core/search/term_text_matcher.h"
 
 #include "core/settings/app_settings.h"
+#include "core/settings/case_fold.h"
 #include "core/settings/text_match.h"
 
 namespace {
@@ -31,7 +32,7 @@ TermTextMatcher::TermTextMatcher(const QString &term)
     const TAppSettings &settings = appSettings();
     FCaseSensitive = settings.soCaseSensitive;
     // Folding a folded text changes nothing, so MatchPattern gives the same answers.
-    FFolded = FCaseSensitive ? term : term.toUpper();
+    FFolded = FCaseSensitive ? term : foldedText(term);
     FLiteral = !term.isEmpty() && !holdsWildcard(term, settings);
 }
 

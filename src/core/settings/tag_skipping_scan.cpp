@@ -1,6 +1,7 @@
 #include "core/settings/tag_skipping_scan.h"
 
 #include "core/settings/app_settings.h"
+#include "core/settings/case_fold.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ public:
         return FPosition;
     }
 
-    void step() { ++FPosition; }
+    void step() { FPosition += unitsAt(FText, FPosition); }
     int position() const { return FPosition; }
 
 private:
@@ -59,29 +60,40 @@ TagMarkers tagMarkersFromSettings()
     return {settings.TagStart, settings.TagStop};
 }
 
-QString upperEachChar(QStringView s)
+char32_t foldedCharAt(QStringView s, int position)
 {
-    QString upper(s.size(), Qt::Uninitialized);
-    for (qsizetype i = 0; i < s.size(); ++i)
-        upper[i] = upperOf(s[i]);
-    return upper;
+    const QChar c = s[position - 1];
+    if (unitsAt(s, position) == 1)
+        return foldCaseUnit(c).unicode();
+    return foldCase(QChar::surrogateToUcs4(c, s[position]));
 }
 
-bool literalAt(QStringView upperSub, QStringView s, int at, const TagMarkers &tags)
+int characterCount(QStringView s)
+{
+    int count = 0;
+    for (int position = 1; position <= s.size(); position += unitsAt(s, position))
+        ++count;
+    return count;
+}
+
+bool literalAt(QStringView foldedSub, QStringView s, int at, const TagMarkers &tags)
 {
     if (at < 1)
         return false;
     CountedCursor cursor(s, at, tags);
-    for (const QChar wanted : upperSub) {
+    for (int i = 1; i <= foldedSub.size(); i += unitsAt(foldedSub, i)) {
         const int position = cursor.settle();
-        if (position > s.size() || upperOf(s[position - 1]) != wanted)
+        const char32_t wanted = unitsAt(foldedSub, i) == 1
+            ? char32_t(foldedSub[i - 1].unicode())
+            : QChar::surrogateToUcs4(foldedSub[i - 1], foldedSub[i]);
+        if (position > s.size() || foldedCharAt(s, position) != wanted)
             return false;
         cursor.step();
     }
     return true;
 }
 
-int findLiteral(QStringView upperSub, QStringView s, int from, const TagMarkers &tags)
+int findLiteral(QStringView foldedSub, QStringView s, int from, const TagMarkers &tags)
 {
     // After a partial match the search resumes one position after where it began.
     CountedCursor cursor(s, qMax(from, 1), tags);
@@ -89,7 +101,7 @@ int findLiteral(QStringView upperSub, QStringView s, int from, const TagMarkers 
         const int position = cursor.settle();
         if (position > s.size())
             return 0;
-        if (literalAt(upperSub, s, position, tags))
+        if (literalAt(foldedSub, s, position, tags))
             return position;
         cursor.step();
     }
@@ -97,8 +109,6 @@ int findLiteral(QStringView upperSub, QStringView s, int from, const TagMarkers 
 
 int countedPositions(QStringView s, int from, int to, const TagMarkers &tags)
 {
-    if (!tags.skips())
-        return qMax(to - from + 1, 0);
     CountedCursor cursor(s, from, tags);
     int count = 0;
     while (cursor.settle() <= to) {
@@ -110,8 +120,6 @@ int countedPositions(QStringView s, int from, int to, const TagMarkers &tags)
 
 int advanceCounted(QStringView s, int from, int count, const TagMarkers &tags)
 {
-    if (!tags.skips())
-        return from + count;
     CountedCursor cursor(s, from, tags);
     for (int i = 0; i < count; ++i) {
         cursor.settle();

@@ -4,20 +4,14 @@
 // wildcard, case and part-of-speech settings from appSettings() when they run.
 // None of them throws.
 
+#include "core/settings/char_set.h"
+
 #include <QString>
-#include <bitset>
-
-// A set of 8-bit character codes. A character above 255 is never a member.
-using TCharSet = std::bitset<256>;
-
-inline bool inCharSet(const TCharSet &set, QChar c)
-{
-    return c.unicode() <= 255 && set.test(c.unicode());
-}
 
 // The whole of `text` matches `pattern`: the first character of wcStar stands for any
 // run of characters, of wcPercent for one character or none, of wcQuestion for exactly
-// one. Unless soCaseSensitive, both texts are compared fully upper-cased. An empty
+// one; a character is a code point, so a surrogate pair is one. Unless soCaseSensitive,
+// both texts are compared folded (case_fold.h), each character staying one. An empty
 // pattern matches every text.
 bool MatchPattern(const QString &text, const QString &pattern);
 
@@ -27,7 +21,7 @@ bool MatchPattern(const QString &text, const QString &pattern);
 // See WildcardMatcher, which this compiles on every call.
 int IsWildCard(const QString &s, const QString &pattern, int start, bool skipTags);
 
-// Case-blind scans of `s` (each character upper-cased on its own), skipping markup tags
+// Case-blind scans of `s` (each character folded on its own), skipping markup tags
 // when `skipTags`. PosAlt: the first position >= `from` where `sub` stands, or 0.
 // StrCompAlt: `sub` stands at `at` (false when `s` ends first). CountCharsAlt: the
 // counted positions in `from` … `to`. incPosAlt: the position after `count` counted
@@ -37,13 +31,13 @@ bool StrCompAlt(const QString &sub, const QString &s, int at, bool skipTags);
 int CountCharsAlt(const QString &s, int from, int to, bool skipTags);
 int incPosAlt(const QString &s, int from, int count, bool skipTags);
 
-// Words are maximal runs of characters outside `delims`. WordPosition gives the
-// position of word `n` (from 1) or 0; ExtractWord gives it or the empty text.
+// Words are maximal runs of characters outside `delims` (a UTF-16 text). WordPosition
+// gives the position of word `n` (from 1) or 0; ExtractWord gives it or the empty text.
 int WordCount(const QString &s, const TCharSet &delims);
 int WordPosition(int n, const QString &s, const TCharSet &delims);
 QString ExtractWord(int n, const QString &s, const TCharSet &delims);
 
-// The low 8 bits of each character of `s`.
+// The characters (code points) of `s`.
 TCharSet StringToCharSet(const QString &s);
 // `set` without the wildcard characters, and without the characters of psDelimeter
 // unless it is exactly one space.

@@ -1,6 +1,7 @@
 #include "core/settings/wildcard_matcher.h"
 
 #include "core/settings/app_settings.h"
+#include "core/settings/case_fold.h"
 #include "core/settings/tag_skipping_scan.h"
 
 #include <algorithm>
@@ -47,12 +48,18 @@ void WildcardMatcher::compile(const QString &pattern)
             }
         }
         if (!found) {
-            FPieces.push_back({upperEachChar(QStringView(pattern).mid(from)), EndOfPattern});
+            addPiece(QStringView(pattern).mid(from), EndOfPattern);
             break;
         }
-        FPieces.push_back({upperEachChar(QStringView(pattern).mid(from, nearest - from)), found->second});
+        addPiece(QStringView(pattern).mid(from, nearest - from), found->second);
         from = nearest + found->first.size();
     }
+}
+
+void WildcardMatcher::addPiece(QStringView literal, PieceKind kind)
+{
+    const QString folded = foldedText(literal);
+    FPieces.push_back({folded, characterCount(folded), kind});
 }
 
 int WildcardMatcher::matchAt(QStringView s, int start) const
@@ -71,7 +78,7 @@ int WildcardMatcher::match(QStringView s, int start, const TagMarkers &tags) con
         return 0;
     // Most positions of a text fail on their first character; they cost one compare.
     const QString &first = FPieces.front().text;
-    if (!tags.skips() && !first.isEmpty() && (start > s.size() || upperOf(s[start - 1]) != first.front()))
+    if (!tags.skips() && !first.isEmpty() && !first.front().isSurrogate() && (start > s.size() || foldCaseUnit(s[start - 1]) != first.front()))
         return 0;
     Attempt attempt{s, tags, FPieces.size(), nullptr, 0};
     // With one piece nothing is ever tried twice.
@@ -119,7 +126,7 @@ int WildcardMatcher::checkPiece(Attempt &attempt, int position, int depth) const
         return 0;
     if (size_t(depth) + 1 == FPieces.size()) {
         // A trailing star or percent takes no character, a trailing question one.
-        const int end = advanceCounted(attempt.text, position, int(piece.text.size()) + (piece.kind == Question),
+        const int end = advanceCounted(attempt.text, position, piece.chars + (piece.kind == Question),
                                        attempt.tags);
         return end <= attempt.length() + 1 ? end : 0;
     }
@@ -134,7 +141,7 @@ int WildcardMatcher::checkEmptyNext(Attempt &attempt, int position, int depth) c
 {
     const Piece &piece = FPieces[size_t(depth)];
     const int mostExtra = piece.kind == Star ? INT_MAX : piece.kind == Percent ? 1 : 0;
-    const int fewest = int(piece.text.size()) + (piece.kind == Question);
+    const int fewest = piece.chars + (piece.kind == Question);
     int next = advanceCounted(attempt.text, position, fewest, attempt.tags);
     for (int extra = 0; extra <= mostExtra && next <= attempt.length() + 1; ++extra) {
         if (const int result = RecursiveCheck(attempt, next, depth + 1))
@@ -150,7 +157,7 @@ int WildcardMatcher::checkLiteralNext(Attempt &attempt, int position, int depth)
 {
     const Piece &piece = FPieces[size_t(depth)];
     const QString &nextLiteral = FPieces[size_t(depth) + 1].text;
-    const int literalLength = int(piece.text.size());
+    const int literalLength = piece.chars;
     int from = advanceCounted(attempt.text, position, literalLength, attempt.tags);
     for (;;) {
         const int found = findLiteral(nextLiteral, attempt.text, from, attempt.tags);

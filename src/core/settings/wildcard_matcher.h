@@ -9,7 +9,8 @@
 // pattern's end. The first piece is anchored at `start`; each following literal is
 // looked for at its earliest occurrence, later occurrences being tried when the rest
 // fails; a star spans any gap, a question mark exactly one character, a percent sign
-// one or none. Trailing wildcards take the shortest match.
+// one or none. Trailing wildcards take the shortest match. A character is a code point:
+// a surrogate pair is one.
 //
 // matchAt() keeps scratch memory in the object: one matcher serves one thread.
 
@@ -38,12 +39,14 @@ public:
 private:
     enum PieceKind { EndOfPattern = 0, Star = 1, Question = 2, Percent = 3 };
     struct Piece {
-        QString text; // literal before the wildcard, upper-cased per character
+        QString text; // literal before the wildcard, folded (case_fold.h)
+        int chars = 0; // its number of characters (code points)
         PieceKind kind = EndOfPattern;
     };
     // One matchAt call: the text, the tags to skip and the failed (position, piece) pairs.
     struct Attempt;
 
+    void addPiece(QStringView literal, PieceKind kind);
     int match(QStringView s, int start, const TagMarkers &tags) const;
     int RecursiveCheck(Attempt &attempt, int position, int depth) const;
     int checkPiece(Attempt &attempt, int position, int depth) const;

@@ -8,15 +8,19 @@ namespace {
 // 0-based index of the first character at or after `i` that is no delimiter.
 qsizetype skipDelimiters(const QString &s, qsizetype i, const TCharSet &delims)
 {
-    while (i < s.size() && inCharSet(delims, s[i]))
-        ++i;
+    while (i < s.size()) {
+        const int units = delims.lengthAt(s, i, TextForm::Utf16);
+        if (units == 0)
+            break;
+        i += units;
+    }
     return i;
 }
 
 // 0-based index just after the word that begins at `i`.
 qsizetype wordEnd(const QString &s, qsizetype i, const TCharSet &delims)
 {
-    while (i < s.size() && !inCharSet(delims, s[i]))
+    while (i < s.size() && delims.lengthAt(s, i, TextForm::Utf16) == 0)
         ++i;
     return i;
 }
@@ -40,8 +44,11 @@ qsizetype wordStart(int n, const QString &s, const TCharSet &delims)
 
 void removeChars(TCharSet &set, const QString &chars)
 {
-    for (const QChar c : chars)
-        set.reset(c.unicode() & 0xFF);
+    for (qsizetype i = 0; i < chars.size();) {
+        const TextChar c = textCharAt(chars, i, TextForm::Utf16);
+        set.remove(c.code);
+        i += c.units;
+    }
 }
 
 } // namespace
@@ -70,8 +77,11 @@ QString ExtractWord(int n, const QString &s, const TCharSet &delims)
 TCharSet StringToCharSet(const QString &s)
 {
     TCharSet set;
-    for (const QChar c : s)
-        set.set(c.unicode() & 0xFF);
+    for (qsizetype i = 0; i < s.size();) {
+        const TextChar c = textCharAt(s, i, TextForm::Utf16);
+        set.add(c.code);
+        i += c.units;
+    }
     return set;
 }
 

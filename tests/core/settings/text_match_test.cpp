@@ -46,9 +46,22 @@ TEST_F(TextMatchTest, MatchPatternCases)
         {"abcb", "*b", false, true},
         {"abc", "abc?", false, false},
         {"abc", "ab", false, false},
-        // Full upper-casing: ß becomes SS, so the two spellings meet.
-        {"Straße", "STRASSE", false, true},
+        // Folding keeps each character one: ß and ẞ meet, "SS" stays two letters.
+        {"Straße", "STRASSE", false, false},
         {"Straße", "STRASSE", true, false},
+        {"Straße", "STRAẞE", false, true},
+        {"STRAẞE", "stra?e", false, true},
+        {"Straße", "stra?e", true, false},
+        // Greek final sigma and Turkish dotless i.
+        {"ΟΔΟΣ", "οδος", false, true},
+        {"οδός", "ΟΔΌσ", false, true},
+        {"ılık", "ılık", false, true},
+        {"ılık", "?l?k", false, true},
+        // One character outside the Basic Multilingual Plane is one character.
+        {"😀", "?", true, true},
+        {"😀", "??", true, false},
+        {"a𐌲b", "a%b", false, true},
+        {"a𐌲𐌲b", "a?b", false, false},
     };
     for (const MatchPatternCase &c : cases) {
         appSettings().soCaseSensitive = c.caseSensitive;
@@ -117,6 +130,15 @@ TEST_F(TextMatchTest, IsWildCardCases)
         {"xy", "*", 3, 3},
         {"xy", "x", 0, 0},
         {"xy", "y", 4, 0},
+        // A character outside the Basic Multilingual Plane is one character (two units).
+        {"x😀y", "x?y", 1, 5},
+        {"x😀y", "x??y", 1, 0},
+        {"x😀😀y", "x??y", 1, 7},
+        {"x😀y", "x%y", 1, 5},
+        {"Chapter 😀 begins", "Chapter ?", 1, 11},
+        {"𐐨x", "𐐀?", 1, 4},
+        // Folding keeps lengths: ß and ẞ meet.
+        {"STRAẞE!", "straße", 1, 7},
     };
     for (const IsWildCardCase &c : cases) {
         EXPECT_EQ(IsWildCard(QString::fromUtf8(c.text), QString::fromUtf8(c.pattern), c.start, false), c.expected)
@@ -201,15 +223,17 @@ TEST_F(TextMatchTest, WordSplitting)
     EXPECT_EQ(ExtractWord(1, QStringLiteral("one"), space), QStringLiteral("one"));
 }
 
-TEST_F(TextMatchTest, CharacterSetsTakeTheLowEightBits)
+TEST_F(TextMatchTest, CharacterSetsHoldAnyCharacter)
 {
-    // U+0141 has the low byte 0x41, the letter A.
-    const TCharSet set = StringToCharSet(QStringLiteral("\u0141,"));
-    EXPECT_TRUE(set.test('A'));
-    EXPECT_TRUE(set.test(','));
-    EXPECT_FALSE(inCharSet(set, QChar(0x141))) << "characters above 255 are never members";
-    EXPECT_TRUE(inCharSet(set, u'A'));
-    EXPECT_EQ(WordCount(QStringLiteral("x\u0141y"), set), 1);
+    // U+0141 has the low byte 0x41, the letter A, which once stood for it.
+    const TCharSet set = StringToCharSet(QStringLiteral("\u0141,\U0001F600"));
+    EXPECT_TRUE(set.has(','));
+    EXPECT_TRUE(set.contains(0x141));
+    EXPECT_FALSE(set.contains('A'));
+    EXPECT_TRUE(set.contains(0x1F600));
+    EXPECT_EQ(WordCount(QStringLiteral("x\u0141y"), set), 2);
+    EXPECT_EQ(ExtractWord(2, QStringLiteral("x\U0001F600y"), set), QStringLiteral("y"));
+    EXPECT_EQ(WordCount(QStringLiteral("Ay"), set), 1);
 }
 
 TEST_F(TextMatchTest, ExcludeWildcardsKeepsASpaceDelimiter)
@@ -218,17 +242,17 @@ TEST_F(TextMatchTest, ExcludeWildcardsKeepsASpaceDelimiter)
     const TCharSet delims = StringToCharSet(settings.WrdDelims + QStringLiteral("*?%"));
 
     const TCharSet withSpace = ExcludeWildcards(delims);
-    EXPECT_TRUE(withSpace.test(' '));
-    EXPECT_TRUE(withSpace.test('_'));
-    EXPECT_FALSE(withSpace.test('*'));
-    EXPECT_FALSE(withSpace.test('?'));
-    EXPECT_FALSE(withSpace.test('%'));
+    EXPECT_TRUE(withSpace.has(' '));
+    EXPECT_TRUE(withSpace.has('_'));
+    EXPECT_FALSE(withSpace.has('*'));
+    EXPECT_FALSE(withSpace.has('?'));
+    EXPECT_FALSE(withSpace.has('%'));
 
     settings.psDelimeter = QStringLiteral("_");
     const TCharSet withLowLine = ExcludeWildcards(delims);
-    EXPECT_FALSE(withLowLine.test('_'));
-    EXPECT_TRUE(withLowLine.test(' '));
-    EXPECT_TRUE(withLowLine.test(','));
+    EXPECT_FALSE(withLowLine.has('_'));
+    EXPECT_TRUE(withLowLine.has(' '));
+    EXPECT_TRUE(withLowLine.has(','));
 }
 
 TEST_F(TextMatchTest, RemoveTags)
