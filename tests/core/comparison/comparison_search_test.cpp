@@ -62,6 +62,8 @@ protected:
     // session of their own.
     std::vector<const TBinSet *> searchAlone(const QStringList &files, const QString &pattern)
     {
+        // Sessions nest: the one before must be gone before the next becomes current.
+        Alone.reset();
         Alone = std::make_unique<TSession>(appSettings(), path(QStringLiteral("alone.xml")));
         for (const QString &file : files)
             Alone->AddFileToCorpus(file, &Progress);
