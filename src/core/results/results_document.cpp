@@ -1,5 +1,6 @@
 #include "core/results/results_document.h"
 
+#include "core/common/csv_text.h"
 #include "core/common/errors.h"
 #include "core/common/text_lines_file.h"
 #include "core/results/bin_frequencies.h"
@@ -93,7 +94,10 @@ QString TResultsDocument::CopyText() const
 
 QStringList TResultsDocument::DataFileLines() const
 {
-    return splitTextLines(CopyText());
+    QStringList lines{CsvRecord({QStringLiteral("Position"), QStringLiteral("Frequency")})};
+    for (int row = 0; row < RowCount(); ++row)
+        lines.append(CsvRecord({RowLabel(row), QString::number(RowFrequency(row))}));
+    return lines;
 }
 
 void TResultsDocument::SaveDataFile(const QString &path) const

@@ -89,7 +89,9 @@ public:
     // The clipboard text: "Position" TAB "Frequency", then CR LF and a row's cells joined
     // by TAB for every row; no break after the last row.
     QString CopyText() const;
-    // The lines of "Data to File (.csv)": the copy text split into lines.
+    // The lines of "Data to File (.csv)": "Position,Frequency", then a row's label and
+    // count per line, comma-separated (a label quoted where it needs it, CsvField). The
+    // clipboard keeps its TABs: it is pasted into tables, not read as a file.
     QStringList DataFileLines() const;
     // Writes DataFileLines() as a text-lines file (UTF-8 with mark, LF after every
     // line), completely or not at all. Throws FileError.

@@ -1,5 +1,6 @@
 #include "core/statistics/statistics_text.h"
 
+#include "core/common/csv_text.h"
 #include "core/common/text_lines_file.h"
 #include "core/results/results_document.h"
 #include "core/statistics/dispersion.h"
@@ -28,9 +29,8 @@ QString valueOr(const std::optional<double> &value, const QString &reason, int d
 QString binLine(const QString &label, const BinStatistics &bin)
 {
     auto cell = [](const std::optional<double> &value) { return value ? FormatStatistic(*value) : NotDefined; };
-    return QStringList{label, QString::number(bin.observed), cell(bin.expected), cell(bin.ratio),
-                       cell(bin.residual)}
-        .join(QLatin1Char(','));
+    return CsvRecord({label, QString::number(bin.observed), cell(bin.expected), cell(bin.ratio),
+                    cell(bin.residual)});
 }
 
 QString fitLine(const QString &name, const GoodnessOfFit &fit, const QString &reason, int digits)

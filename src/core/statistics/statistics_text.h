@@ -56,8 +56,8 @@ QString StatisticsLine(const TResultsDocument &document);
 //   warning,expected count below 5 in 2 of 3 bins: the p-values are approximate,,
 //
 // A statistic that is not defined has the value "not defined (reason)" and no df or p;
-// the warning row is there only when it applies. No cell holds a comma or a quote (the
-// labels, reasons and the warning are the program's own texts), so nothing is quoted.
+// the warning row is there only when it applies. A bin's label is quoted where it needs
+// it (CsvField); the other cells are the program's own texts, without comma or quote.
 QStringList StatisticsDataLines(const TResultsDocument &document);
 // Writes StatisticsDataLines as a text-lines file (UTF-8 with mark, LF after every
 // line), completely or not at all. Throws FileError.

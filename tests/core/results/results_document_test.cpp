@@ -82,7 +82,7 @@ TEST(ResultsDocument, CopyTextHasNoBreakAfterTheLastRow)
     EXPECT_EQ(document->CopyText(), QStringLiteral("Position\tFrequency\r\n1\t5\r\n2\t3"));
 }
 
-TEST(ResultsDocument, DataFileHasAMarkAndABreakAfterEveryLine)
+TEST(ResultsDocument, DataFileIsCommaSeparatedWithAMarkAndABreakAfterEveryLine)
 {
     const auto document = TResultsDocument::CreateFromBinSet(
         makeBinSet({{btPrecentage, 0, 33, 4}, {btPrecentage, 34, 100, 0}}), kDot);
@@ -92,7 +92,7 @@ TEST(ResultsDocument, DataFileHasAMarkAndABreakAfterEveryLine)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(),
-              QByteArray("\xEF\xBB\xBFPosition\tFrequency\n0% - 33%\t4\n34% - 100%\t0\n"));
+              QByteArray("\xEF\xBB\xBFPosition,Frequency\n0% - 33%,4\n34% - 100%,0\n"));
 }
 
 TEST(ResultsDocument, DataToSringsWritesTheCaptionUnchangedThenCommaLines)

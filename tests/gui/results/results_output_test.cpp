@@ -75,8 +75,10 @@ TEST_F(ResultsOutputTest, DataFileHoldsTheTableAndTheClipboardToo)
     TfrmResults *window = searchCat();
     ASSERT_TRUE(window);
     const QString path = saveAs(window->miSaveData, QStringLiteral("cat.csv"));
-    EXPECT_EQ(readTestFile(path), QByteArray("\xEF\xBB\xBFPosition\tFrequency\n1\t1\n2\t2\nP\t0\n1#\t0\n#\t1\n"));
+    // Comma-separated, as the filter says; the clipboard keeps the TABs of Copy.
+    EXPECT_EQ(readTestFile(path), QByteArray("\xEF\xBB\xBFPosition,Frequency\n1,1\n2,2\nP,0\n1#,0\n#,1\n"));
     EXPECT_EQ(QGuiApplication::clipboard()->text(), window->document().CopyText());
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().contains(u'\t'));
     EXPECT_EQ(dialogue.texts(ScriptedDialogue::Kind::Error), QStringList());
 }
 
