@@ -2,6 +2,7 @@
 
 #include "core/results/concordance_line.h"
 #include "core/results/corpus_context_reader.h"
+#include "core/results/part_of_speech_tags.h"
 #include "core/settings/app_settings.h"
 
 namespace {
@@ -97,10 +98,11 @@ TCharSet ConcordanceWordDelimiters()
 void FillSortKeys(TConcordanceLine &line, const TCharSet &delimiters)
 {
     // The stored texts keep their tags; only the keys are taken without them.
-    const QString before = RemoveTags(line.TextBefore);
-    const QString after = RemoveTags(line.TextAfter);
+    const TAppSettings &settings = appSettings();
+    const QString before = RemoveTags(RemovePartOfSpeechTags(line.TextBefore, settings));
+    const QString after = RemoveTags(RemovePartOfSpeechTags(line.TextAfter, settings));
     const int wordsBefore = WordCount(before, delimiters);
-    line.SortMatch = LowerAsciiLetters(line.TextMatch);
+    line.SortMatch = LowerAsciiLetters(RemovePartOfSpeechTags(line.TextMatch, settings));
     line.SortWords[0] = wordOrEmpty(wordsBefore - 1, before, delimiters);
     line.SortWords[1] = wordOrEmpty(wordsBefore, before, delimiters);
     line.SortWords[2] = wordOrEmpty(1, after, delimiters);

@@ -32,6 +32,7 @@ QString LowerAsciiLetters(const QString &text);
 TCharSet ConcordanceWordDelimiters();
 
 // Fills SortMatch and SortWords of `line` from its texts: the matched text, the second
-// and first word before it, and the first and second word after it, tags removed and
+// and first word before it, and the first and second word after it, markup tags and
+// part-of-speech tags (RemovePartOfSpeechTags, by the tag settings) removed and
 // lower-cased (A to Z only). A word that is not there gives the empty text.
 void FillSortKeys(TConcordanceLine &line, const TCharSet &delimiters);
