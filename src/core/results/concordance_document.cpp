@@ -6,6 +6,8 @@
 #include "core/results/match_context.h"
 #include "core/search/file_name_cache.h"
 
+#include <algorithm>
+
 TConcordanceDocument::TConcordanceDocument(FileNameLookup fileNameOf)
     : FFileNameOf(fileNameOf ? std::move(fileNameOf) : FileNameLookup(cachedFileName))
 {
@@ -69,6 +71,18 @@ QString TConcordanceDocument::LineText(int row) const
     const TConcordanceLine &line = Line(row);
     return line.TextBefore + MatchJoint(line.BreakBeforeMatch) + u'[' + line.TextMatch + u']'
            + MatchJoint(line.BreakAfterMatch) + line.TextAfter;
+}
+
+QString TConcordanceDocument::LinesText(std::vector<int> rows) const
+{
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    QStringList lines;
+    for (const int row : rows) {
+        if (row >= 0 && row < LineCount())
+            lines.append(LineText(row));
+    }
+    return lines.join(u'\n');
 }
 
 QString TConcordanceDocument::FileName(const TMatch &match) const

@@ -50,6 +50,10 @@ public:
     int LineCount() const { return int(FLines.size()); }
     // "<before>[<match>]<after>"
     QString LineText(int row) const;
+    // The texts of the given lines (LineText) in the order shown, one per line, with no
+    // line break after the last: what Copy puts on the clipboard. Rows outside the lines
+    // and repeated rows are left out.
+    QString LinesText(std::vector<int> rows) const;
     // The path of the corpus file of a match.
     QString FileName(const TMatch &match) const;
 

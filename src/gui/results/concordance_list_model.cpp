@@ -20,7 +20,7 @@ QVariant TConcordanceListModel::data(const QModelIndex &index, int role) const
     case Qt::DisplayRole:
         return FDocument.LineText(index.row());
     case Qt::TextAlignmentRole:
-        return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
+        return QVariant::fromValue(Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));
     default:
         return QVariant();
     }

@@ -1,6 +1,7 @@
 #pragma once
 // TConcordanceListModel: the lines of a concordance as a list model, one row per line,
-// shown centred ("<before>[<match>]<after>"). It reads the document it is given (not
+// "<before>[<match>]<after>" (the list draws them aligned on the match,
+// TConcordanceLineDelegate). It reads the document it is given (not
 // owned; it must outlive the model). Whatever reorders or reloads the document's lines
 // does so through changeLines, so views never see rows that changed under them.
 

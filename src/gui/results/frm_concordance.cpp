@@ -6,6 +6,8 @@
 #include "core/results/concordance_messages.h"
 #include "core/results/concordance_sort_menu.h"
 #include "gui/dialogs/frm_export_config.h"
+#include "gui/results/close_keys.h"
+#include "gui/results/concordance_line_delegate.h"
 #include "gui/results/concordance_list_model.h"
 #include "gui/results/preview_browser.h"
 #include "gui/results/print_strings.h"
@@ -15,8 +17,11 @@
 #include "gui/shell/frm_main.h"
 #include "gui/shell/run_command.h"
 
+#include <QClipboard>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -42,6 +47,39 @@ constexpr int kPrintFontSize = 8;
 constexpr int kPrintLinesPerInch = 6;
 constexpr TPrintMargins kPrintMargins{0.75, 0.5, 0.75, 1.0};
 
+// The lines of a concordance. Ctrl+Home and Ctrl+End choose the first and the last
+// line, as in a grid, rather than only moving the focus as Ctrl does with the other
+// keys of a list where several lines can be chosen.
+class ConcordanceList : public QTableView {
+public:
+    using QTableView::QTableView;
+
+    // What Ctrl+C runs; the list's own copies only the current line.
+    QAction *copyAction = nullptr;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (copyAction && event->matches(QKeySequence::Copy)) {
+            copyAction->trigger();
+            event->accept();
+            return;
+        }
+        QTableView::keyPressEvent(event);
+    }
+
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index,
+                                                         const QEvent *event) const override
+    {
+        if (event && event->type() == QEvent::KeyPress) {
+            const auto *key = static_cast<const QKeyEvent *>(event);
+            if (key->modifiers() == Qt::ControlModifier && (key->key() == Qt::Key_Home || key->key() == Qt::Key_End))
+                return QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
+        }
+        return QTableView::selectionCommand(index, event);
+    }
+};
+
 }  // namespace
 
 TfrmConcordance::TfrmConcordance(QWidget *owner) : TChildWindow(owner)
@@ -49,7 +87,9 @@ TfrmConcordance::TfrmConcordance(QWidget *owner) : TChildWindow(owner)
     setWindowTitle(QStringLiteral("Concordance"));
     createControls();
     createMenus();
+    createContextMenu();
     connectSignals();
+    addCloseKeys(*this);
     resize(kClientSize);
 }
 
@@ -106,13 +146,13 @@ void TfrmConcordance::createPreview()
 void TfrmConcordance::createList()
 {
     FModel = new TConcordanceListModel(FDocument, this);
-    stgList = new QTableView(splitter);
+    stgList = new ConcordanceList(splitter);
     stgList->setObjectName(QStringLiteral("stgList"));
     stgList->setAccessibleName(windowTitle());
     stgList->setMinimumHeight(kSplitterMinimum);
     stgList->setModel(FModel);
-    // Fixed-pitch letters put the hits of equally long lines one above the other,
-    // since every line is centred.
+    // In fixed-pitch letters a left context of one width puts every hit in one column.
+    stgList->setItemDelegate(new TConcordanceLineDelegate(FDocument, stgList));
     stgList->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     stgList->horizontalHeader()->hide();
     stgList->verticalHeader()->hide();
@@ -120,11 +160,13 @@ void TfrmConcordance::createList()
     stgList->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     stgList->verticalHeader()->setDefaultSectionSize(stgList->fontMetrics().height() + kRowPadding);
     stgList->setSelectionBehavior(QAbstractItemView::SelectRows);
-    stgList->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Several lines can be chosen for Copy; the preview shows the current one.
+    stgList->setSelectionMode(QAbstractItemView::ExtendedSelection);
     stgList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     stgList->setWordWrap(false);
-    // A line wider than the list loses both ends evenly, so the hit stays in sight.
+    // A line wider than the list loses its right end; the delegate keeps the hit in sight.
     stgList->setTextElideMode(Qt::ElideNone);
+    stgList->setContextMenuPolicy(Qt::CustomContextMenu);
     stgList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // The selected line stays marked while the preview or the menu has the focus.
     QPalette palette = stgList->palette();
@@ -166,12 +208,31 @@ void TfrmConcordance::createMenus()
     miSaveToFile = mnuConcordance->addAction(QStringLiteral("Save To File..."));
 }
 
+void TfrmConcordance::createContextMenu()
+{
+    miCopy = new QAction(QStringLiteral("&Copy"), stgList);
+    miCopy->setShortcut(QKeySequence::Copy);
+    // Only in the list: Ctrl+C in the preview copies the text selected there.
+    miCopy->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    stgList->addAction(miCopy);
+    static_cast<ConcordanceList *>(stgList)->copyAction = miCopy;
+    pmList = new QMenu(this);
+    pmList->addAction(miCopy);
+    pmList->addSeparator();
+    pmList->addActions(mnuSort->actions());
+}
+
 void TfrmConcordance::connectSignals()
 {
     connect(miPrint, &QAction::triggered, this, [this] { runCommand([this] { miPrintClick(); }); });
     connect(miSaveToFile, &QAction::triggered, this, [this] { runCommand([this] { miSaveToFileClick(); }); });
+    // The current row, not the selection: a click moves the current row before it
+    // selects, so the selection would still be the line chosen before.
     connect(stgList->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this] { previewSelectedLine(); });
+            [this](const QModelIndex &current) { previewLine(current.row()); });
+    connect(miCopy, &QAction::triggered, this, [this] { runCommand([this] { miCopyClick(); }); });
+    connect(stgList, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &at) { pmList->popup(stgList->viewport()->mapToGlobal(at)); });
     connect(tResize, &QTimer::timeout, this, [this] { tResizeTimer(); });
 }
 
@@ -203,18 +264,17 @@ void TfrmConcordance::displayLines()
     selection->setCurrentIndex(first, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     stgList->scrollTo(first);
     if (stays)
-        previewSelectedLine();
+        previewLine(0);
 }
 
-void TfrmConcordance::previewSelectedLine()
+void TfrmConcordance::previewLine(int row)
 {
-    const QModelIndexList selected = stgList->selectionModel()->selectedRows();
-    if (selected.isEmpty())
+    if (row < 0 || row >= FDocument.LineCount())
         return;
     try {
         // The corpus text keeps its own spacing (line breaks already read as spaces).
-        wbPreview->setHtml(QStringLiteral("<div style=\"white-space: pre-wrap\">")
-                           + FDocument.PreviewHtml(selected.front().row()) + QStringLiteral("</div>"));
+        wbPreview->setHtml(QStringLiteral("<div style=\"white-space: pre-wrap\">") + FDocument.PreviewHtml(row)
+                           + QStringLiteral("</div>"));
         centrePreviewOnHit();
     } catch (const Error &error) {
         // The file went or changed: say so where its text would stand.
@@ -259,6 +319,15 @@ bool TfrmConcordance::MakeText(QStringList &St)
         return false;
     St = FDocument.MakeText(*options);
     return true;
+}
+
+void TfrmConcordance::miCopyClick()
+{
+    std::vector<int> rows;
+    for (const QModelIndex &index : stgList->selectionModel()->selectedRows())
+        rows.push_back(index.row());
+    if (!rows.empty())
+        QGuiApplication::clipboard()->setText(FDocument.LinesText(rows));
 }
 
 void TfrmConcordance::miSaveToFileClick()

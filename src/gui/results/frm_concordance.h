@@ -3,7 +3,9 @@
 // distribution. It keeps its own copy of the bin (in its TConcordanceDocument), reads
 // the lines' texts from the corpus files once, and shows them in a list under a
 // preview of the selected line's wider surroundings. Its menu sorts the lines, prints
-// them and saves them to a file, with the choices of the export dialog.
+// them and saves them to a file, with the choices of the export dialog. The list's
+// context menu copies the chosen lines (several may be chosen) and sorts them.
+// Escape, Ctrl+W and Ctrl+F4 close the window.
 //
 // A corpus file that cannot be read or that changed since it was indexed leaves its
 // lines empty; the window then names those files in a notice above the preview, asks
@@ -49,6 +51,8 @@ public:
     bool MakeText(QStringList &St);
     void miPrintClick();
     void miSaveToFileClick();
+    // Copy: the chosen lines, as the list holds them, on the clipboard.
+    void miCopyClick();
 
     const TConcordanceDocument &document() const { return FDocument; }
 
@@ -64,6 +68,8 @@ public:
     TPreviewBrowser *wbPreview = nullptr;
     QSplitter *splitter = nullptr;
     QTableView *stgList = nullptr;
+    QMenu *pmList = nullptr;           // the list's context menu: Copy, then the Sort items
+    QAction *miCopy = nullptr;
     QTimer *tResize = nullptr;
 
 protected:
@@ -77,10 +83,11 @@ private:
     void createPreview();
     void createList();
     void createMenus();
+    void createContextMenu();
     void connectSignals();
     // The rows are filled anew: the first is selected and previewed.
     void displayLines();
-    void previewSelectedLine();
+    void previewLine(int row);
     // Scrolls the preview so that the hit stands in the middle.
     void centrePreviewOnHit();
     void tResizeTimer();

@@ -5,6 +5,7 @@
 #include "core/results/results_view_rules.h"
 #include "core/statistics/position_statistics.h"
 #include "core/statistics/statistics_text.h"
+#include "gui/results/close_keys.h"
 #include "gui/results/histogram_area.h"
 #include "gui/results/histogram_chart.h"
 #include "gui/results/result_windows.h"
@@ -56,6 +57,7 @@ TfrmResults::TfrmResults(QWidget *owner, std::unique_ptr<TResultsDocument> docum
     createMenus();
     createControls();
     connectSignals();
+    addCloseKeys(*this);
     placeWindow();
     show();
 }

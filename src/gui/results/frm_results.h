@@ -4,7 +4,7 @@
 // side by side, and carries the Result menu: saving the histogram as an image and the
 // table as a data file (also with the statistics), printing either or both, and the
 // expected counts over the bars. A click on a bar, or a double click on a table row,
-// opens the concordance of that bin.
+// opens the concordance of that bin. Escape, Ctrl+W and Ctrl+F4 close the window.
 //
 // The window is a child window of the main window: registered with the session while
 // it is open, and what the workspace saves of it is its document, with the window's

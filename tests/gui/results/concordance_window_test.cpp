@@ -3,6 +3,7 @@
 #include "concordance_fixture.h"
 
 #include "core/shell/chld_forms.h"
+#include "gui/results/concordance_line_delegate.h"
 #include "gui/results/preview_browser.h"
 #include "support/qt_print.h"
 
@@ -62,6 +63,88 @@ TEST_F(ConcordanceWindow, ChoosingALinePreviewsIt)
     QTextCursor cursor(window->wbPreview->document());
     cursor.setPosition(window->wbPreview->toPlainText().indexOf(QStringLiteral("bee")) + 1);
     EXPECT_EQ(cursor.charFormat().fontWeight(), QFont::Bold);
+}
+
+// Whether the preview shows `word` (a text found once in the corpus, letter case
+// counting) as the hit.
+bool previewsHit(const TfrmConcordance &window, const QString &word)
+{
+    const QString shown = window.wbPreview->toPlainText();
+    const qsizetype at = shown.indexOf(word);
+    if (at < 0)
+        return false;
+    QTextCursor cursor(window.wbPreview->document());
+    cursor.setPosition(int(at) + 1);
+    return cursor.charFormat().fontWeight() == QFont::Bold;
+}
+
+TEST_F(ConcordanceWindow, MouseClickPreviewsTheLineClicked)
+{
+    // The preview used to show the line chosen before the click.
+    open(corpusBin());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    QTableView *list = window->stgList;
+    const struct {
+        int row;
+        const char *hit;
+    } clicks[] = {{2, "Cat"}, {1, "ant"}, {3, "bee"}, {0, "cat"}};
+    for (const auto &click : clicks) {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(click.row, 0)).center());
+        EXPECT_EQ(selectedRow(), click.row);
+        EXPECT_TRUE(previewsHit(*window, QString::fromLatin1(click.hit))) << click.row;
+    }
+}
+
+TEST_F(ConcordanceWindow, EveryMatchStartsInOneColumnOfAFixedPitchFont)
+{
+    // Matches of two lengths, tabs before and after them, a match at the start of its
+    // file and one after more than fifty characters.
+    const QByteArray text = "cat\tone two\n"
+                            "three four five six seven eight nine ten eleven twelve caterpillar\tthirteen\n"
+                            "\tfourteen cat end\n";
+    writeText(QStringLiteral("corpus.txt"), text);
+    TBin bin;
+    qsizetype from = 0;
+    for (const QByteArray word : {"cat", "caterpillar", "cat"}) {
+        const qsizetype at = text.indexOf(word, from);
+        TMatch match;
+        match.FileNameIndex = CacheFileName(corpusPath);
+        match.BeginOffest = at + 1;
+        match.EndOffset = at + word.size();
+        bin.AddMatch(match);
+        from = at + word.size();
+    }
+    open(bin);
+    QTableView *list = window->stgList;
+    // Fixed pitch: fonts that are may still not say so (QFontInfo::fixedPitch).
+    const QFontMetrics metrics(list->font());
+    for (const QChar c : QStringLiteral("iW[\u00E9"))
+        EXPECT_EQ(metrics.horizontalAdvance(c), metrics.horizontalAdvance(u' ')) << QString(c).toStdString();
+    auto *delegate = qobject_cast<TConcordanceLineDelegate *>(list->itemDelegate());
+    ASSERT_TRUE(delegate);
+    for (const int width : {1000, 320}) {
+        window->resize(width, 400);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !window->tResize->isActive(); }, 2000));
+        QList<int> hitColumns;
+        for (int row = 0; row < 3; ++row) {
+            QStyleOptionViewItem option;
+            option.initFrom(list);
+            option.widget = list;
+            option.font = list->font();
+            option.fontMetrics = QFontMetrics(list->font());
+            const QModelIndex index = list->model()->index(row, 0);
+            option.rect = list->visualRect(index);
+            const QString shown = delegate->shownText(option, index);
+            EXPECT_FALSE(shown.contains(u'\t')) << row;
+            const int x = option.fontMetrics.horizontalAdvance(shown.left(shown.indexOf(u'[') + 1));
+            hitColumns.append(x);
+            EXPECT_LT(x, list->viewport()->width()) << "the hit is out of sight at " << width;
+            // Screen readers and Copy keep the line as it is.
+            EXPECT_EQ(index.data().toString(), window->document().LineText(row)) << row;
+        }
+        EXPECT_EQ(hitColumns.count(hitColumns.front()), 3) << width << ": " << hitColumns.front() << " "
+                                                           << hitColumns.back();
+    }
 }
 
 TEST_F(ConcordanceWindow, PreviewJoinsLinesWithASpaceAndShowsTheHitInView)
@@ -189,6 +272,58 @@ TEST_F(ConcordanceWindow, CopyPutsTheSelectedLineOnTheClipboard)
     EXPECT_EQ(QGuiApplication::clipboard()->text(),
               QStringLiteral("kilo bravo cat yankee mike. lima alpha [ant] zulu juliet. juliet charlie Cat xray "
                              "lima. mike a"));
+}
+
+TEST_F(ConcordanceWindow, ContextMenuCopiesTheChosenLinesAndSorts)
+{
+    open(corpusBin());
+    QTableView *list = window->stgList;
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Down, Qt::ShiftModifier);
+    QTest::keyClick(list, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(list, Qt::Key_Up, Qt::ShiftModifier);
+    QGuiApplication::clipboard()->clear();
+    ASSERT_TRUE(window->pmList->actions().contains(window->miCopy));
+    window->miCopy->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(),
+              window->document().LineText(2) + u'\n' + window->document().LineText(3));
+
+    list->selectionModel()->select(list->model()->index(0, 0),
+                                   QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    QTest::keySequence(list, QKeySequence::Copy);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), window->document().LineText(0) + u'\n'
+                                                         + window->document().LineText(2) + u'\n'
+                                                         + window->document().LineText(3))
+        << "lines in the order shown";
+
+    QStringList captions;
+    for (QAction *action : window->pmList->actions())
+        captions.append(action->isSeparator() ? QStringLiteral("-") : action->text());
+    EXPECT_EQ(captions, (QStringList{"&Copy", "-", "2nd Left", "1st &Left", "&Search Term", "1st &Right",
+                                     "2nd Right", "-", "1st Right, 1st Left", "1st Left, 1st Right", "-",
+                                     "&Original Order"}));
+    window->pmList->actions().at(3)->menu()->actions().at(0)->trigger();   // 1st Left, No Second Sort
+    EXPECT_EQ(shownOrder(), (QList<int>{1, 3, 0, 2}));
+}
+
+TEST_F(ConcordanceWindow, EscapeCtrlWAndCtrlF4CloseTheWindow)
+{
+    const QKeySequence keys[] = {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W),
+                                 QKeySequence(Qt::CTRL | Qt::Key_F4)};
+    for (const QKeySequence &key : keys) {
+        for (const bool inPreview : {false, true}) {
+            open(corpusBin());
+            window->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+            QWidget *focus = inPreview ? static_cast<QWidget *>(window->wbPreview) : window->stgList;
+            focus->setFocus();
+            QTest::keySequence(focus, key);
+            flushDeletes();
+            EXPECT_FALSE(window) << key.toString().toStdString() << (inPreview ? " in the preview" : " in the list");
+            EXPECT_EQ(main->session().ChldForms.MDIChildCount(), 0);
+        }
+    }
 }
 
 TEST_F(ConcordanceWindow, ActivationShowsTheCaptionInTheStatusBar)

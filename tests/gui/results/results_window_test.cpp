@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QValueAxis>
@@ -180,6 +181,27 @@ TEST_F(ResultsWindowTest, ActivationShowsTheTitleAndClosingLeavesTheSession)
     flushDeletes();
     EXPECT_TRUE(main->lblStatus1->text().isEmpty());
     EXPECT_EQ(main->session().ChldForms.MDIChildCount(), 0);
+}
+
+TEST_F(ResultsWindowTest, EscapeCtrlWAndCtrlF4CloseTheWindowWhereverTheFocusIs)
+{
+    const QKeySequence keys[] = {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W),
+                                 QKeySequence(Qt::CTRL | Qt::Key_F4)};
+    for (const QKeySequence &key : keys) {
+        for (const int focusAt : {0, 1, 2}) {
+            QPointer<TfrmResults> window = searchCat();
+            ASSERT_TRUE(window);
+            window->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+            QWidget *const focus[] = {window->stgMain, window->pnlHystogram->crtMain, window->pnlHystogram->lblMM};
+            focus[focusAt]->setFocus();
+            QTest::keySequence(focus[focusAt], key);
+            flushDeletes();
+            EXPECT_FALSE(window) << key.toString().toStdString() << " in " << focusAt;
+            EXPECT_EQ(main->session().ChldForms.MDIChildCount(), 0);
+            main->session().UnloadCorpus();
+        }
+    }
 }
 
 TEST_F(ResultsWindowTest, SearchWindowIsFittedIntoTheMainWindowButARestoredOneIsNot)
