@@ -60,6 +60,79 @@ QString distributionProblem(const TDistributionValues &values, const char *unitN
     return QString();
 }
 
+QString positionsProblemMessage(const TDistributionValues &values, const char *unitName)
+{
+    if (!values.PositionsChecked)
+        return QString();
+    const QString field = QStringLiteral("Incorrect value of \"Positions for %1\", ").arg(QLatin1String(unitName));
+    switch (PositionsProblem(values.Positions)) {
+    case TPositionsProblem::None:
+        return QString();
+    case TPositionsProblem::PositionZero:
+        return field + QStringLiteral("it should not include position 0: the first position is 1.");
+    case TPositionsProblem::OtherTwice:
+        return field + QStringLiteral("it should include word \"Other\" only once.");
+    case TPositionsProblem::PositionTwice:
+        return field + QStringLiteral("it should include each position only once.");
+    case TPositionsProblem::FromBeginningAfterFromEnd:
+        return field + QStringLiteral("it should list the positions from the beginning before the positions with # at end.");
+    }
+    return QString();
+}
+
+// The wildcard fields in the dialog's order, with the names their messages use.
+struct WildcardField {
+    const QString TOptionsValues::*text;
+    const char *name;
+};
+constexpr WildcardField Wildcards[] = {
+    {&TOptionsValues::Star, "Wildcard: 0 or more"},
+    {&TOptionsValues::Question, "Wildcard: exactly 1"},
+    {&TOptionsValues::Percent, "Wildcard: 0 or 1"},
+};
+
+QString notEmptyMessage(const char *fieldName)
+{
+    return QStringLiteral("Incorrect value of \"%1\", it should not be empty.").arg(QLatin1String(fieldName));
+}
+
+// A wildcard is one character (matching reads the first one of each field): an empty one
+// matches as a literal nothing, and two wildcards of one character make one of them
+// unusable.
+QString wildcardsProblem(const TOptionsValues &values)
+{
+    for (const WildcardField &field : Wildcards)
+        if ((values.*field.text).isEmpty())
+            return notEmptyMessage(field.name);
+    for (size_t i = 1; i < std::size(Wildcards); ++i)
+        for (size_t j = 0; j < i; ++j)
+            if ((values.*Wildcards[i].text).at(0) == (values.*Wildcards[j].text).at(0))
+                return QStringLiteral("Incorrect value of \"%1\", it should differ from \"%2\".")
+                    .arg(QLatin1String(Wildcards[i].name), QLatin1String(Wildcards[j].name));
+    return QString();
+}
+
+// The checks that follow the dialog's first twelve: values that are well formed but make
+// a search find nothing, or less than it should.
+QString searchProblem(const TOptionsValues &values)
+{
+    for (int i = 0; i < DistributionCount; ++i) {
+        const QString problem =
+            positionsProblemMessage(values.Distributions[size_t(i)], Distributions[size_t(i)].unitName);
+        if (!problem.isEmpty())
+            return problem;
+    }
+    if (*WholeNumber(values.AtMax) < *WholeNumber(values.AtMin))
+        return QStringLiteral(
+            "Incorrect value of \"Maximal number of words\", it should not be less than \"Minimal number of words\".");
+    const QString wildcards = wildcardsProblem(values);
+    if (!wildcards.isEmpty())
+        return wildcards;
+    if (values.WrdDelims.isEmpty())
+        return notEmptyMessage("Word delimiters");
+    return QString();
+}
+
 void storeDistribution(const TDistributionValues &values, const DistributionFields &fields, TAppSettings &settings)
 {
     settings.*fields.type = values.PercentChecked ? PercentType : PositionsType;
@@ -117,7 +190,7 @@ QString OptionsProblem(const TOptionsValues &values)
         if (!problem.isEmpty())
             return problem;
     }
-    return QString();
+    return searchProblem(values);
 }
 
 bool OptionsNeedReparce(const TOptionsValues &values, const TAppSettings &settings)

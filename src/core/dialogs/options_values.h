@@ -48,7 +48,11 @@ struct TOptionsValues {
 TOptionsValues OptionsValuesFrom(const TAppSettings &settings);
 
 // The message of the first check that `values` fail, in the dialog's order; empty when
-// all pass. A distribution's field is checked only while its radio is checked.
+// all pass. A distribution's field is checked only while its radio is checked. After
+// the checks of numbers and position lists come those of values that would make every
+// search find nothing or less than it should: a position list's PositionsProblem, a
+// maximum number of words below the minimum, an empty wildcard or two wildcards of one
+// character, and empty word delimiters.
 QString OptionsProblem(const TOptionsValues &values);
 
 // Whether storing `values` changes what the corpus was indexed with: the word

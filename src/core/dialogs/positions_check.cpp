@@ -2,6 +2,7 @@
 
 #include "core/settings/xml_document.h"
 
+#include <QSet>
 #include <QStringList>
 #include <algorithm>
 #include <limits>
@@ -46,4 +47,36 @@ bool CheckPositions(const QString &text)
         return false;
     const QStringList words = positionWords(text);
     return std::all_of(words.begin(), words.end(), isPositionWord);
+}
+
+TPositionsProblem PositionsProblem(const QString &text)
+{
+    bool other = false;
+    bool fromEnd = false;
+    // Positions from the beginning as n, from the end as -n (1 the last).
+    QSet<qint64> positions;
+    for (const QString &word : positionWords(text)) {
+        if (word.compare(QLatin1String("OTHER"), Qt::CaseInsensitive) == 0) {
+            if (other)
+                return TPositionsProblem::OtherTwice;
+            other = true;
+            continue;
+        }
+        qint64 position = 0;
+        if (word.endsWith(QLatin1Char('#'))) {
+            const std::optional<int> before = word.size() == 1 ? 0 : WholeNumber(word.chopped(1));
+            position = -(qint64(before.value_or(0)) + 1);
+            fromEnd = true;
+        } else {
+            position = WholeNumber(word).value_or(0);
+            if (position == 0)
+                return TPositionsProblem::PositionZero;
+            if (fromEnd)
+                return TPositionsProblem::FromBeginningAfterFromEnd;
+        }
+        if (positions.contains(position))
+            return TPositionsProblem::PositionTwice;
+        positions.insert(position);
+    }
+    return TPositionsProblem::None;
 }

@@ -14,3 +14,11 @@ std::optional<int> WholeNumber(const QString &text);
 // least 0, or such a number followed by one "#". This is the grammar that
 // TBinSet::PrepareBinsFromString reads. The number of words is not limited here.
 bool CheckPositions(const QString &text);
+
+// What is wrong with a list that CheckPositions accepts, for a search over it: a
+// position 0 never occurs (the first is 1); a second "Other" or a second bin for the
+// same position never receives a match, since each goes to one bin; and positions
+// counted from the beginning belong before those counted from the end, so that the bars
+// follow the unit. "0#" is the last position, like "#".
+enum class TPositionsProblem { None, PositionZero, OtherTwice, PositionTwice, FromBeginningAfterFromEnd };
+TPositionsProblem PositionsProblem(const QString &text);

@@ -2,6 +2,13 @@
 
 #include "core/settings/app_settings.h"
 
+QString NormalTagsProblem(const QString &tagStart)
+{
+    if (tagStart.isEmpty())
+        return QStringLiteral("Incorrect value of \"Tag Start\", it should not be empty.");
+    return QString();
+}
+
 void StoreNormalTags(const QString &tagStart, const QString &tagStop, TAppSettings &settings,
                      bool &NeedToReparceCorpus)
 {
@@ -34,6 +41,17 @@ TPartOfSpeechValues PartOfSpeechValuesFrom(const TAppSettings &settings)
     values.Outside = settings.psOutsideOfWord;
     values.setEmbedded(settings.psEmbeddedInWord);
     return values;
+}
+
+QString PartOfSpeechProblem(const TPartOfSpeechValues &values)
+{
+    if (!values.Embedded && !values.Outside)
+        return QStringLiteral(
+            "Incorrect value of \"General Settings\", it should be \"Embedded in Word\" or \"Outside Word\".");
+    // Characters, not UTF-16 units: a delimiter outside the BMP is one character.
+    if (values.Embedded && values.Delimiter.toUcs4().size() != 1)
+        return QStringLiteral("Incorrect value of \"Delimiter Character\", it should be one character.");
+    return QString();
 }
 
 void StorePartOfSpeech(const TPartOfSpeechValues &values, TAppSettings &settings, bool &NeedToReparceCorpus)

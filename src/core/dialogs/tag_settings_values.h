@@ -1,13 +1,19 @@
 #pragma once
 // The tag settings dialogs (TfrmNormalTags, TfrmPartOfSpeechTags) as plain values and
-// their rules, which need no screen. Nothing is validated: empty tags, a delimiter of
-// several characters and identical start and stop texts are stored as typed. Confirming
-// either dialog marks the corpus for indexing again.
+// their rules, which need no screen. Texts are stored as typed, identical start and stop
+// texts too; what is refused (the dialog shows the message and stays open) is only what
+// makes the indexer find no words or no tags: an empty tag start, no layout of the
+// part-of-speech tags, and a delimiter that is not one character while tags are
+// embedded in words. Confirming either dialog marks the corpus for indexing again.
 
 #include <QString>
 #include <array>
 
 class TAppSettings;
+
+// "Tag Setting", "OK": the message that keeps the dialog open, or an empty text:
+//   Incorrect value of "Tag Start", it should not be empty.
+QString NormalTagsProblem(const QString &tagStart);
 
 // "Tag Setting": TagStart and TagStop as typed, then NeedToReparceCorpus.
 void StoreNormalTags(const QString &tagStart, const QString &tagStop, TAppSettings &settings,
@@ -22,8 +28,8 @@ struct TPartOfSpeechValues {
     QString TagStop;                       // TagStopEdit
     bool Before = false;                   // OutsideBeforeCB "Before Word"
 
-    // The two check boxes exclude each other: checking one unchecks the other;
-    // unchecking leaves the other as it is (both may be unchecked).
+    // The two layouts exclude each other: choosing one drops the other; dropping one
+    // leaves the other as it is (both may be off, as settings can store them).
     void setEmbedded(bool checked);
     void setOutside(bool checked);
 };
@@ -31,6 +37,11 @@ struct TPartOfSpeechValues {
 // Showing: the fields from the settings, then the rules applied for "Embedded in Word"
 // first, so settings with both Booleans true show only "Embedded in Word" checked.
 TPartOfSpeechValues PartOfSpeechValuesFrom(const TAppSettings &settings);
+
+// "Part of Speech Tags Setting", "OK": the message that keeps the dialog open, or an
+// empty text. Neither layout chosen, then a delimiter that is empty or longer than one
+// character while "Embedded in Word" is chosen (a disabled field is not looked at).
+QString PartOfSpeechProblem(const TPartOfSpeechValues &values);
 
 // "OK": every value, also those of a disabled section, then NeedToReparceCorpus.
 void StorePartOfSpeech(const TPartOfSpeechValues &values, TAppSettings &settings, bool &NeedToReparceCorpus);

@@ -97,3 +97,10 @@ void StoreTextSettings(const TTextSettingsValues &values, const TSentenceRecogni
     sentences.StoreInto(settings);
     NeedToReparceCorpus = true;
 }
+
+QString SentenceDelimitersProblem(const QString &delimiters)
+{
+    if (delimiters.isEmpty())
+        return QStringLiteral("Incorrect value of \"Sentence Delimiters\", it should not be empty.");
+    return QString();
+}

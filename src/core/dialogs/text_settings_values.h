@@ -23,6 +23,11 @@ struct TSentenceRecognition {
     void StoreInto(TAppSettings &settings) const;
 };
 
+// "Sentence Options", "OK": the message that keeps the dialog open, or an empty text.
+// Without delimiters automatic recognition finds no sentence end at all:
+//   Incorrect value of "Sentence Delimiters", it should not be empty.
+QString SentenceDelimitersProblem(const QString &delimiters);
+
 // The drop-down indexes are the stored detection types; the pages of each notebook
 // follow them.
 enum TSectionsType { stMarkers = 0, stPattern = 1, stRegExp = 2 };

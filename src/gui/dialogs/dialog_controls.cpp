@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 TOkCancel addOkCancel(QDialog &dialog, QBoxLayout &layout)
 {
@@ -58,6 +60,23 @@ QLabel *newLabel(const QString &text, QWidget *field, QWidget *owner)
     auto *label = new QLabel(text, owner);
     label->setBuddy(field);
     return label;
+}
+
+void setWidthForDigits(QLineEdit *field, int digits)
+{
+    // As QLineEdit sizes itself: the text, its own margin of 2 on each side, the text and
+    // contents margins, then the frame of the style.
+    constexpr int lineEditMargin = 2;
+    constexpr int cursorWidth = 1;
+    const QMargins text = field->textMargins();
+    const QMargins contents = field->contentsMargins();
+    const int width = field->fontMetrics().horizontalAdvance(QString(digits, u'0')) + cursorWidth
+                      + 2 * lineEditMargin + text.left() + text.right() + contents.left() + contents.right();
+    QStyleOptionFrame option;
+    option.initFrom(field);
+    option.lineWidth = field->hasFrame() ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field) : 0;
+    const QSize size(width, field->sizeHint().height());
+    field->setFixedWidth(field->style()->sizeFromContents(QStyle::CT_LineEdit, &option, size, field).width());
 }
 
 void setRadioChecked(QRadioButton *radio, bool checked)

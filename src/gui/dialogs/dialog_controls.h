@@ -34,6 +34,10 @@ QPushButton *newButton(const QString &text, const QString &objectName, QWidget *
 // field by it.
 QLabel *newLabel(const QString &text, QWidget *field, QWidget *owner);
 
+// Makes `field` just wide enough to show `digits` digits and the cursor inside the frame
+// and margins its style draws.
+void setWidthForDigits(QLineEdit *field, int digits);
+
 // Checks or unchecks one radio button; unchecking also works when it is the checked one
 // of its group, so a group can show no choice.
 void setRadioChecked(QRadioButton *radio, bool checked);

@@ -1,8 +1,10 @@
 #include "gui/dialogs/frm_normal_tags.h"
 
+#include "core/common/user_dialogue.h"
 #include "core/dialogs/tag_settings_values.h"
 #include "core/shell/session.h"
 #include "gui/dialogs/dialog_controls.h"
+#include "gui/shell/dialogue_service.h"
 
 #include <QFormLayout>
 #include <QLabel>
@@ -32,6 +34,11 @@ TfrmNormalTags::TfrmNormalTags(TSession &session, QWidget *owner) : QDialog(owne
 
 void TfrmNormalTags::btnOkClick()
 {
+    const QString problem = NormalTagsProblem(edtTagStart->text());
+    if (!problem.isEmpty()) {
+        userDialogue().warning(problem);
+        return;
+    }
     StoreNormalTags(edtTagStart->text(), edtTagStop->text(), FSession.Settings, FSession.NeedToReparceCorpus);
     accept();
 }

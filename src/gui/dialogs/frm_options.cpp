@@ -76,7 +76,7 @@ QGroupBox *TfrmOptions::createDistributionGroup(int index)
     controls.edtPerc->setAccessibleName(controls.rbPercent->text());
     controls.edtPos->setAccessibleName(controls.rbPos->text());
     // A position list is long: its field takes a line of its own under its radio.
-    controls.edtPerc->setMaximumWidth(controls.edtPerc->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
+    setWidthForDigits(controls.edtPerc, 4);
     auto *grid = new QGridLayout(group);
     grid->addWidget(controls.rbPercent, 0, 0);
     grid->addWidget(controls.edtPerc, 0, 1);

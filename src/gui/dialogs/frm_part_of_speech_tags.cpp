@@ -1,7 +1,9 @@
 #include "gui/dialogs/frm_part_of_speech_tags.h"
 
+#include "core/common/user_dialogue.h"
 #include "core/shell/session.h"
 #include "gui/dialogs/dialog_controls.h"
+#include "gui/shell/dialogue_service.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -10,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -45,8 +48,9 @@ TfrmPartOfSpeechTags::TfrmPartOfSpeechTags(TSession &session, QWidget *owner) : 
     setWindowTitle(QStringLiteral("Part of Speech Tags Setting"));
     createControls();
     connect(btnOk, &QPushButton::clicked, this, &TfrmPartOfSpeechTags::btnOkClick);
-    connect(EmbededCB, &QCheckBox::toggled, this, &TfrmPartOfSpeechTags::EmbededCBChange);
-    connect(OutsideCB, &QCheckBox::toggled, this, &TfrmPartOfSpeechTags::OutsideCBChange);
+    // The pair is exclusive: each change of the choice toggles both.
+    connect(EmbededCB, &QRadioButton::toggled, this, &TfrmPartOfSpeechTags::applySectionLooks);
+    connect(OutsideCB, &QRadioButton::toggled, this, &TfrmPartOfSpeechTags::applySectionLooks);
     resize(410, 210);
     load();
 }
@@ -54,9 +58,9 @@ TfrmPartOfSpeechTags::TfrmPartOfSpeechTags(TSession &session, QWidget *owner) : 
 void TfrmPartOfSpeechTags::createControls()
 {
     auto *group = new QGroupBox(QStringLiteral(" General Settings "), this);
-    EmbededCB = newCheckBox(QStringLiteral("Embedded in Word"), QStringLiteral("EmbededCB"), group);
+    EmbededCB = newRadio(QStringLiteral("Embedded in Word"), QStringLiteral("EmbededCB"), group);
     EmbededPanel = createEmbeddedPanel();
-    OutsideCB = newCheckBox(QStringLiteral("Outside Word"), QStringLiteral("OutsideCB"), group);
+    OutsideCB = newRadio(QStringLiteral("Outside Word"), QStringLiteral("OutsideCB"), group);
     OutsidePanel = createOutsidePanel();
     EmbededPanel->setParent(group);
     OutsidePanel->setParent(group);
@@ -105,9 +109,9 @@ void TfrmPartOfSpeechTags::load()
     const TPartOfSpeechValues v = PartOfSpeechValuesFrom(FSession.Settings);
     const QSignalBlocker blockEmbedded(EmbededCB);
     const QSignalBlocker blockOutside(OutsideCB);
-    EmbededCB->setChecked(v.Embedded);
+    setRadioChecked(EmbededCB, v.Embedded);
     DelimiterEdit->setText(v.Delimiter);
-    OutsideCB->setChecked(v.Outside);
+    setRadioChecked(OutsideCB, v.Outside);
     for (int row = 0; row < TagStartRows; ++row)
         TagStartGrid->item(row, 0)->setText(v.TagsStart[size_t(row)]);
     TagStopEdit->setText(v.TagStop);
@@ -128,22 +132,6 @@ TPartOfSpeechValues TfrmPartOfSpeechTags::values() const
     return v;
 }
 
-void TfrmPartOfSpeechTags::EmbededCBChange()
-{
-    TPartOfSpeechValues v = values();
-    v.setEmbedded(EmbededCB->isChecked());
-    OutsideCB->setChecked(v.Outside);   // runs OutsideCBChange when it changes
-    applySectionLooks();
-}
-
-void TfrmPartOfSpeechTags::OutsideCBChange()
-{
-    TPartOfSpeechValues v = values();
-    v.setOutside(OutsideCB->isChecked());
-    EmbededCB->setChecked(v.Embedded);
-    applySectionLooks();
-}
-
 void TfrmPartOfSpeechTags::applySectionLooks()
 {
     const TSectionLook embedded = SectionLookFor(EmbededCB->isChecked());
@@ -161,6 +149,11 @@ void TfrmPartOfSpeechTags::applySectionLooks()
 
 void TfrmPartOfSpeechTags::btnOkClick()
 {
+    const QString problem = PartOfSpeechProblem(values());
+    if (!problem.isEmpty()) {
+        userDialogue().warning(problem);
+        return;
+    }
     StorePartOfSpeech(values(), FSession.Settings, FSession.NeedToReparceCorpus);
     accept();
 }

@@ -2,15 +2,20 @@
 // TfrmPartOfSpeechTags: the modal "Part of Speech Tags Setting" dialog - whether a
 // word's part-of-speech tag is embedded in the word after a delimiter, or stands outside
 // it as a tag (up to four opening texts, one closing text, before or after the word).
-// The two check boxes exclude each other and each enables its own section; the labels
-// of a disabled section turn grey. "OK" stores every field, also those of a disabled
-// section, and sets NeedToReparceCorpus; "Cancel" stores nothing.
+// The two layouts are a radio pair (a tag is embedded in the word or stands outside it,
+// never both), and each enables its own section; the labels of a disabled section turn
+// grey. Settings that hold both are shown as embedded, which is how the indexer reads
+// them; settings that hold neither show no choice, and "OK" then asks for one. "OK"
+// stores every field, also those of a disabled section, and sets NeedToReparceCorpus,
+// unless PartOfSpeechProblem refuses the values (a warning; the dialog stays open);
+// "Cancel" stores nothing.
 
 #include "core/dialogs/tag_settings_values.h"
 
 #include <QDialog>
 
 class QCheckBox;
+class QRadioButton;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -26,11 +31,11 @@ public:
     TPartOfSpeechValues values() const;
     void btnOkClick();
 
-    QCheckBox *EmbededCB = nullptr;
+    QRadioButton *EmbededCB = nullptr;
     QWidget *EmbededPanel = nullptr;
     QLabel *DelimiterLabel = nullptr;
     QLineEdit *DelimiterEdit = nullptr;
-    QCheckBox *OutsideCB = nullptr;
+    QRadioButton *OutsideCB = nullptr;
     QWidget *OutsidePanel = nullptr;
     QLabel *TagStartLabel = nullptr;
     QTableWidget *TagStartGrid = nullptr;   // one column, exactly four rows
@@ -45,9 +50,7 @@ private:
     QWidget *createEmbeddedPanel();
     QWidget *createOutsidePanel();
     void load();
-    // The rules for the state the check boxes now show.
-    void EmbededCBChange();
-    void OutsideCBChange();
+    // The sections for the layout now chosen.
     void applySectionLooks();
 
     TSession &FSession;

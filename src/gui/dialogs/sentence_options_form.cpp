@@ -1,8 +1,10 @@
 #include "gui/dialogs/sentence_options_form.h"
 
+#include "core/common/user_dialogue.h"
 #include "core/dialogs/text_settings_values.h"
 #include "gui/dialogs/dialog_controls.h"
 #include "gui/dialogs/sentence_exceptions_form.h"
+#include "gui/shell/dialogue_service.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -15,7 +17,7 @@ TSentenceOptionsForm::TSentenceOptionsForm(QWidget *owner) : QDialog(owner)
 {
     setWindowTitle(QStringLiteral("Sentence Options"));
     createControls();
-    connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);
+    connect(btnOk, &QPushButton::clicked, this, &TSentenceOptionsForm::btnOkClick);
     connect(ExcEditBtn, &QPushButton::clicked, this, &TSentenceOptionsForm::ExcEditBtnClick);
     resize(379, 134);
 }
@@ -42,6 +44,16 @@ void TSentenceOptionsForm::createControls()
     const TOkCancel buttons = addOkCancel(*this, *layout);
     btnOk = buttons.btnOk;
     btnCancel = buttons.btnCancel;
+}
+
+void TSentenceOptionsForm::btnOkClick()
+{
+    const QString problem = SentenceDelimitersProblem(DelimitersEdit->text());
+    if (!problem.isEmpty()) {
+        userDialogue().warning(problem);
+        return;
+    }
+    accept();
 }
 
 void TSentenceOptionsForm::Load(const TSentenceRecognition &sentences)

@@ -24,6 +24,8 @@ public:
 
     // Shows the exceptions dialog on ExceptionsList; it changes only on its "OK".
     void ExcEditBtnClick();
+    // Closes with "OK" unless the delimiters are empty (a warning; the dialog stays).
+    void btnOkClick();
 
     QStringList ExceptionsList;
 

@@ -4,6 +4,7 @@
 #include "support/qt_print.h"
 
 #include <functional>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -85,14 +86,14 @@ TEST(OptionsValues, EachCheckShowsItsMessageAndTheFirstFailureWins)
     EXPECT_EQ(OptionsProblem(OptionsValuesFrom(defaults())), QString());
 }
 
-TEST(OptionsValues, NumbersAreWholeAndNotCompared)
+TEST(OptionsValues, NumbersAreWholeAndTheMaximumIsNotBelowTheMinimum)
 {
     const struct {
         const char *atMin;
         const char *atMax;
         bool accepted;
     } rows[] = {
-        {"0", "0", true}, {"5", "2", true},   // minimum above maximum is not refused
+        {"0", "0", true}, {"5", "2", false},  // refused now, by a check after the numbers' own
         {"-1", "2", false}, {"two", "2", false}, {"1", "", false}, {"1", "2 ", false},
     };
     for (const auto &row : rows) {
@@ -125,7 +126,10 @@ TEST(OptionsValues, NumbersOfBinsAreWholeNumbersFromOneToAHundred)
 
 TEST(OptionsValues, PositionListsHoldAtMostTenThousandPositions)
 {
-    const QString atBound = QStringList(10000, QStringLiteral("1")).join(QLatin1Char(' '));
+    QStringList positions;
+    for (int n = 1; n <= 10000; ++n)
+        positions.append(QString::number(n));
+    const QString atBound = positions.join(QLatin1Char(' '));
     TOptionsValues values = OptionsValuesFrom(defaults());
     values.Distributions[diParagraphs] = {false, QStringLiteral("3"), true, atBound};
     EXPECT_EQ(OptionsProblem(values), QString());
@@ -219,7 +223,7 @@ TEST(OptionsValues, StoringTakesEveryValueAndAFailedCheckNothing)
     TOptionsValues values;
     values.Star = QStringLiteral("+");
     values.Question = QStringLiteral(".");
-    values.Percent = QString();
+    values.Percent = QStringLiteral("~");
     values.Ampersant = QStringLiteral("#");
     values.At = QStringLiteral("$$");
     values.AtMin = QStringLiteral("0");
@@ -272,3 +276,63 @@ TEST(OptionsValues, StoringTakesEveryValueAndAFailedCheckNothing)
 }
 
 } // namespace
+
+// Each was accepted, and made every search find nothing or less than it should.
+TEST(OptionsValues, ValuesThatSpoilEverySearchAreRefusedAfterTheOtherChecks)
+{
+    const QString positions = QStringLiteral("Incorrect value of \"Positions for sentences\", ");
+    const struct {
+        const char *row;
+        std::function<void(TOptionsValues &)> change;
+        QString message;
+    } rows[] = {
+        {"position 0", [](TOptionsValues &v) { v.Distributions[diSentences] = {false, "5", true, "0 1"}; },
+         positions + "it should not include position 0: the first position is 1."},
+        {"from the beginning after from the end",
+         [](TOptionsValues &v) { v.Distributions[diSentences] = {false, "5", true, "1 # 2"}; },
+         positions + "it should list the positions from the beginning before the positions with # at end."},
+        {"Other twice", [](TOptionsValues &v) { v.Distributions[diSentences] = {false, "5", true, "1 2 Other Other"}; },
+         positions + "it should include word \"Other\" only once."},
+        {"a position twice", [](TOptionsValues &v) { v.Distributions[diSentences] = {false, "5", true, "1 # 0#"}; },
+         positions + "it should include each position only once."},
+        {"texts' positions", [](TOptionsValues &v) { v.Distributions[diTexts] = {false, "5", true, "2 2"}; },
+         "Incorrect value of \"Positions for texts\", it should include each position only once."},
+        {"maximum below minimum",
+         [](TOptionsValues &v) {
+             v.AtMin = "3";
+             v.AtMax = "2";
+         },
+         "Incorrect value of \"Maximal number of words\", it should not be less than \"Minimal number of words\"."},
+        {"empty star", [](TOptionsValues &v) { v.Star.clear(); },
+         "Incorrect value of \"Wildcard: 0 or more\", it should not be empty."},
+        {"empty question", [](TOptionsValues &v) { v.Question.clear(); },
+         "Incorrect value of \"Wildcard: exactly 1\", it should not be empty."},
+        {"empty percent", [](TOptionsValues &v) { v.Percent.clear(); },
+         "Incorrect value of \"Wildcard: 0 or 1\", it should not be empty."},
+        {"question as star", [](TOptionsValues &v) { v.Question = "*"; },
+         "Incorrect value of \"Wildcard: exactly 1\", it should differ from \"Wildcard: 0 or more\"."},
+        {"percent as question, by its first character", [](TOptionsValues &v) { v.Percent = "?!"; },
+         "Incorrect value of \"Wildcard: 0 or 1\", it should differ from \"Wildcard: exactly 1\"."},
+        {"empty word delimiters", [](TOptionsValues &v) { v.WrdDelims.clear(); },
+         "Incorrect value of \"Word delimiters\", it should not be empty."},
+    };
+    for (const auto &row : rows) {
+        TOptionsValues values = OptionsValuesFrom(defaults());
+        row.change(values);
+        EXPECT_EQ(OptionsProblem(values), row.message) << row.row;
+        // After every check of its own Part: a broken number of exclusion still comes first.
+        values.ExclPara = QStringLiteral("x");
+        EXPECT_EQ(OptionsProblem(values),
+                  QStringLiteral("Incorrect value of \"Exclude paragraphs less than sentences:\", it should be "
+                                 "positive number."))
+            << row.row;
+    }
+    // What stays accepted: the dialog's own example, "0#" for the last position, a list
+    // from the end in any order, "Other" anywhere, wildcards that are not the defaults.
+    for (const char *accepted : {"1 2 Other 1# #", "1 2 3 1# 2# Other", "Other 1", "0#", "2# 1# #", "3 1"}) {
+        TOptionsValues values = OptionsValuesFrom(defaults());
+        values.Distributions[diParagraphs] = {false, "5", true, QString::fromUtf8(accepted)};
+        values.Star = QStringLiteral("+");
+        EXPECT_EQ(OptionsProblem(values), QString()) << accepted;
+    }
+}

@@ -32,3 +32,28 @@ TEST(CheckPositions, AcceptsTheGrammarThatBinSetsRead)
 }
 
 } // namespace
+
+TEST(PositionsProblem, NamesWhatKeepsBinsEmpty)
+{
+    using P = TPositionsProblem;
+    const struct {
+        const char *text;
+        P problem;
+    } rows[] = {
+        {"1 2 Other 1# #", P::None},
+        {"1 2 3 1# 2# Other", P::None},
+        {"0#", P::None},
+        {"Other 3 1", P::None},
+        {"0 1", P::PositionZero},
+        {"1 00", P::PositionZero},
+        {"1 # 2", P::FromBeginningAfterFromEnd},
+        {"1# 1", P::FromBeginningAfterFromEnd},
+        {"1 2 Other Other", P::OtherTwice},
+        {"other OTHER", P::OtherTwice},
+        {"1 1", P::PositionTwice},
+        {"# 0#", P::PositionTwice},
+        {"2# 2#", P::PositionTwice},
+    };
+    for (const auto &row : rows)
+        EXPECT_EQ(PositionsProblem(QString::fromUtf8(row.text)), row.problem) << row.text;
+}

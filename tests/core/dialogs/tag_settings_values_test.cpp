@@ -94,3 +94,32 @@ TEST(TagSettingsValues, OkStoresDisabledFieldsTooAndNeedsReindexing)
 }
 
 } // namespace
+
+// Each was stored, and the indexer then found no tags or no words where it should.
+TEST(TagSettingsValues, OkRefusesWhatMakesTheIndexerFindNothing)
+{
+    EXPECT_EQ(NormalTagsProblem(QString()), QStringLiteral("Incorrect value of \"Tag Start\", it should not be empty."));
+    EXPECT_EQ(NormalTagsProblem(QStringLiteral("<<")), QString());
+
+    const QString noLayout = QStringLiteral(
+        "Incorrect value of \"General Settings\", it should be \"Embedded in Word\" or \"Outside Word\".");
+    const QString notOneCharacter =
+        QStringLiteral("Incorrect value of \"Delimiter Character\", it should be one character.");
+    const struct {
+        bool embedded;
+        const char *delimiter;
+        bool outside;
+        QString problem;
+    } rows[] = {
+        {false, "/", false, noLayout},        {true, "", false, notOneCharacter}, {true, "/_", false, notOneCharacter},
+        {true, "/", false, {}},               {true, " ", false, {}},             {true, "\xF0\x9D\x84\x9E", false, {}},
+        {false, "", true, {}},                {false, "//", true, {}},            // a disabled field is not looked at
+    };
+    for (const auto &row : rows) {
+        TPartOfSpeechValues values;
+        values.Embedded = row.embedded;
+        values.Delimiter = QString::fromUtf8(row.delimiter);
+        values.Outside = row.outside;
+        EXPECT_EQ(PartOfSpeechProblem(values), row.problem) << row.embedded << " '" << row.delimiter << "'";
+    }
+}

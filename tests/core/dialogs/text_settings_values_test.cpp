@@ -106,3 +106,11 @@ TEST(TextSettingsValues, OkStoresEverythingAndAlwaysNeedsReindexing)
 }
 
 } // namespace
+
+// Empty delimiters were stored, and automatic recognition then found no sentence end.
+TEST(TextSettingsValues, SentenceOptionsRefuseEmptyDelimiters)
+{
+    EXPECT_EQ(SentenceDelimitersProblem(QString()),
+              QStringLiteral("Incorrect value of \"Sentence Delimiters\", it should not be empty."));
+    EXPECT_EQ(SentenceDelimitersProblem(QStringLiteral(".")), QString());
+}

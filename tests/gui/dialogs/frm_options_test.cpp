@@ -103,4 +103,58 @@ TEST_F(OptionsDialog, AFailedCheckWarnsAndKeepsTheDialogOpen)
     EXPECT_EQ(settings.SentPercentBins, 100);
 }
 
+// Each was accepted with no word, and every search then found nothing or less.
+TEST_F(OptionsDialog, ValuesThatSpoilEverySearchAreRefusedWithTheDialogOpen)
+{
+    const QByteArray before = settingsBytes(settings);
+    TfrmOptions dialog(session, nullptr);
+    dialog.show();
+    const struct {
+        QLineEdit *field;
+        const char *text;
+        const char *warning;
+    } rows[] = {
+        {dialog.Distributions[diParagraphs].edtPos, "1 # 2",
+         "Incorrect value of \"Positions for paragraphs\", it should list the positions from the beginning before "
+         "the positions with # at end."},
+        {dialog.edtAtMax, "0",
+         "Incorrect value of \"Maximal number of words\", it should not be less than \"Minimal number of words\"."},
+        {dialog.edtPercent, "*", "Incorrect value of \"Wildcard: 0 or 1\", it should differ from \"Wildcard: 0 or more\"."},
+        {dialog.edtWrdDelims, "", "Incorrect value of \"Word delimiters\", it should not be empty."},
+    };
+    dialog.Distributions[diParagraphs].rbPos->click();
+    dialog.edtAtMin->setText(QStringLiteral("1"));
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.warning);
+        const QString kept = row.field->text();
+        row.field->setText(QString::fromUtf8(row.text));
+        dialogue.clearShown();
+        QTest::mouseClick(dialog.btnOk, Qt::LeftButton);
+        EXPECT_EQ(dialogue.texts(ScriptedDialogue::Kind::Warning), QStringList{QString::fromUtf8(row.warning)});
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(settingsBytes(settings), before);
+        row.field->setText(kept);
+    }
+}
+
+// "1000" showed as "000".
+TEST_F(OptionsDialog, BinFieldsShowFourDigits)
+{
+    TfrmOptions dialog(session, nullptr);
+    dialog.show();
+    for (const TfrmOptions::TDistributionControls &controls : dialog.Distributions) {
+        QLineEdit *field = controls.edtPerc;
+        field->clear();
+        field->grab();  // the scrolling follows the text when the field is painted
+        const int start = field->inputMethodQuery(Qt::ImCursorRectangle).toRect().left();
+        field->setText(QStringLiteral("1000"));
+        field->setCursorPosition(4);
+        field->grab();
+        // A text that does not fit is scrolled to keep the cursor in view, which moves
+        // its end left of where it would stand.
+        EXPECT_EQ(field->inputMethodQuery(Qt::ImCursorRectangle).toRect().left() - start, field->fontMetrics().horizontalAdvance(QStringLiteral("1000")))
+            << field->objectName().toStdString();
+    }
+}
+
 } // namespace

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
 
@@ -37,11 +38,28 @@ TEST_F(TagDialogs, NormalTagsAreStoredAsTypedOnOkOnly)
     QTest::mouseClick(dialog.btnOk, Qt::LeftButton);
     EXPECT_TRUE(session.NeedToReparceCorpus) << "OK without changes";
     TfrmNormalTags changed(session, nullptr);
-    changed.edtTagStart->clear();
+    changed.show();
+    changed.edtTagStart->setText(QStringLiteral("[["));
     changed.edtTagStop->setText(QStringLiteral("]]"));
     QTest::mouseClick(changed.btnOk, Qt::LeftButton);
-    EXPECT_EQ(settings.TagStart, QString());
+    EXPECT_EQ(settings.TagStart, QStringLiteral("[["));
     EXPECT_EQ(settings.TagStop, QStringLiteral("]]"));
+    EXPECT_TRUE(dialogue.shown().isEmpty());
+}
+
+// An empty tag start was stored, and then no tag was ever recognised.
+TEST_F(TagDialogs, AnEmptyTagStartIsRefusedAndTheDialogStaysOpen)
+{
+    const QByteArray before = settingsBytes(settings);
+    TfrmNormalTags dialog(session, nullptr);
+    dialog.show();
+    dialog.edtTagStart->clear();
+    QTest::mouseClick(dialog.btnOk, Qt::LeftButton);
+    EXPECT_EQ(dialogue.texts(ScriptedDialogue::Kind::Warning),
+              QStringList{QStringLiteral("Incorrect value of \"Tag Start\", it should not be empty.")});
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(settingsBytes(settings), before);
+    EXPECT_FALSE(session.NeedToReparceCorpus);
 }
 
 TEST_F(TagDialogs, PartOfSpeechShowsTheDefaults)
@@ -62,7 +80,7 @@ TEST_F(TagDialogs, PartOfSpeechShowsTheDefaults)
     EXPECT_EQ(labelColour(dialog.TagStopLabel), QColor(0, 0, 0));
 }
 
-TEST_F(TagDialogs, PartOfSpeechSectionsFollowTheirCheckBoxes)
+TEST_F(TagDialogs, PartOfSpeechSectionsFollowTheChosenLayout)
 {
     settings.psEmbeddedInWord = true;
     settings.psOutsideOfWord = true;
@@ -74,12 +92,12 @@ TEST_F(TagDialogs, PartOfSpeechSectionsFollowTheirCheckBoxes)
 
     const struct {
         const char *step;
-        QCheckBox *box;
+        QRadioButton *box;
         bool embedded, outside;
     } steps[] = {
-        {"check Outside Word", dialog.OutsideCB, false, true},
-        {"check Embedded in Word", dialog.EmbededCB, true, false},
-        {"uncheck Embedded in Word", dialog.EmbededCB, false, false},
+        {"choose Outside Word", dialog.OutsideCB, false, true},
+        {"choose Embedded in Word", dialog.EmbededCB, true, false},
+        {"click Embedded in Word again", dialog.EmbededCB, true, false},  // a radio pair: one stays chosen
     };
     for (const auto &step : steps) {
         SCOPED_TRACE(step.step);
@@ -96,14 +114,56 @@ TEST_F(TagDialogs, PartOfSpeechSectionsFollowTheirCheckBoxes)
             EXPECT_EQ(labelColour(label), step.outside ? QColor(0, 0, 0) : QColor(0x80, 0x80, 0x80));
     }
 
-    // Both unchecked: the disabled fields are stored as they stand.
+    // The disabled fields are stored as they stand.
     dialog.TagStartGrid->item(2, 0)->setText(QStringLiteral("[w"));
+    dialog.DelimiterEdit->setText(QStringLiteral("/"));
     QTest::mouseClick(dialog.btnOk, Qt::LeftButton);
-    EXPECT_FALSE(settings.psEmbeddedInWord);
+    EXPECT_TRUE(settings.psEmbeddedInWord);
     EXPECT_FALSE(settings.psOutsideOfWord);
     EXPECT_EQ(settings.psTagsStart, (std::array<QString, 4>{QStringLiteral("<w"), {}, QStringLiteral("[w"), {}}));
-    EXPECT_EQ(settings.psDelimeter, QStringLiteral(" "));
+    EXPECT_EQ(settings.psDelimeter, QStringLiteral("/"));
     EXPECT_TRUE(session.NeedToReparceCorpus);
+}
+
+// Each was stored as typed, and the indexer then found no tags (or no words) in a
+// tagged corpus.
+TEST_F(TagDialogs, PartOfSpeechRefusesNoLayoutAndADelimiterThatIsNotOneCharacter)
+{
+    settings.psEmbeddedInWord = false;
+    settings.psOutsideOfWord = false;
+    const QByteArray before = settingsBytes(settings);
+    TfrmPartOfSpeechTags dialog(session, nullptr);
+    dialog.show();
+    EXPECT_FALSE(dialog.EmbededCB->isChecked());
+    EXPECT_FALSE(dialog.OutsideCB->isChecked());
+    const struct {
+        const char *row;
+        QRadioButton *choose;
+        const char *delimiter;
+        const char *warning;
+    } rows[] = {
+        {"neither", nullptr, " ",
+         "Incorrect value of \"General Settings\", it should be \"Embedded in Word\" or \"Outside Word\"."},
+        {"empty delimiter", dialog.EmbededCB, "",
+         "Incorrect value of \"Delimiter Character\", it should be one character."},
+        {"two characters", dialog.EmbededCB, "/_",
+         "Incorrect value of \"Delimiter Character\", it should be one character."},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.row);
+        if (row.choose)
+            row.choose->click();
+        dialog.DelimiterEdit->setText(QString::fromUtf8(row.delimiter));
+        dialogue.clearShown();
+        QTest::mouseClick(dialog.btnOk, Qt::LeftButton);
+        EXPECT_EQ(dialogue.texts(ScriptedDialogue::Kind::Warning), QStringList{QString::fromUtf8(row.warning)});
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(settingsBytes(settings), before);
+    }
+    dialog.DelimiterEdit->setText(QStringLiteral("/"));
+    QTest::mouseClick(dialog.btnOk, Qt::LeftButton);
+    EXPECT_TRUE(settings.psEmbeddedInWord);
+    EXPECT_EQ(settings.psDelimeter, QStringLiteral("/"));
 }
 
 TEST_F(TagDialogs, PartOfSpeechCancelStoresNothing)

@@ -114,4 +114,19 @@ TEST_F(TextSettingsDialog, CancellingAnInnerDialogKeepsTheWorkingCopies)
     }
 }
 
+// Empty delimiters were taken, and automatic recognition then ended no sentence.
+TEST_F(TextSettingsDialog, SentenceOptionsRefuseEmptyDelimitersAndStayOpen)
+{
+    TSentenceOptionsForm options(nullptr);
+    options.show();
+    options.DelimitersEdit->clear();
+    QTest::mouseClick(options.btnOk, Qt::LeftButton);
+    EXPECT_EQ(dialogue.texts(ScriptedDialogue::Kind::Warning),
+              QStringList{QStringLiteral("Incorrect value of \"Sentence Delimiters\", it should not be empty.")});
+    EXPECT_TRUE(options.isVisible());
+    options.DelimitersEdit->setText(QStringLiteral("."));
+    QTest::keyClick(options.DelimitersEdit, Qt::Key_Return);
+    EXPECT_EQ(options.result(), QDialog::Accepted);
+}
+
 } // namespace
