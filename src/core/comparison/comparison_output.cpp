@@ -11,15 +11,6 @@ namespace {
 
 const QString NotDefined = QStringLiteral("not defined");
 
-QString csvCell(const QString &text)
-{
-    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')))
-        return text;
-    QString quoted = text;
-    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + quoted + QLatin1Char('"');
-}
-
 QString cell(const std::optional<double> &value)
 {
     return value ? FormatStatistic(*value) : NotDefined;
@@ -39,7 +30,7 @@ QString header(const QString &first, const ComparisonTable &table)
 template <typename Value> void appendRows(const ComparisonTable &table, Value value, QStringList &lines)
 {
     for (size_t group = 0; group < table.groups.size(); ++group) {
-        QString line = csvCell(table.groups[group].name);
+        QString line = ComparisonCsvCell(table.groups[group].name);
         for (qsizetype bin = 0; bin < table.labels.size(); ++bin)
             line += QLatin1Char(',') + value(group, size_t(bin));
         lines.append(line);
@@ -66,7 +57,7 @@ void appendDetails(const ComparisonTable &table, QStringList &lines)
     for (size_t group = 0; group < table.groups.size(); ++group) {
         const ComparisonGroup &g = table.groups[group];
         lines.append(QStringLiteral("%1,%2,%3,%4")
-                         .arg(csvCell(g.name))
+                         .arg(ComparisonCsvCell(g.name))
                          .arg(g.matches)
                          .arg(g.words)
                          .arg(cell(table.perMillion[group])));
@@ -116,6 +107,15 @@ QJsonObject groupJson(const ComparisonTable &table, size_t group)
 }
 
 } // namespace
+
+QString ComparisonCsvCell(const QString &text)
+{
+    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')))
+        return text;
+    QString quoted = text;
+    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
 
 QStringList ComparisonLines(const TComparison &comparison, bool details)
 {

@@ -35,6 +35,10 @@
 struct TComparison;
 struct ComparisonTable;
 
+// A cell of comma-separated text: as it is, or in double quotes (its quotes doubled)
+// when it holds a comma or a quote.
+QString ComparisonCsvCell(const QString &text);
+
 QStringList ComparisonLines(const TComparison &comparison, bool details);
 QJsonObject ComparisonTableJson(const ComparisonTable &table, const QString &title);
 // Indented, ending with a line feed.

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+class TComparisonDocument;
 class TResultsDocument;
 struct TTextWindowState;
 
@@ -16,6 +17,9 @@ public:
     // Opens a distribution that shows `document` (after a search, or restored from a
     // workspace).
     virtual void OpenResults(std::unique_ptr<TResultsDocument> document) = 0;
+    // Opens a comparison of one kind of distribution (after a comparison, or restored
+    // from a workspace).
+    virtual void OpenComparison(std::unique_ptr<TComparisonDocument> document) = 0;
     // Opens a text viewer restored from a workspace. A file that cannot be read throws
     // FileError (a window may already be open then, as the viewer was created first).
     virtual void OpenText(const TTextWindowState &state) = 0;

@@ -23,6 +23,20 @@ void THeadlessResults::closeChild()
     delete this;
 }
 
+THeadlessComparison::THeadlessComparison(std::unique_ptr<TComparisonDocument> document)
+    : FDocument(std::move(document))
+{
+    TChildFormCreateEvent announce(this);
+}
+
+THeadlessComparison::~THeadlessComparison() = default;
+
+void THeadlessComparison::closeChild()
+{
+    TChildFormDestoryEvent announce(this);
+    delete this;
+}
+
 THeadlessText::THeadlessText(const TTextWindowState &state)
     : FState(state)
 {
@@ -46,6 +60,11 @@ void THeadlessDocumentFactory::OpenResults(std::unique_ptr<TResultsDocument> doc
 {
     // The document owns itself from here on: the registry closes (and so frees) it.
     new THeadlessResults(std::move(document));
+}
+
+void THeadlessDocumentFactory::OpenComparison(std::unique_ptr<TComparisonDocument> document)
+{
+    new THeadlessComparison(std::move(document));
 }
 
 void THeadlessDocumentFactory::OpenText(const TTextWindowState &state)

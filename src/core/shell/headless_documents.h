@@ -1,10 +1,12 @@
 #pragma once
 // Child documents without a screen, for batch runs of the command-line tool and for
-// tests: a distribution that holds its TResultsDocument, and a text viewer that holds
+// tests: a distribution that holds its TResultsDocument, a comparison that holds its
+// TComparisonDocument, and a text viewer that holds
 // only its stored state (it shows nothing, so it reads no text). Each registers with
 // TSession::current() when created and leaves the registry and frees itself when
 // closed (closeChild), so the registry handles them exactly like windows.
 
+#include "core/comparison/comparison_document.h"
 #include "core/results/results_document.h"
 #include "core/shell/child_document.h"
 #include "core/shell/document_access.h"
@@ -22,6 +24,20 @@ public:
 
 private:
     std::unique_ptr<TResultsDocument> FDocument;
+};
+
+class THeadlessComparison : public TChildDocument, public TComparisonDocumentAccess {
+public:
+    explicit THeadlessComparison(std::unique_ptr<TComparisonDocument> document);
+    ~THeadlessComparison() override;
+
+    TChildKind childKind() const override { return TChildKind::Results; }
+    QString windowMenuCaption() const override { return FDocument->Title; }
+    void closeChild() override;
+    TComparisonDocument &comparisonDocument() override { return *FDocument; }
+
+private:
+    std::unique_ptr<TComparisonDocument> FDocument;
 };
 
 class THeadlessText : public TChildDocument, public TTextDocumentAccess {
@@ -42,5 +58,6 @@ private:
 class THeadlessDocumentFactory : public TDocumentFactory {
 public:
     void OpenResults(std::unique_ptr<TResultsDocument> document) override;
+    void OpenComparison(std::unique_ptr<TComparisonDocument> document) override;
     void OpenText(const TTextWindowState &state) override;
 };

@@ -3,6 +3,7 @@
 #include "core/common/errors.h"
 #include "core/common/progress.h"
 #include "core/common/user_dialogue.h"
+#include "core/comparison/comparison_document.h"
 #include "core/indexing/indexed_file.h"
 #include "core/results/results_document.h"
 #include "core/search/bin_count_rules.h"
@@ -27,12 +28,16 @@ const QString FormsName = QStringLiteral("Forms");
 const QString CorpusName = QStringLiteral("Corpus");
 const QString TextFormName = QStringLiteral("TextForm");
 const QString ResultsFormName = QStringLiteral("ResultsForm");
+// Loaders that know no comparisons skip this child of Forms.
+const QString ComparisonFormName = QStringLiteral("ComparisonForm");
 
 void saveDocuments(const TSession &session, XmlElement &forms)
 {
     for (int i = 0; i < session.ChldForms.MDIChildCount(); ++i) {
         TChildDocument *child = session.ChldForms.child(i);
-        if (child->childKind() == TChildKind::Text) {
+        if (auto *comparison = dynamic_cast<TComparisonDocumentAccess *>(child)) {
+            comparison->comparisonDocument().SaveSettingsToXML(forms.appendChild(ComparisonFormName));
+        } else if (child->childKind() == TChildKind::Text) {
             if (auto *text = dynamic_cast<TTextDocumentAccess *>(child))
                 text->textWindowState().SaveSettingsToXML(forms.appendChild(TextFormName));
         } else if (child->childKind() == TChildKind::Results) {
@@ -51,6 +56,10 @@ void restoreDocuments(XmlElement &forms, TDocumentFactory &factory)
             auto document = std::make_unique<TResultsDocument>();
             document->LoadSettingsFromXML(*element);
             factory.OpenResults(std::move(document));
+        } else if (element->name().compare(ComparisonFormName, Qt::CaseInsensitive) == 0) {
+            auto document = std::make_unique<TComparisonDocument>();
+            document->LoadSettingsFromXML(*element);
+            factory.OpenComparison(std::move(document));
         }
     }
 }

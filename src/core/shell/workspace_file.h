@@ -6,7 +6,8 @@
 //   General    attribute Version = 2
 //   FNCache    the file-name cache (one CI per entry); matches refer to it by index
 //   Forms      one child per saved document in registry order, oldest first:
-//              TextForm (a text viewer's state) or ResultsForm (a distribution);
+//              TextForm (a text viewer's state), ResultsForm (a distribution) or
+//              ComparisonForm (a comparison; loaders that do not know it skip it);
 //              concordances are not saved
 //   Corpus     one CorpusItem per corpus file, attribute FileName = the full path
 //

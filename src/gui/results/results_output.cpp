@@ -28,7 +28,7 @@ constexpr int kLayoutRounds = 4;
 // The table is printed in this size, in points.
 constexpr int kTablePointSize = 10;
 
-QByteArray encodeImage(const TResultsDocument &document, THistogramImageFormat format)
+QByteArray encodeImage(const QString &title, THistogramImageFormat format, const TImagePainter &draw)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -38,15 +38,15 @@ QByteArray encodeImage(const TResultsDocument &document, THistogramImageFormat f
         svg.setOutputDevice(&buffer);
         svg.setSize(QSize(HistogramImageWidth, HistogramImageHeight));
         svg.setViewBox(QRect(0, 0, HistogramImageWidth, HistogramImageHeight));
-        svg.setTitle(document.Title);
+        svg.setTitle(title);
         QPainter painter(&svg);
-        DrawHistogram(painter, document, HistogramImageWidth, HistogramImageHeight, false);
+        draw(painter, HistogramImageWidth, HistogramImageHeight);
         return painter.end() ? bytes : QByteArray();
     }
     QImage image(HistogramImageWidth, HistogramImageHeight, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
-    DrawHistogram(painter, document, HistogramImageWidth, HistogramImageHeight, false);
+    draw(painter, HistogramImageWidth, HistogramImageHeight);
     painter.end();
     const char *kind = format == THistogramImageFormat::Png ? "PNG" : "BMP";
     return image.save(&buffer, kind) ? bytes : QByteArray();
@@ -79,11 +79,16 @@ void printTable(QPrinter &printer, QPainter &painter, const TResultsDocument &do
 void DrawHistogram(QPainter &painter, const TResultsDocument &document, int PageWidth, int PageHeight,
                    bool Fields)
 {
+    THistogramArea area(document);
+    DrawOutputArea(painter, area, PageWidth, PageHeight, Fields);
+}
+
+void DrawOutputArea(QPainter &painter, QWidget &area, int PageWidth, int PageHeight, bool Fields)
+{
     const qreal field = Fields ? PageWidth * kFieldShare : 0;
     const QRectF target = QRectF(0, 0, PageWidth, PageHeight).adjusted(field, field, -field, -field);
     const qreal scale = target.width() / kLayoutWidth;
 
-    THistogramArea area(document);
     area.setAttribute(Qt::WA_DontShowOnScreen);
     area.resize(kLayoutWidth, qRound(target.height() / scale));
     area.show();
@@ -98,13 +103,30 @@ void DrawHistogram(QPainter &painter, const TResultsDocument &document, int Page
 
 void SaveHistogramImage(const TResultsDocument &document, const QString &fileName)
 {
-    const QByteArray bytes = encodeImage(document, HistogramImageFormat(fileName));
+    SaveOutputImage(fileName, document.Title, [&document](QPainter &painter, int width, int height) {
+        DrawHistogram(painter, document, width, height, false);
+    });
+}
+
+void SaveOutputImage(const QString &fileName, const QString &title, const TImagePainter &draw)
+{
+    const QByteArray bytes = encodeImage(title, HistogramImageFormat(fileName), draw);
     if (bytes.isEmpty())
         throw FileError::cannot(QStringLiteral("write"), fileName, QStringLiteral("the image could not be made"));
     writeWholeFile(fileName, bytes);
 }
 
 void Print(QWidget *parent, const TResultsDocument &document, bool Hystogram, bool Table)
+{
+    PrintOutput(parent, [&](QPrinter &printer, QPainter &painter) {
+        if (Hystogram)
+            DrawHistogram(painter, document, printer.width(), printer.height(), true);
+        if (Table)
+            printTable(printer, painter, document, Hystogram);
+    });
+}
+
+void PrintOutput(QWidget *parent, const TPagePainter &print)
 {
     QPrinter &printer = appPrinter();
     QPrintDialog dialog(&printer, parent);
@@ -116,8 +138,5 @@ void Print(QWidget *parent, const TResultsDocument &document, bool Hystogram, bo
         const QString target = printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
         throw Error(QStringLiteral("cannot print to %1: the printer could not be started").arg(target));
     }
-    if (Hystogram)
-        DrawHistogram(painter, document, printer.width(), printer.height(), true);
-    if (Table)
-        printTable(printer, painter, document, Hystogram);
+    print(printer, painter);
 }

@@ -4,10 +4,18 @@
 // image, so that the output fills it with sharp text instead of a stretched copy of the
 // window.
 
+#include <functional>
+
 class QPainter;
+class QPrinter;
 class QString;
 class QWidget;
 class TResultsDocument;
+
+// Paints an output of `width` x `height` device pixels.
+using TImagePainter = std::function<void(QPainter &painter, int width, int height)>;
+// Paints the pages of a print on a printer that has begun its document.
+using TPagePainter = std::function<void(QPrinter &printer, QPainter &painter)>;
 
 // Paints the histogram area of `document` into the rectangle (0, 0)-(PageWidth,
 // PageHeight) of the painter's device; with Fields a margin is kept free around it.
@@ -23,3 +31,12 @@ void SaveHistogramImage(const TResultsDocument &document, const QString &fileNam
 // as many pages as it needs. Cancelling the dialog prints nothing. A printer that cannot
 // be started throws Error; a document once begun is always ended.
 void Print(QWidget *parent, const TResultsDocument &document, bool Hystogram, bool Table);
+
+// The area drawn as DrawHistogram draws a distribution's: laid out afresh at the size of
+// the rectangle (0, 0)-(PageWidth, PageHeight), less the margin with Fields. The area
+// must not be on the screen; it is shown off-screen to lay it out.
+void DrawOutputArea(QPainter &painter, QWidget &area, int PageWidth, int PageHeight, bool Fields);
+// What `draw` paints, as SaveHistogramImage writes a histogram (size, formats, failure).
+void SaveOutputImage(const QString &fileName, const QString &title, const TImagePainter &draw);
+// What `print` paints, as Print prints (the dialog, cancelling, failure).
+void PrintOutput(QWidget *parent, const TPagePainter &print);

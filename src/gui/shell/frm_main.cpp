@@ -101,6 +101,7 @@ void TfrmMain::connectSignals()
     connectCommand(m.miWordPhrase, [this] { if (FCommands.DoSearch) FCommands.DoSearch(1); });
     connectCommand(m.miRegularExpression, [this] { if (FCommands.DoSearch) FCommands.DoSearch(2); });
     connectCommand(m.miWordTag, [this] { if (FCommands.DoSearch) FCommands.DoSearch(3); });
+    connectCommand(m.miCompare, [this] { if (FCommands.Compare) FCommands.Compare(); });
     connectCommand(m.miViewJobs, [this] { if (FCommands.ViewJobs) FCommands.ViewJobs(); });
     connectCommand(m.miCreateJob, [this] { if (FCommands.CreateJob) FCommands.CreateJob(); });
 
@@ -155,6 +156,8 @@ void TfrmMain::applySearchRules()
                          && bool(FCommands.DoSearch);
     for (QAction *item : {FMenu->miWordPhrase, FMenu->miRegularExpression, FMenu->miWordTag})
         item->setEnabled(enabled);
+    FMenu->miCompare->setEnabled(MenuStateFor(FSession.Settings, FSession.corpusCount()).SearchItemsEnabled &&
+                                 bool(FCommands.Compare));
 }
 
 void TfrmMain::applyPluggedInRules()

@@ -64,6 +64,8 @@ void TMainMenu::createSearchMenu(QMenuBar &bar)
     miWordPhrase = item(mnuSearch, "&Word/Phrase...", QKeySequence(Qt::CTRL | Qt::Key_F));
     miRegularExpression = item(mnuSearch, "&Regular Expression...");
     miWordTag = item(mnuSearch, "Word/&Tag...");
+    mnuSearch->addSeparator();
+    miCompare = item(mnuSearch, "&Compare...");
 }
 
 void TMainMenu::createBatchJobsMenu(QMenuBar &bar)

@@ -41,6 +41,7 @@ struct TMainMenu {
     QAction *miWordPhrase = nullptr;          // Ctrl+F
     QAction *miRegularExpression = nullptr;
     QAction *miWordTag = nullptr;
+    QAction *miCompare = nullptr;             // several patterns, or one over groups of files
 
     QMenu *mnuBatchJobs = nullptr;
     QAction *miViewJobs = nullptr;

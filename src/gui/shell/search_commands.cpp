@@ -1,7 +1,9 @@
 #include "gui/shell/search_commands.h"
 
+#include "core/comparison/compare_command.h"
 #include "core/shell/search_command.h"
 #include "core/shell/search_options.h"
+#include "gui/dialogs/frm_compare_options.h"
 #include "gui/dialogs/frm_search_options.h"
 #include "gui/shell/dialogue_service.h"
 #include "gui/shell/frm_main.h"
@@ -57,7 +59,19 @@ void SearchFromMenu(TfrmMain &main, int syntax)
     DoSearch(main.session(), *options, activeFile, windows, progress, userDialogue());
 }
 
+void CompareFromMenu(TfrmMain &main)
+{
+    TfrmCompareOptions dialog(&main, main.session().Settings);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    TfrmProgress progress(&main);
+    SuspendedUpdates suspended(main);
+    TWindowDocumentFactory windows(main);
+    DoCompare(main.session(), dialog.compareOptions(), windows, progress, userDialogue());
+}
+
 void PlugSearchCommands(TfrmMain &main)
 {
     main.commands().DoSearch = [&main](int syntax) { SearchFromMenu(main, syntax); };
+    main.commands().Compare = [&main] { CompareFromMenu(main); };
 }

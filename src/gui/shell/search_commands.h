@@ -14,3 +14,7 @@ void PlugSearchCommands(TfrmMain &main);
 // confirmed without being shown. Errors propagate (the menu shows them); the progress
 // window is gone and the main window repaints again either way.
 void SearchFromMenu(TfrmMain &main, int syntax);
+
+// "Compare...": the "Compare Options" dialog, then the comparison with the progress
+// window, opening one comparison window per distribution asked for.
+void CompareFromMenu(TfrmMain &main);

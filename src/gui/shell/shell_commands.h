@@ -10,6 +10,8 @@
 struct TShellCommands {
     // DoSearch: syntax 1 "Word/Phrase...", 2 "Regular Expression...", 3 "Word/Tag...".
     std::function<void(int syntax)> DoSearch;
+    // "Compare...": several patterns, or one pattern over groups of files.
+    std::function<void()> Compare;
 
     // The settings dialogs; the main window saves the settings after each one closes
     // (not after XmlSettings, which the job wizard normally reaches).

@@ -14,6 +14,8 @@ public:
 
     // A distribution window (OpenResultsWindow).
     void OpenResults(std::unique_ptr<TResultsDocument> document) override;
+    // A comparison window (OpenComparisonWindow).
+    void OpenComparison(std::unique_ptr<TComparisonDocument> document) override;
     // A text viewer placed and sized as stored; it shows the stored file. A file that
     // cannot be read throws FileError and leaves the viewer open, empty.
     void OpenText(const TTextWindowState &state) override;

@@ -33,6 +33,13 @@ protected:
         appSettings().SentPositions = QStringLiteral("1 Other #");
     }
 
+    void TearDown() override
+    {
+        // Its documents leave the registry of the newest session: it goes first.
+        Alone.reset();
+        SessionFixture::TearDown();
+    }
+
     void load(const QStringList &files)
     {
         for (const QString &file : files)

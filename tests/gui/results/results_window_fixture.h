@@ -23,6 +23,7 @@ public:
     {
         opened.push_back(qobject_cast<TfrmResults *>(OpenResultsWindow(FOwner, std::move(document))));
     }
+    void OpenComparison(std::unique_ptr<TComparisonDocument>) override {}
     void OpenText(const TTextWindowState &) override {}
 
     std::vector<TfrmResults *> opened;

@@ -36,7 +36,8 @@ TEST_F(ShellGuiTest, MainWindowStartsWithCaptionSizeAndMenus)
     EXPECT_EQ(captions(m.mnuTagSettings), QStringList({"&Normal Tags...", "&Part of Speech Tags..."}));
     EXPECT_EQ(captions(m.mnuOptions), QStringList({"&General Options...", "&Text Settings...", "&XML Settings..."}));
     EXPECT_FALSE(m.miXMLSettings->isVisible());
-    EXPECT_EQ(captions(m.mnuSearch), QStringList({"&Word/Phrase...", "&Regular Expression...", "Word/&Tag..."}));
+    EXPECT_EQ(captions(m.mnuSearch),
+              QStringList({"&Word/Phrase...", "&Regular Expression...", "Word/&Tag...", "-", "&Compare..."}));
     EXPECT_EQ(captions(m.mnuBatchJobs), QStringList({"&View jobs...", "&Create job..."}));
     EXPECT_EQ(captions(m.mnuWindow), QStringList({"&Tile", "&Cascade", "-", "Close &all"}));
     EXPECT_EQ(captions(m.mnuCloseAll), QStringList({"&All", "&Texts", "&Results", "&Concordances"}));
