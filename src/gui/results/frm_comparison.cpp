@@ -27,7 +27,7 @@ namespace {
 
 constexpr QSize kHistogramMinimumSize(360, 260);
 constexpr int kSplitterMinimumSize = 20;
-constexpr int kTableWidth = 330;
+constexpr int kTableWidth = 440;
 
 QSize ownerClientSize(QWidget *owner)
 {
