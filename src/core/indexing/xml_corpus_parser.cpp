@@ -15,7 +15,8 @@ XmlCorpusParser::XmlCorpusParser(const TAppSettings &settings, XmlIndexTarget &t
       FWordAttribute(settings.xmlWordTagWordAttribName.toUtf8()),
       FPOSAttribute(settings.xmlWordTagPOSAttribName.toUtf8()),
       FSectionNameAttribute(settings.xmlSectionDetectionAttrName.toUtf8()),
-      FScanner(settings, target)
+      FHeld(target),
+      FScanner(settings, FHeld)
 {
 }
 
@@ -58,10 +59,14 @@ void XmlCorpusParser::startElement(const XmlStartTag &tag)
     }
     if (element.paragraph)
         element.childLevel = 2;
-    if (element.sentence)
+    if (element.sentence) {
         element.childLevel = 3;
+        beginSentence();
+    }
     if (element.word) {
         element.childLevel = 4;
+        FSentenceHeldWord = true;
+        FHeld.drop();
         takeWord(tag);
     }
     FOpen.push_back(std::move(element));
@@ -92,7 +97,20 @@ bool XmlCorpusParser::isRunningText(int level) const
 {
     const bool ownSentence = FSettings.xmlOwnTagSentence;
     const bool ownWord = FSettings.xmlOwnTagWord;
-    return (!ownSentence && !ownWord && level >= 2) || (!ownWord && level >= 3);
+    return (!ownSentence && !ownWord && level >= 2) || (!ownWord && level >= 3)
+           || (ownSentence && ownWord && level == 3 && !FSentenceHeldWord);
+}
+
+// With words as elements, the words of a sentence's running text wait until it is
+// known whether the sentence holds word elements.
+void XmlCorpusParser::beginSentence()
+{
+    if (!FSettings.xmlOwnTagWord)
+        return;
+    // A sentence inside another ends what the outer one held as running text.
+    FHeld.release();
+    FSentenceHeldWord = false;
+    FHeld.hold();
 }
 
 void XmlCorpusParser::takeWord(const XmlStartTag &tag)
@@ -125,6 +143,11 @@ void XmlCorpusParser::writePendingWord(qint64 end)
 
 void XmlCorpusParser::closeElement(OpenElement &element)
 {
+    if (element.sentence) {
+        // Its running text, if it held no word element, goes before its boundaries.
+        FHeld.release();
+        FSentenceHeldWord = false;
+    }
     if (element.section) {
         FTarget.setSectionName(prevSecNameIndex, element.sectionName);
         prevSecNameIndex = FTarget.addSectionName();

@@ -13,7 +13,11 @@
 //
 // Running text. A text node is scanned for words (XmlTextScanner) when neither sentences
 // nor words are elements and its level is 2 or more, or when words are not elements and
-// its level is 3 or more. Other text is not indexed.
+// its level is 3 or more. When both are elements, the text inside a sentence (level 3)
+// is running text only in a sentence that holds no word element: TEI writes sentences
+// either as words in elements or as plain text, and in the first kind the other text
+// of a sentence is punctuation in elements of its own (XmlHeldWords). Other text is
+// not indexed.
 //
 // Word elements. The word is the value of the attribute xmlWordTagWordAttribName, or,
 // when that setting is empty, the text of the element's first child; the part of speech
@@ -39,6 +43,7 @@
 // the target throws. Items written before the error stay in the target; the caller
 // discards them.
 
+#include "core/indexing/xml_held_words.h"
 #include "core/indexing/xml_stream_reader.h"
 #include "core/indexing/xml_template_matcher.h"
 #include "core/indexing/xml_text_scanner.h"
@@ -89,6 +94,7 @@ private:
     int textNode(const XmlTextBuffer &text, bool complete) override;
 
     bool isRunningText(int level) const;
+    void beginSentence();
     void takeWord(const XmlStartTag &tag);
     void writePendingWord(qint64 end);
     void closeElement(OpenElement &element);
@@ -104,7 +110,11 @@ private:
     QByteArray FWordAttribute;          // UTF-8 names of the word element's attributes
     QByteArray FPOSAttribute;
     QByteArray FSectionNameAttribute;
+    XmlHeldWords FHeld;                 // the scanner's target
     XmlTextScanner FScanner;
+    // Both sentences and words are elements, and the current sentence has held a word
+    // element: its other text is not scanned.
+    bool FSentenceHeldWord = false;
     std::vector<OpenElement> FOpen;
     PendingWord FPending;
     int prevSecNameIndex = 0;

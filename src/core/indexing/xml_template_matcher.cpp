@@ -3,7 +3,13 @@
 #include "core/indexing/xml_utf8.h"
 #include "core/settings/text_match.h"
 
+#include <algorithm>
 #include <cstring>
+
+XmlNamePatternCache::XmlNamePatternCache(const QString &pattern)
+    : FAlternatives(pattern.split(QLatin1Char('|')))
+{
+}
 
 bool XmlNamePatternCache::matches(const char *utf8Name)
 {
@@ -12,7 +18,8 @@ bool XmlNamePatternCache::matches(const char *utf8Name)
             return result;
     }
     assignUtf8(FName, utf8Name);
-    const bool result = MatchPattern(FName, FPattern);
+    const bool result = std::any_of(FAlternatives.cbegin(), FAlternatives.cend(),
+                                    [this](const QString &pattern) { return MatchPattern(FName, pattern); });
     if (FResults.size() < kMaxRemembered)
         FResults.emplace_back(utf8Name, result);
     return result;

@@ -4,7 +4,10 @@
 // finds the element's first attribute whose name fits a pattern (FindAttrByPattern).
 //
 // Each text of a template is a wildcard pattern (MatchPattern, so letter case counts
-// only with soCaseSensitive); an empty text is not tested:
+// only with soCaseSensitive); an empty text is not tested. A name pattern may list
+// alternatives separated by "|" ("div*|text"): XML names cannot hold that character,
+// so no pattern that matched before means anything else now. Values may hold it, so a
+// value pattern is one pattern.
 //   1. a non-empty NodeName must match the element's name;
 //   2. a non-empty AttrName must match the name of one of its attributes, the first in
 //      document order being taken;
@@ -17,19 +20,21 @@
 #include "core/indexing/xml_stream_reader.h"
 #include "core/settings/xml_node_template.h"
 
+#include <QStringList>
 #include <string>
 #include <utility>
 #include <vector>
 
-// Remembers MatchPattern(name, pattern) for the names met so far.
+// Remembers for the names met so far whether they match one of the alternatives of a
+// name pattern.
 class XmlNamePatternCache {
 public:
-    explicit XmlNamePatternCache(QString pattern) : FPattern(std::move(pattern)) {}
+    explicit XmlNamePatternCache(const QString &pattern);
     bool matches(const char *utf8Name);
 
 private:
     static constexpr size_t kMaxRemembered = 64;
-    QString FPattern;
+    QStringList FAlternatives;
     std::vector<std::pair<std::string, bool>> FResults;
     QString FName;
 };

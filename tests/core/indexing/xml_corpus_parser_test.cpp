@@ -87,8 +87,14 @@ TEST_F(XmlCorpusParserTest, ItemsFollowTheTemplatesAndSettings)
          "<Sentence><word word=\"a\"><Sentence/></word></Sentence>", "a/ <SENT> <SENT>"},
         {"text outside paragraphs is not indexed; the last word needs no delimiter", paragraphsWrapped,
          "<Section>Title text<Paragraph>Hello world</Paragraph></Section>", "Hello/ world/ <PARA> <SECT 1>"},
-        {"word elements switch off the text scan", {}, "<Paragraph><Sentence>no words here</Sentence></Paragraph>",
-         "<SENT> <PARA>"},
+        {"word elements switch off the text scan outside sentences", {},
+         "<Paragraph>no words here<Sentence><word word=\"a\"/></Sentence></Paragraph>", "a/ <SENT> <PARA>"},
+        {"a sentence without word elements is running text, markup inside it included", {},
+         "<Paragraph><Sentence>plain <hi>text</hi>.</Sentence></Paragraph>", "plain/ text/ <SENT> <PARA>"},
+        {"a sentence with word elements takes no other text, before or after them", {},
+         "<Text><Sentence>lost <word word=\"a\"/> gone<c>?</c><word word=\"b\"/>x</Sentence>"
+         "<Sentence>kept</Sentence></Text>",
+         "a/ b/ <SENT> kept/ <SENT>"},
         {"with sentence elements only text inside sentences is scanned",
          [](TAppSettings &s) { s.xmlOwnTagWord = false; },
          "<Paragraph>lost <Sentence>kept words</Sentence></Paragraph>", "kept/ words/ <SENT> <PARA>"},
@@ -133,6 +139,12 @@ TEST_F(XmlCorpusParserTest, ItemsFollowTheTemplatesAndSettings)
              s.soCaseSensitive = true;
          },
          "<Text><s/><sect/><Sect/></Text>", "<SECT 1> <SECT 2>"},
+        {"a name pattern lists alternatives",
+         [](TAppSettings &s) { s.xmlSectionTempl.NodeName = QStringLiteral("div*|text"); },
+         "<TEI><text><div1/><div/><divGen/><p/></text><texts/></TEI>", "<SECT 1> <SECT 2> <SECT 3> <SECT 4>"},
+        {"a value pattern takes \"|\" as it stands",
+         [](TAppSettings &s) { s.xmlParagraphTempl = {QString(), QStringLiteral("n|type"), QStringLiteral("a|b")}; },
+         "<Text><p type=\"a|b\"/><p type=\"a\"/><p n=\"a|b\"/></Text>", "<PARA> <PARA>"},
         {"attribute name and value patterns",
          [](TAppSettings &s) {
              s.xmlParagraphTempl = {QString(), QStringLiteral("ty*"), QStringLiteral("para")};
@@ -176,6 +188,13 @@ TEST_F(XmlCorpusParserTest, WordElementSpansTheWholeElement)
               (QStringList{"The/AT0@11-38", "dog/NN1@40-74", "<SENT>"}));
 }
 
+// Held running text keeps its positions: the text starts at 11, after "<Sentence>".
+TEST_F(XmlCorpusParserTest, RunningTextOfASentenceKeepsItsSpans)
+{
+    EXPECT_EQ(parse("<Sentence>Hi <b>there</b></Sentence>").items,
+              (QStringList{"Hi/@11-12", "there/@17-21", "<SENT>"}));
+}
+
 // The text starts at 12, after "<Paragraph>"; "&amp;" stands at 27 to 31.
 TEST_F(XmlCorpusParserTest, RunningTextSpansIncludeTagsAndReferences)
 {
@@ -195,6 +214,8 @@ TEST_F(XmlCorpusParserTest, Utf16AndEightBitCopiesGiveTheSameLocations)
         {"word elements", {},
          "<Text>\r\n<Section><Paragraph><Sentence>\r\n\t<word word=\"A\" pos=\"X\"/>\r\n\t<word word=\"b\" pos=\"Y\">"
          "</word></Sentence></Paragraph></Section></Text>"},
+        {"running text of a sentence without word elements", {},
+         "<Text><Sentence>\r\nOne &amp; two</Sentence><Sentence>th&#xE9;\r\nend</Sentence></Text>"},
         {"running text with references", posOutsideAfterWord,
          "<Text><Paragraph>\r\nOne &amp; two!w NN w!. Three\r\nfour &#233;t&#xE9;.</Paragraph></Text>"},
     };
