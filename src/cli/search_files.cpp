@@ -15,8 +15,10 @@
 #include "core/comparison/comparison_output.h"
 #include "core/comparison/comparison_search.h"
 #include "core/jobs/distribution_tables.h"
+#include "core/shell/corpus_loading.h"
 #include "core/shell/search_command.h"
 #include "core/shell/search_options.h"
+#include "core/shell/shell_texts.h"
 #include "core/shell/workspace_file.h"
 
 #include <QElapsedTimer>
@@ -37,15 +39,15 @@ TSearchOptions searchOptions(const CliSearchArguments &arguments, const TAppSett
     return options;
 }
 
-void indexFiles(TSession &session, const QStringList &files, ProgressSink &progress)
+// As the desktop's Load Corpus does: an XML settings file among the files applies to
+// the corpus files after it. The first file that cannot be loaded ends the run.
+void indexFiles(TSession &session, const QStringList &files, ProgressSink &progress, UserDialogue &dialogue)
 {
-    progress.setAllVisible(true);
-    progress.setAllRange(0, files.size());
-    const TCorpusIndexing indexed = session.AddFilesToCorpus(files, &progress, true);
-    for (const std::exception_ptr &error : indexed.Errors)
-        if (error)
-            std::rethrow_exception(error);
-    progress.setAllValue(indexed.Handled);
+    const TCorpusLoadResult loaded = LoadCorpusFiles(session, files, progress, true);
+    for (const QString &file : loaded.FilesWithoutWords)
+        dialogue.warning(NoWordsWarning(file));
+    if (!loaded.LastXmlSettingsFile.isEmpty())
+        dialogue.information(XmlSettingsLoadedMessage(loaded.LastXmlSettingsFile));
 }
 
 // What follows each table: the statistics, then the concordance, as asked for.
@@ -136,7 +138,7 @@ void searchFilesCommand(const CliSearchArguments &arguments, const QString &outp
 
     QElapsedTimer clock;
     clock.start();
-    indexFiles(session, files, progress);
+    indexFiles(session, files, progress, dialogue);
     const double indexingSeconds = double(clock.nsecsElapsed()) / 1e9;
     clock.restart();
     if (arguments.comparison()) {

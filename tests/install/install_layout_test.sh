@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch DESTDIR, as `make install DESTDIR=...` does, and
 # checks that everything the desktop entry names is where it points, that the entry is
-# valid, and that the man page reads exactly as `tarnvale-cli --help`.
+# valid, that the XML settings presets are installed, and that the man page reads
+# exactly as `tarnvale-cli --help`.
 #   install_layout_test.sh BUILD_DIR
 set -euo pipefail
 build=$1
@@ -36,6 +37,13 @@ for size in 16 32 48 64 128 256; do
   png="$root/share/icons/hicolor/${size}x${size}/apps/$icon.png"
   [ -f "$png" ] || fail "no ${size}x${size} icon"
   file "$png" | grep -q "$size x $size" || fail "$png is not $size x $size"
+done
+
+# The XML settings presets, where the programs look for them from their own folder.
+for preset in tei.xxs bnc.xxs; do
+  installed="$root/share/tarnvale/presets/$preset"
+  [ -f "$installed" ] || fail "no XML settings preset $preset"
+  cmp -s "$installed" "$(dirname "$0")/../../data/presets/$preset" || fail "$preset differs from the shipped one"
 done
 
 page="$root/share/man/man1/tarnvale-cli.1"

@@ -1,6 +1,7 @@
 #include "core/dialogs/xml_settings_values.h"
 
 #include "core/settings/app_settings.h"
+#include "core/settings/xml_presets.h"
 
 namespace {
 constexpr QChar DefaultPosDelimiter = u'_';
@@ -55,4 +56,12 @@ TXmlSettingsEnabling XmlSettingsEnablingFor(const TXmlSettingsValues &values)
 {
     return {values.PosInside, !values.PosInside, values.SectionNameType == xsndtCusAttrName,
             values.WordIsAttribute};
+}
+
+std::vector<TXmlPresetChoice> XmlPresetChoices()
+{
+    std::vector<TXmlPresetChoice> choices;
+    for (const TXmlPreset &preset : XmlPresets())
+        choices.push_back({preset.Caption + QStringLiteral(" (") + preset.FileName + QLatin1Char(')'), preset.FileName});
+    return choices;
 }

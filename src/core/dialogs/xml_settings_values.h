@@ -6,6 +6,7 @@
 #include "core/settings/xml_node_template.h"
 
 #include <QString>
+#include <vector>
 
 class TAppSettings;
 
@@ -47,3 +48,11 @@ struct TXmlSettingsEnabling {
     bool WordAttrName = false;                  // while "Word is value of attribute: "
 };
 TXmlSettingsEnabling XmlSettingsEnablingFor(const TXmlSettingsValues &values);
+
+// "Load preset": the presets shipped with the program, as the dialog offers them
+// ("TEI (tei.xxs)"), in the order of XmlPresets().
+struct TXmlPresetChoice {
+    QString Caption;
+    QString FileName;
+};
+std::vector<TXmlPresetChoice> XmlPresetChoices();

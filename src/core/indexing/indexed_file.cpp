@@ -36,6 +36,7 @@ struct TIndexedFile::TPreviousIndex {
     QStringList SectionNames;
     TTextAttributes TextAttributes;
     qint64 TotalIndexedItems = -1;
+    qint64 WordItems = 0;
     TFileStamp Stamp;
     bool Parsed = false;
     bool ParcedForCharacterRegex = false;
@@ -122,7 +123,7 @@ void TIndexedFile::beginParse(IndexingTurn *turn, int maxHeldItems)
     // Taken before reading, so that a change made while the file is read shows later.
     FBuildStamp = stampOf(FFileName);
     FPrevious = std::make_unique<TPreviousIndex>(TPreviousIndex{std::move(FStore), FSectionNames, FTextAttributes,
-                                                                TotalIndexedItems, FIndexedStamp, FParsed,
+                                                                TotalIndexedItems, FWordItems, FIndexedStamp, FParsed,
                                                                 FParcedForCharacterRegex, FileIsUnicode,
                                                                 FUnicodeBOM});
     FStore = std::make_unique<IndexStore>(FFileName);
@@ -130,6 +131,7 @@ void TIndexedFile::beginParse(IndexingTurn *turn, int maxHeldItems)
         FPrevious.reset();
     FParsed = false;
     TotalIndexedItems = -1;
+    FWordItems = 0;
     FStore->allocateWindow();
     FSectionNames = QStringList{QString()};
     FTextAttributes.clear();
@@ -203,6 +205,7 @@ void TIndexedFile::dropParse() noexcept
     FSectionNames = std::move(FPrevious->SectionNames);
     FTextAttributes = std::move(FPrevious->TextAttributes);
     TotalIndexedItems = FPrevious->TotalIndexedItems;
+    FWordItems = FPrevious->WordItems;
     FIndexedStamp = FPrevious->Stamp;
     FParsed = FPrevious->Parsed;
     FParcedForCharacterRegex = FPrevious->ParcedForCharacterRegex;
@@ -223,6 +226,7 @@ void TIndexedFile::FreeIndexFileOnFailure() noexcept
     FTurn = nullptr;
     giveBackFileWordNumbers(std::move(FNumbers));
     TotalIndexedItems = -1;
+    FWordItems = 0;
     FParsed = false;
 }
 
@@ -324,6 +328,7 @@ void TIndexedFile::AddIndexItem(TIndexItemType type, int indexId, qint64 insertA
         enterWords();
     }
     const int id = type == iitWord && FNumbers->resolved() ? FNumbers->wordNumber(indexId) : indexId;
+    FWordItems += type == iitWord;
     FStore->add(type, id, locationStart, locationEnd, lineNo, insertAt);
 }
 

@@ -97,6 +97,9 @@ public:
     std::span<const TIndexItem> iItemsHeld() const;
     // Number of items minus one (-1 for an empty or missing index).
     qint64 IndexedItemsCount() const { return TotalIndexedItems; }
+    // Number of word items of the index (0 without one): a file that gave none was most
+    // likely read with settings that do not fit it.
+    qint64 IndexedWordsCount() const { return FWordItems; }
 
     // The attributes the file's markup gives its text, in the order written: those of
     // the XML root element; of the first `<text ...>` line of a vertical file; `id` of
@@ -205,6 +208,7 @@ private:
     QStringList FSectionNames;
     TTextAttributes FTextAttributes;
     qint64 TotalIndexedItems = -1;
+    qint64 FWordItems = 0;
     ProgressSink *Fpf = nullptr;
     std::unique_ptr<IndexStore> FStore;
     std::unique_ptr<FileWordNumbers> FNumbers;

@@ -2,6 +2,7 @@
 
 #include "core/common/errors.h"
 #include "core/common/progress.h"
+#include "core/indexing/indexed_file.h"
 #include "core/settings/xml_settings_file.h"
 #include "core/shell/session.h"
 
@@ -21,15 +22,27 @@ QString failureNamingFile(const QString &file, const QString &message)
     return message.contains(file) ? message : file + QStringLiteral(": ") + message;
 }
 
+void noteFilesWithoutWords(const TSession &session, int from, TCorpusLoadResult &result)
+{
+    for (int k = from; k < session.corpusCount(); ++k) {
+        const TIndexedFile &file = session.corpusFile(k);
+        if (file.Parced() && file.IndexedWordsCount() == 0)
+            result.FilesWithoutWords.append(file.FileName());
+    }
+}
+
 // Indexes the corpus files files[from .. to) side by side; returns whether to go on.
 bool loadCorpusRun(TSession &session, const QStringList &files, qsizetype from, qsizetype to,
-                   ProgressSink &progress, TCorpusLoadResult &result)
+                   ProgressSink &progress, bool stopAtFirstError, TCorpusLoadResult &result)
 {
     const QStringList run = files.mid(from, to - from);
-    const TCorpusIndexing indexed = session.AddFilesToCorpus(run, &progress, false, double(from));
+    const int corpusBefore = session.corpusCount();
+    const TCorpusIndexing indexed = session.AddFilesToCorpus(run, &progress, stopAtFirstError, double(from));
     for (int k = 0; k < indexed.Handled; ++k) {
         if (!indexed.Errors[size_t(k)])
             continue;
+        if (stopAtFirstError)
+            std::rethrow_exception(indexed.Errors[size_t(k)]);
         try {
             std::rethrow_exception(indexed.Errors[size_t(k)]);
         } catch (const Error &error) {
@@ -39,14 +52,17 @@ bool loadCorpusRun(TSession &session, const QStringList &files, qsizetype from, 
     if (StopProcessing) {
         if (indexed.Cancelled)
             session.RemoveLastCorpusFile();
+        noteFilesWithoutWords(session, corpusBefore, result);
         return false;
     }
+    noteFilesWithoutWords(session, corpusBefore, result);
     return true;
 }
 
 } // namespace
 
-TCorpusLoadResult LoadCorpusFiles(TSession &session, const QStringList &files, ProgressSink &progress)
+TCorpusLoadResult LoadCorpusFiles(TSession &session, const QStringList &files, ProgressSink &progress,
+                                  bool stopAtFirstError)
 {
     TCorpusLoadResult result;
     StopProcessing = false;
@@ -60,6 +76,8 @@ TCorpusLoadResult LoadCorpusFiles(TSession &session, const QStringList &files, P
                 loadXmlSettingsFile(session.Settings, files[handled]);
                 result.LastXmlSettingsFile = QFileInfo(files[handled]).fileName();
             } catch (const Error &error) {
+                if (stopAtFirstError)
+                    throw;
                 result.Failures.append(failureNamingFile(files[handled], error.message()));
             }
             ++handled;
@@ -68,7 +86,7 @@ TCorpusLoadResult LoadCorpusFiles(TSession &session, const QStringList &files, P
             qsizetype end = handled;
             while (end < files.size() && !IsXmlSettingsFileName(files[end]))
                 ++end;
-            const bool goOn = loadCorpusRun(session, files, handled, end, progress, result);
+            const bool goOn = loadCorpusRun(session, files, handled, end, progress, stopAtFirstError, result);
             handled = end;
             if (!goOn)
                 break;

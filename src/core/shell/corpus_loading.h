@@ -13,6 +13,9 @@ struct TCorpusLoadResult {
     // One message per file that could not be loaded, in the order chosen; each names
     // its file and the reason.
     QStringList Failures;
+    // The corpus files loaded that gave no word, in the order chosen: most likely read
+    // with settings that do not fit them (NoWordsWarning says what to check).
+    QStringList FilesWithoutWords;
 };
 
 // Clears StopProcessing, shows the overall bar (0 .. number of files) and handles the
@@ -25,6 +28,10 @@ struct TCorpusLoadResult {
 // and the others are still loaded: the user chose them all, and one bad file among
 // hundreds must not cost the rest. Its error goes into Failures. Other errors (out of
 // memory) propagate and end the loop; files already loaded stay.
-TCorpusLoadResult LoadCorpusFiles(TSession &session, const QStringList &files, ProgressSink &progress);
+//
+// With `stopAtFirstError` (the command-line tool, where one bad name ends the run) the
+// first such error propagates instead, and the files after it are not loaded.
+TCorpusLoadResult LoadCorpusFiles(TSession &session, const QStringList &files, ProgressSink &progress,
+                                  bool stopAtFirstError = false);
 
 bool IsXmlSettingsFileName(const QString &fileName);

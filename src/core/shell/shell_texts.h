@@ -16,12 +16,21 @@ QString XmlSettingsLoadedMessage(const QString &fileNameWithoutFolder);
 // After "Load Corpus File(s)..." left out files that could not be loaded: one line per
 // file, each naming it and the reason.
 QString FilesNotLoadedMessage(const QStringList &failures);
+// A corpus file that gave no word: names it and says what to check for its kind of
+// file (for XML, the XML settings and their presets).
+QString NoWordsWarning(const QString &fileName);
+// After "Load Corpus File(s)...": NoWordsWarning for each file, one paragraph each.
+QString FilesWithoutWordsMessage(const QStringList &fileNames);
 
-// "Load Corpus File(s)..."
+// "Load Corpus File(s)...". Every file is read (as plain text unless its name says
+// otherwise), and many corpora name their files without an extension (the Brown
+// corpus's ca01, ca02, ...), which no pattern of supported extensions can show; so all
+// files are shown first, and the supported kinds can still be picked out.
 inline const QString LoadCorpusTitle = QStringLiteral("Load Corpus");
 inline const QString LoadCorpusFilter = QStringLiteral(
-    "All supported files|*.txt;*.xml;*.xxs|Text files (*.txt)|*.txt|XML files (*.xml)|*.xml|"
-    "XML parser settings files (*.xxs)|*.xxs|All files (*.*)|*.*");
+    "All files (*)|*|All supported files|*.txt;*.xml;*.vrt;*.conllu;*.xxs|Text files (*.txt)|*.txt|"
+    "XML files (*.xml)|*.xml|Vertical files (*.vrt)|*.vrt|CoNLL-U files (*.conllu)|*.conllu|"
+    "XML parser settings files (*.xxs)|*.xxs");
 
 // Workspace file dialogs.
 inline const QString OpenWorkspaceTitle = QStringLiteral("Open Workspace");

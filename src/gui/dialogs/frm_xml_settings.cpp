@@ -1,6 +1,7 @@
 #include "gui/dialogs/frm_xml_settings.h"
 
 #include "core/common/user_dialogue.h"
+#include "core/settings/xml_presets.h"
 #include "core/settings/xml_settings_file.h"
 #include "core/shell/session.h"
 #include "gui/dialogs/dialog_controls.h"
@@ -14,6 +15,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -48,9 +50,18 @@ void TfrmXMLSettings::createControls()
 
     btnSaveToFile = newButton(QStringLiteral("Save to file..."), QStringLiteral("btnSaveToFile"), this);
     btnLoadFromFile = newButton(QStringLiteral("Load from file..."), QStringLiteral("btnLoadFromFile"), this);
+    btnLoadPreset = newButton(QStringLiteral("Load preset"), QStringLiteral("btnLoadPreset"), this);
+    auto *presets = new QMenu(btnLoadPreset);
+    for (const TXmlPresetChoice &choice : XmlPresetChoices()) {
+        QAction *action = presets->addAction(choice.Caption);
+        connect(action, &QAction::triggered, this,
+                [this, fileName = choice.FileName] { runCommand([this, &fileName] { LoadPreset(fileName); }); });
+    }
+    btnLoadPreset->setMenu(presets);
     auto *files = new QHBoxLayout;
     files->addWidget(btnSaveToFile);
     files->addWidget(btnLoadFromFile);
+    files->addWidget(btnLoadPreset);
     files->addStretch();
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(columns);
@@ -235,6 +246,11 @@ void TfrmXMLSettings::LoadFromFile(const QString &FileName)
 {
     loadXmlSettingsFile(FSession.Settings, FileName);
     Load();
+}
+
+void TfrmXMLSettings::LoadPreset(const QString &fileName)
+{
+    LoadFromFile(XmlPresetFile(fileName));
 }
 
 void TfrmXMLSettings::btnOkClick()

@@ -6,7 +6,8 @@
 //
 // "OK" stores the controls (Save) and closes. "Save to file..." stores them too and
 // then writes an XML settings file; "Load from file..." reads one into the settings
-// and fills the controls. Both change the settings object at once, so "Cancel" after
+// and fills the controls, and "Load preset" does the same with a preset shipped with
+// the program (TEI, BNC XML). Both change the settings object at once, so "Cancel" after
 // them keeps those changes. Storing sets NeedToReparceCorpus; loading a file does not.
 
 #include "core/dialogs/xml_settings_values.h"
@@ -41,6 +42,9 @@ public:
     void btnOkClick();
     void btnSaveToFileClick();
     void btnLoadFromFileClick();
+    // "Load preset": LoadFromFile with the shipped preset `fileName` ("tei.xxs").
+    // Throws FileError when the preset is not where the program looks for it.
+    void LoadPreset(const QString &fileName);
 
     QRadioButton *rbTaggedWord = nullptr;
     QRadioButton *rbTaggedSentence = nullptr;
@@ -67,6 +71,7 @@ public:
     QLineEdit *edtSNameAttrName = nullptr;
     QPushButton *btnSaveToFile = nullptr;
     QPushButton *btnLoadFromFile = nullptr;
+    QPushButton *btnLoadPreset = nullptr;      // its menu offers the presets
     QPushButton *btnOk = nullptr;
     QPushButton *btnCancel = nullptr;
 

@@ -97,7 +97,7 @@ void TfrmMain::connectSignals()
     connectCommand(m.miGeneralOptions, [this] { runSettingsDialog(FCommands.GeneralOptions); });
     connectCommand(m.miNormalTags, [this] { runSettingsDialog(FCommands.NormalTags); });
     connectCommand(m.miPartOfSpeechTags, [this] { runSettingsDialog(FCommands.PartOfSpeechTags); });
-    connectCommand(m.miXMLSettings, [this] { if (FCommands.XmlSettings) FCommands.XmlSettings(); });
+    connectCommand(m.miXMLSettings, [this] { runSettingsDialog(FCommands.XmlSettings); });
     connectCommand(m.miWordPhrase, [this] { if (FCommands.DoSearch) FCommands.DoSearch(1); });
     connectCommand(m.miRegularExpression, [this] { if (FCommands.DoSearch) FCommands.DoSearch(2); });
     connectCommand(m.miWordTag, [this] { if (FCommands.DoSearch) FCommands.DoSearch(3); });
@@ -236,6 +236,8 @@ void TfrmMain::miLoadCorpusClick()
     }
     if (!loaded.Failures.isEmpty())
         userDialogue().error(FilesNotLoadedMessage(loaded.Failures));
+    if (!loaded.FilesWithoutWords.isEmpty())
+        userDialogue().warning(FilesWithoutWordsMessage(loaded.FilesWithoutWords));
     if (!loaded.LastXmlSettingsFile.isEmpty())
         userDialogue().information(XmlSettingsLoadedMessage(loaded.LastXmlSettingsFile));
 }

@@ -55,7 +55,6 @@ void TMainMenu::createOptionsMenu(QMenuBar &bar)
     miGeneralOptions = item(mnuOptions, "&General Options...");
     miOptionsTextSettings = item(mnuOptions, "&Text Settings...");
     miXMLSettings = item(mnuOptions, "&XML Settings...");
-    miXMLSettings->setVisible(false);
 }
 
 void TMainMenu::createSearchMenu(QMenuBar &bar)

@@ -35,7 +35,7 @@ struct TMainMenu {
     QMenu *mnuOptions = nullptr;
     QAction *miGeneralOptions = nullptr;
     QAction *miOptionsTextSettings = nullptr;
-    QAction *miXMLSettings = nullptr;         // never visible
+    QAction *miXMLSettings = nullptr;
 
     QMenu *mnuSearch = nullptr;
     QAction *miWordPhrase = nullptr;          // Ctrl+F

@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -128,6 +129,41 @@ TEST_F(XmlSettingsDialog, FilesKeepTheirChangesAfterCancel)
     EXPECT_EQ(dialogue.texts(ScriptedDialogue::Kind::Error).size(), 1);
     EXPECT_EQ(settings.xmlWordTempl.AttrValue, QStringLiteral("w*"));
     EXPECT_EQ(dialog.frmWord->edtAttrValue->text(), QStringLiteral("w*"));
+}
+
+// "Load preset" offers the shipped presets beside "Load from file..."; choosing one
+// fills the settings and the controls as loading its file would.
+TEST_F(XmlSettingsDialog, PresetsFillTheControls)
+{
+    TfrmXMLSettings dialog(session, nullptr);
+    dialog.show();
+    ASSERT_NE(dialog.btnLoadPreset->menu(), nullptr);
+    QStringList offered;
+    for (const QAction *action : dialog.btnLoadPreset->menu()->actions())
+        offered << action->text();
+    EXPECT_EQ(offered, QStringList({"TEI (tei.xxs)", "BNC XML (bnc.xxs)"}));
+    const struct {
+        int choice;
+        const char *section;
+        const char *pos;
+    } rows[] = {{0, "div*|text", "pos"}, {1, "div", "c5"}};
+    for (const auto &row : rows) {
+        settings.SetDefaults();
+        dialog.Load();
+        dialog.btnLoadPreset->menu()->actions().at(row.choice)->trigger();
+        EXPECT_TRUE(dialog.rbTaggedWord->isChecked()) << row.choice;
+        EXPECT_TRUE(dialog.rbWordTagText->isChecked()) << row.choice;
+        EXPECT_TRUE(dialog.rbPOSoutside->isChecked()) << row.choice;
+        EXPECT_EQ(dialog.frmWord->edtTagName->text(), QStringLiteral("w")) << row.choice;
+        EXPECT_EQ(dialog.edtPOSAttrName->text(), QLatin1String(row.pos)) << row.choice;
+        EXPECT_EQ(dialog.frmSentence->edtTagName->text(), QStringLiteral("s")) << row.choice;
+        EXPECT_EQ(dialog.frmParagraph->edtTagName->text(), QStringLiteral("p")) << row.choice;
+        EXPECT_EQ(dialog.frmSection->edtTagName->text(), QLatin1String(row.section)) << row.choice;
+        EXPECT_TRUE(dialog.rbSNameCusAttr->isChecked()) << row.choice;
+        EXPECT_EQ(dialog.edtSNameAttrName->text(), QStringLiteral("n")) << row.choice;
+        EXPECT_EQ(settings.xmlWordTagPOSAttribName, QLatin1String(row.pos)) << row.choice;
+    }
+    EXPECT_EQ(dialogue.texts(ScriptedDialogue::Kind::Error), QStringList());
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "core/shell/search_command.h"
 #include "core/shell/search_options.h"
 #include "gui/dialogs/frm_options.h"
+#include "gui/dialogs/frm_xml_settings.h"
+#include "core/shell/shell_texts.h"
 #include "gui/shell/command_plugs.h"
 
 #include "../shell/gui_test_fixture.h"
@@ -13,6 +15,7 @@
 #include <QAction>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 
@@ -64,13 +67,12 @@ TEST_F(SettingsMenus, EachSettingsItemOpensItsDialogAndTheSettingsAreSavedAfterw
         {m.miGeneralOptions, "Options", true},
         {m.miNormalTags, "Tag Setting", true},
         {m.miPartOfSpeechTags, "Part of Speech Tags Setting", true},
-        {m.miXMLSettings, "XML Settings", false},
+        {m.miXMLSettings, "XML Settings", true},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.caption);
         QFile::remove(settingsFile());
-        // The hidden "XML Settings..." item is reached from the job wizard instead.
-        EXPECT_TRUE(row.item->isEnabled() || !row.item->isVisible());
+        EXPECT_TRUE(row.item->isVisible() && row.item->isEnabled());
         QString shownCaption;
         whenShown<QDialog>([&shownCaption](QDialog &dialog) {
             shownCaption = dialog.windowTitle();
@@ -97,6 +99,27 @@ TEST_F(SettingsMenus, AChangedWordDelimiterReachesTheNextSearch)
     EXPECT_TRUE(QFile(settingsFile()).exists());
     EXPECT_EQ(searchedWords(QStringLiteral("stay")), 4);
     EXPECT_FALSE(main->session().NeedToReparceCorpus);
+}
+
+// Regression: with "XML Settings..." hidden, an XML corpus the default settings do not
+// read could not be set up from the main window, and loading it said nothing.
+TEST_F(SettingsMenus, AnXmlCorpusIsReadOnceItsPresetIsChosenFromTheMenu)
+{
+    const QString bnc = QStringLiteral(TARNVALE_FIXTURES "/xml/bnc.xml");
+    loadCorpus({bnc});
+    EXPECT_EQ(dialogue.texts(ScriptedDialogue::Kind::Warning), QStringList({NoWordsWarning(bnc)}));
+    EXPECT_EQ(searchedWords(QStringLiteral("the")), 0);
+
+    whenShown<TfrmXMLSettings>([](TfrmXMLSettings &dialog) {
+        for (QAction *choice : dialog.btnLoadPreset->menu()->actions())
+            if (choice->text() == QStringLiteral("BNC XML (bnc.xxs)"))
+                choice->trigger();
+        QTest::mouseClick(dialog.btnOk, Qt::LeftButton);
+    });
+    main->menu().miXMLSettings->trigger();
+    EXPECT_TRUE(main->session().NeedToReparceCorpus);
+    EXPECT_TRUE(QFile(settingsFile()).exists());
+    EXPECT_EQ(searchedWords(QStringLiteral("the")), 12);
 }
 
 } // namespace

@@ -35,7 +35,7 @@ TEST_F(ShellGuiTest, MainWindowStartsWithCaptionSizeAndMenus)
                            "&Printer Setup...", "-", "E&xit"}));
     EXPECT_EQ(captions(m.mnuTagSettings), QStringList({"&Normal Tags...", "&Part of Speech Tags..."}));
     EXPECT_EQ(captions(m.mnuOptions), QStringList({"&General Options...", "&Text Settings...", "&XML Settings..."}));
-    EXPECT_FALSE(m.miXMLSettings->isVisible());
+    EXPECT_TRUE(m.miXMLSettings->isVisible());
     EXPECT_EQ(captions(m.mnuSearch),
               QStringList({"&Word/Phrase...", "&Regular Expression...", "Word/&Tag...", "-", "&Compare..."}));
     EXPECT_EQ(captions(m.mnuBatchJobs), QStringList({"&View jobs...", "&Create job..."}));
