@@ -53,6 +53,7 @@ TSearchDialogState::TSearchDialogState(const TAppSettings &settings)
 void TSearchDialogState::CheckSyntax(int syntax)
 {
     Options.syntax = syntax;
+    SetExamples();
 }
 
 void TSearchDialogState::SyntaxClicked(int syntax)

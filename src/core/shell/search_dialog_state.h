@@ -29,7 +29,8 @@ public:
     bool TextEnabled = true;  // the "Text" check box
 
     // Checks a syntax button from code (the Search menu item's): not a click, so the
-    // pattern and the example line stay as they are.
+    // pattern stays as it is; the example line is that syntax's, so that the examples
+    // always belong to the syntax the dialog was opened for.
     void CheckSyntax(int syntax);
     // A click on a syntax button.
     void SyntaxClicked(int syntax);

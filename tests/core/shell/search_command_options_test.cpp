@@ -176,8 +176,15 @@ TEST(SearchDialogState, SyntaxClicksRestoreThePatternOnlyWhileNothingWasEdited)
     } cases[] = {
         {"restored pattern counts as edited", "cat", [](State &) {}, "cat", true, 1},
         {"nothing restored", "", [](State &) {}, "", false, 1},
-        {"menu item checks a syntax: pattern and examples stay", "cat", [](State &s) { s.CheckSyntax(2); },
-         "cat", true, 1},
+        // The examples stayed those of the settings' syntax (on fresh settings Word/Tag's).
+        {"menu item checks a syntax: the pattern stays, the examples follow", "cat",
+         [](State &s) { s.CheckSyntax(2); }, "cat", true, 2},
+        {"menu item, then a click elsewhere", "cat",
+         [](State &s) {
+             s.CheckSyntax(2);
+             s.SyntaxClicked(3);
+         },
+         "cat", true, 3},
         {"click after a restored pattern keeps it and refreshes the examples", "cat",
          [](State &s) { s.SyntaxClicked(3); }, "cat", true, 3},
         {"click with nothing restored loads that syntax's pattern", "", [](State &s) { s.SyntaxClicked(2); },

@@ -146,8 +146,9 @@ TEST_F(SearchOptionsDialog, SyntaxButtonsRestorePatternsAndExamples)
         QString pattern;
         int exampleSyntax;
     } cases[] = {
-        {"opened from Regular Expression...: the word/phrase pattern and examples stay", false,
-         [](Dialog &d) { d.CheckSyntax(2); }, "post office?", 1},
+        // The examples stayed the word/phrase ones.
+        {"opened from Regular Expression...: the word/phrase pattern stays, the examples are its own", false,
+         [](Dialog &d) { d.CheckSyntax(2); }, "post office?", 2},
         {"a click keeps the restored pattern and refreshes the examples", false,
          [](Dialog &d) {
              d.CheckSyntax(2);

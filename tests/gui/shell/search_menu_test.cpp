@@ -1,5 +1,6 @@
 #include "core/common/progress.h"
 #include "core/indexing/indexed_file.h"
+#include "core/shell/search_dialog_state.h"
 #include "gui/dialogs/frm_search_options.h"
 #include "gui/shell/command_plugs.h"
 #include "gui/shell/frm_progress.h"
@@ -146,6 +147,37 @@ TEST_F(SearchMenuTest, WordTagSearchAndTheActiveViewersFileOnly)
     EXPECT_EQ(distributions().front()->Title, QStringLiteral("\"cat\" distribution in sentences"));
     EXPECT_EQ(distributions().front()->SavedBinSet().TotalTexts, 1);
     EXPECT_EQ(distributions().front()->SavedBinSet().TotalMatches, 2) << "more_cats.txt only";
+}
+
+// On fresh settings (their syntax Word/Tag) "Word/Phrase..." showed the Word/Tag
+// examples, and after a search the examples of that search's syntax showed.
+TEST_F(SearchMenuTest, TheExamplesAreThoseOfTheMenuItemsSyntax)
+{
+    loadFixtureCorpus();
+    ASSERT_EQ(appSettings().swSyntax, 3);
+    const struct {
+        QAction *item;
+        int syntax;
+        bool search;  // or cancel the dialog
+    } rows[] = {
+        {main->menu().miWordPhrase, 1, false},
+        {main->menu().miRegularExpression, 2, true},
+        {main->menu().miWordPhrase, 1, false},
+        {main->menu().miWordTag, 3, false},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.syntax);
+        QString shown;
+        answerSearchOptions(
+            [&shown](TfrmSearchOptions &dialog) {
+                shown = dialog.lblExample->text();
+                dialog.cbPattern->setEditText(QStringLiteral("c.t"));
+            },
+            row.search);
+        row.item->trigger();
+        EXPECT_EQ(shown, SearchExamples(appSettings(), row.syntax));
+    }
+    EXPECT_EQ(appSettings().swSyntax, 2) << "the search was made";
 }
 
 TEST_F(SearchMenuTest, CancelledDialogSearchesAndStoresNothing)
