@@ -40,10 +40,15 @@ TSearchOptions searchOptions(const CliSearchArguments &arguments, const TAppSett
 }
 
 // As the desktop's Load Corpus does: an XML settings file among the files applies to
-// the corpus files after it. The first file that cannot be loaded ends the run.
+// the corpus files after it, and a file named twice (by another name too, say through a
+// link or --files-from) is indexed once, since twice every count would take its words
+// twice. The first file that cannot be loaded ends the run.
 void indexFiles(TSession &session, const QStringList &files, ProgressSink &progress, UserDialogue &dialogue)
 {
     const TCorpusLoadResult loaded = LoadCorpusFiles(session, files, progress, true);
+    for (const QString &file : loaded.AlreadyInCorpus)
+        writeStandardError(
+            QStringLiteral("tarnvale-cli: %1 is given more than once; it is counted once\n").arg(file).toUtf8());
     for (const QString &file : loaded.FilesWithoutWords)
         dialogue.warning(NoWordsWarning(file));
     if (!loaded.LastXmlSettingsFile.isEmpty())

@@ -128,3 +128,24 @@ TEST(CliSearch, ConcordanceReadsAFileWhosePathHasCapitals)
     ASSERT_EQ(search.exitCode, 0) << search.err.toStdString();
     EXPECT_TRUE(search.out.contains("\nThe [[cat]] sat on the mat.")) << search.out.toStdString();
 }
+
+// A file given twice was indexed twice, and every count took its words twice.
+TEST(CliSearch, AFileGivenTwiceIsCountedOnceAndNamedOnStandardError)
+{
+    CliRunner cli;
+    const QString a = fixtureJobCorpusFile("a.txt");
+    const QString b = fixtureJobCorpusFile("b.txt");
+    const QString link = cli.file(QStringLiteral("link-to-a.txt"));
+    ASSERT_TRUE(QFile::link(a, link));
+    const QStringList search{"search", "--distributions", "sent", "--pattern", "cat"};
+
+    const CliResult once = cli.run(search + QStringList{a, b});
+    const CliResult twice = cli.run(search + QStringList{a, b, a, link});
+
+    ASSERT_EQ(twice.exitCode, 0) << twice.err.toStdString();
+    EXPECT_EQ(twice.out, once.out);
+    EXPECT_EQ(QString::fromUtf8(twice.err),
+              QStringLiteral("tarnvale-cli: %1 is given more than once; it is counted once\n"
+                             "tarnvale-cli: %2 is given more than once; it is counted once\n")
+                  .arg(a, link));
+}

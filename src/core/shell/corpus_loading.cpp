@@ -7,10 +7,40 @@
 #include "core/shell/session.h"
 
 #include <QFileInfo>
+#include <QSet>
 
 bool IsXmlSettingsFileName(const QString &fileName)
 {
     return QFileInfo(fileName).suffix().compare(QStringLiteral("xxs"), Qt::CaseInsensitive) == 0;
+}
+
+QString CorpusFileKey(const QString &fileName)
+{
+    const QFileInfo info(fileName);
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? info.absoluteFilePath() : canonical;
+}
+
+TDistinctCorpusFiles DistinctCorpusFiles(const TSession &session, const QStringList &files)
+{
+    QSet<QString> held;
+    for (int i = 0; i < session.corpusCount(); ++i)
+        held.insert(CorpusFileKey(session.corpusFile(i).FileName()));
+    TDistinctCorpusFiles distinct;
+    for (const QString &file : files) {
+        if (IsXmlSettingsFileName(file)) {
+            distinct.Files.append(file);
+            continue;
+        }
+        const QString key = CorpusFileKey(file);
+        if (held.contains(key)) {
+            distinct.Repeated.append(file);
+            continue;
+        }
+        held.insert(key);
+        distinct.Files.append(file);
+    }
+    return distinct;
 }
 
 namespace {
@@ -61,10 +91,13 @@ bool loadCorpusRun(TSession &session, const QStringList &files, qsizetype from, 
 
 } // namespace
 
-TCorpusLoadResult LoadCorpusFiles(TSession &session, const QStringList &files, ProgressSink &progress,
+TCorpusLoadResult LoadCorpusFiles(TSession &session, const QStringList &chosen, ProgressSink &progress,
                                   bool stopAtFirstError)
 {
     TCorpusLoadResult result;
+    TDistinctCorpusFiles distinct = DistinctCorpusFiles(session, chosen);
+    result.AlreadyInCorpus = std::move(distinct.Repeated);
+    const QStringList &files = distinct.Files;
     StopProcessing = false;
     progress.setAllVisible(true);
     progress.setAllRange(0, double(files.size()));

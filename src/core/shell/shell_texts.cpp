@@ -60,3 +60,8 @@ QString FilesWithoutWordsMessage(const QStringList &fileNames)
         warnings.append(NoWordsWarning(fileName));
     return warnings.join(QStringLiteral("\n\n"));
 }
+
+QString FilesAlreadyInCorpusMessage(const QStringList &files)
+{
+    return QStringLiteral("These files are already in the corpus and were not loaded again:\n") + files.join(u'\n');
+}

@@ -21,6 +21,9 @@ QString FilesNotLoadedMessage(const QStringList &failures);
 QString NoWordsWarning(const QString &fileName);
 // After "Load Corpus File(s)...": NoWordsWarning for each file, one paragraph each.
 QString FilesWithoutWordsMessage(const QStringList &fileNames);
+// After "Load Corpus File(s)..." left out files the corpus already held: one line per
+// file.
+QString FilesAlreadyInCorpusMessage(const QStringList &files);
 
 // "Load Corpus File(s)...". Every file is read (as plain text unless its name says
 // otherwise), and many corpora name their files without an extension (the Brown

@@ -238,6 +238,8 @@ void TfrmMain::miLoadCorpusClick()
         userDialogue().error(FilesNotLoadedMessage(loaded.Failures));
     if (!loaded.FilesWithoutWords.isEmpty())
         userDialogue().warning(FilesWithoutWordsMessage(loaded.FilesWithoutWords));
+    if (!loaded.AlreadyInCorpus.isEmpty())
+        userDialogue().information(FilesAlreadyInCorpusMessage(loaded.AlreadyInCorpus));
     if (!loaded.LastXmlSettingsFile.isEmpty())
         userDialogue().information(XmlSettingsLoadedMessage(loaded.LastXmlSettingsFile));
 }

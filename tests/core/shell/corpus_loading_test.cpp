@@ -29,7 +29,10 @@ protected:
 // words, and nothing said so.
 TEST_F(CorpusLoading, FilesThatGiveNoWordAreNamedAndStayInTheCorpus)
 {
-    const QString tei = writeFile(QStringLiteral("tei.xml"), "<TEI><text><p><s>It rained.</s></p></text></TEI>");
+    const QByteArray teiText = "<TEI><text><p><s>It rained.</s></p></text></TEI>";
+    const QString tei = writeFile(QStringLiteral("tei.xml"), teiText);
+    // A copy: the corpus holds one file once (a second load of it is left out).
+    const QString teiAgain = writeFile(QStringLiteral("tei-again.xml"), teiText);
     const QString empty = writeFile(QStringLiteral("empty.txt"), "");
     const QString marks = writeFile(QStringLiteral("marks"), " ... ;; -- \n");
     const QString words = writeFile(QStringLiteral("words.txt"), "One sentence. Another one.\n");
@@ -39,12 +42,13 @@ TEST_F(CorpusLoading, FilesThatGiveNoWordAreNamedAndStayInTheCorpus)
     const QString sentences = path(QStringLiteral("s.xxs"));
     saveXmlSettingsFile(tagged, sentences);
 
-    // The same TEI file before and after settings that read it.
-    const TCorpusLoadResult loaded = LoadCorpusFiles(*Session, {words, tei, empty, sentences, tei, marks}, Progress);
+    // The same TEI text before and after settings that read it.
+    const TCorpusLoadResult loaded =
+        LoadCorpusFiles(*Session, {words, tei, empty, sentences, teiAgain, marks}, Progress);
 
     EXPECT_EQ(loaded.FilesWithoutWords, QStringList({tei, empty, marks}));
     EXPECT_EQ(loaded.Failures, QStringList());
-    EXPECT_EQ(corpusFileNames(), QStringList({"words.txt", "tei.xml", "empty.txt", "tei.xml", "marks"}));
+    EXPECT_EQ(corpusFileNames(), QStringList({"words.txt", "tei.xml", "empty.txt", "tei-again.xml", "marks"}));
     EXPECT_EQ(Session->corpusFile(0).IndexedWordsCount(), 4);
     EXPECT_EQ(Session->corpusFile(3).IndexedWordsCount(), 2);
 }

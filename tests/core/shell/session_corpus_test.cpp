@@ -84,6 +84,42 @@ TEST_F(SessionCorpusTest, CancelWhileIndexingTheThirdOfFiveKeepsTheFirstTwo)
     StopProcessing = false;
 }
 
+// 32 + 500 files gave "532 files", and every count took the 32 twice.
+TEST_F(SessionCorpusTest, FilesTheCorpusAlreadyHoldsAreLeftOutAndNamed)
+{
+    const QString a = writeText(QStringLiteral("a.txt"));
+    const QString b = writeText(QStringLiteral("b.txt"));
+    const QString c = writeText(QStringLiteral("c.txt"));
+    QDir().mkpath(folder.filePath(QStringLiteral("sub")));
+    const QString viaParent = folder.filePath(QStringLiteral("sub/../a.txt"));
+    const QString link = folder.filePath(QStringLiteral("link-to-b.txt"));
+    ASSERT_TRUE(QFile::link(b, link));
+    CancellingProgress progress;
+    EXPECT_TRUE(LoadCorpusFiles(session, {a, b}, progress).AlreadyInCorpus.isEmpty());
+
+    const TCorpusLoadResult again = LoadCorpusFiles(session, {b, c, viaParent, link, c}, progress);
+
+    EXPECT_EQ(corpusNames(), QStringList({"a.txt", "b.txt", "c.txt"}));
+    EXPECT_EQ(again.AlreadyInCorpus, QStringList({b, viaParent, link, c}));
+    EXPECT_TRUE(again.Failures.isEmpty());
+    EXPECT_EQ(progress.allMax, 1) << "the bar counts the files loaded";
+    EXPECT_EQ(FilesAlreadyInCorpusMessage(again.AlreadyInCorpus),
+              QStringLiteral("These files are already in the corpus and were not loaded again:\n") + b + u'\n'
+                  + viaParent + u'\n' + link + u'\n' + c);
+}
+
+TEST_F(SessionCorpusTest, NamesOfOneFileShareTheirKeyAndMissingFilesKeepTheirPath)
+{
+    const QString a = writeText(QStringLiteral("a.txt"));
+    EXPECT_EQ(CorpusFileKey(folder.filePath(QStringLiteral("./a.txt"))), CorpusFileKey(a));
+    EXPECT_EQ(CorpusFileKey(folder.filePath(QStringLiteral("gone.txt"))), folder.filePath(QStringLiteral("gone.txt")));
+    const TDistinctCorpusFiles distinct = DistinctCorpusFiles(
+        session, {folder.filePath(QStringLiteral("s.xxs")), a, folder.filePath(QStringLiteral("s.xxs")), a});
+    EXPECT_EQ(distinct.Files, QStringList({folder.filePath(QStringLiteral("s.xxs")), a,
+                                           folder.filePath(QStringLiteral("s.xxs"))}));
+    EXPECT_EQ(distinct.Repeated, QStringList({a}));
+}
+
 TEST_F(SessionCorpusTest, XmlSettingsFilesChangeSettingsAndAddNoCorpusFile)
 {
     TAppSettings first;

@@ -25,4 +25,20 @@ TEST_F(ShellGuiTest, LoadCorpusLoadsEveryFileItCanAndNamesEachFailureInOneMessag
                               .arg(gone, folder)});
 }
 
+// A file loaded again was added without a word and counted twice.
+TEST_F(ShellGuiTest, FilesAlreadyInTheCorpusAreNamedInOneMessageAndLoadedOnce)
+{
+    const QString a = writeText(QStringLiteral("a.txt"));
+    const QString b = writeText(QStringLiteral("b.txt"));
+    loadCorpus({a});
+    EXPECT_TRUE(dialogue.texts(ScriptedDialogue::Kind::Information).isEmpty());
+
+    loadCorpus({a, b, b});
+
+    EXPECT_EQ(main->lblStatus0->text(), QStringLiteral("2 files in current corpus"));
+    EXPECT_EQ(dialogue.texts(ScriptedDialogue::Kind::Information),
+              QStringList{QStringLiteral("These files are already in the corpus and were not loaded again:\n") + a
+                          + u'\n' + b});
+}
+
 } // namespace
