@@ -1,5 +1,6 @@
 #include "gui/shell/tarnvale_application.h"
 
+#include "gui/shell/combo_box_accessible.h"
 #include "gui/shell/run_command.h"
 
 #include <QIcon>
@@ -15,6 +16,7 @@ TTarnValeApplication::TTarnValeApplication(int &argc, char **argv) : QApplicatio
     for (int size : {16, 32, 48, 64, 128, 256})
         icon.addFile(QStringLiteral(":/icons/tarnvale-%1.png").arg(size), QSize(size, size));
     setWindowIcon(icon);
+    InstallComboBoxAccessibility();
 }
 
 bool TTarnValeApplication::notify(QObject *receiver, QEvent *event)
