@@ -45,8 +45,18 @@ TSession::TSession(TAppSettings &settings, QString settingsFile)
 
 TSession::~TSession()
 {
-    if (currentSession == this)
+    // Sessions need not end in the order they began (a test keeps one beside another):
+    // whichever session came after this one now comes after the one before it.
+    if (currentSession == this) {
         currentSession = FPrevious;
+    } else {
+        for (TSession *later = currentSession; later; later = later->FPrevious) {
+            if (later->FPrevious == this) {
+                later->FPrevious = FPrevious;
+                break;
+            }
+        }
+    }
     // Documents first: they may still refer to corpus files.
     ChldForms.CloseAllForms();
     UnloadCorpus();
