@@ -143,6 +143,38 @@ TEST_F(ShellGuiTest, CancelWhileIndexingTheThirdOfFiveFilesKeepsTheFirstTwo)
     StopProcessing = false;
 }
 
+// With many small files Cancel closed the window while every file still loaded.
+TEST_F(ShellGuiTest, CancelAmongManySmallFilesStopsAtTheNextFile)
+{
+    QStringList files;
+    for (int i = 1; i <= 200; ++i)
+        files.append(writeText(QStringLiteral("f%1.txt").arg(i, 3, 10, QLatin1Char('0')),
+                               QByteArray("The jury said it did find that. ").repeated(30)));
+    int shownWhenCancelled = 0;
+    QTimer watcher;
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            auto *progress = qobject_cast<TfrmProgress *>(widget);
+            if (progress && progress->lblText->text().endsWith(QStringLiteral("f005.txt"))) {
+                shownWhenCancelled = 5;
+                progress->btnCancel->click();
+                watcher.stop();
+            }
+        }
+    });
+    watcher.start(0);
+
+    loadCorpus(files);
+
+    ASSERT_EQ(shownWhenCancelled, 5);
+    // The file named when Cancel was pressed is cut and left out; those before it stay.
+    EXPECT_EQ(main->session().corpusCount(), 4);
+    for (int i = 0; i < main->session().corpusCount(); ++i)
+        EXPECT_EQ(main->session().corpusFile(i).FileName(), files[i]);
+    EXPECT_EQ(main->lblStatus0->text(), QStringLiteral("4 files in current corpus"));
+    StopProcessing = false;
+}
+
 TEST_F(ShellGuiTest, AboutBoxShowsTheVersion)
 {
     QString shown;
