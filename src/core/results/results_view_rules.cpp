@@ -128,3 +128,8 @@ THistogramImageFormat HistogramImageFormat(const QString &fileName)
         return THistogramImageFormat::Svg;
     return THistogramImageFormat::Bmp;
 }
+
+QString HistogramBarName(const QString &label, int count)
+{
+    return QStringLiteral("%1: %2").arg(label).arg(count);
+}

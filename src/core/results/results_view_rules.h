@@ -68,6 +68,9 @@ struct TVerticalSpan {
 TVerticalSpan ValueMarkSpan(double barTop, double markHeight, const std::optional<TVerticalSpan> &expectedMarker,
                             double gap);
 
+// The name of a bar on the accessibility bus: its bin label and count, "1#: 12".
+QString HistogramBarName(const QString &label, int count);
+
 // Width of table column 0 ("Position", 60 %) or 1 ("Frequency", 40 %) of a table
 // `tableWidth` wide: the share, truncated, less 2 for the column lines.
 int ResultsTableColumnWidth(int tableWidth, int column);

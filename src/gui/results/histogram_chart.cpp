@@ -3,11 +3,15 @@
 #include "core/results/results_document.h"
 #include "core/statistics/position_statistics.h"
 
+#include "gui/results/histogram_accessible.h"
+
+#include <QAccessible>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QCategoryAxis>
 #include <QFontMetricsF>
 #include <QGraphicsLayout>
+#include <QKeyEvent>
 #include <QLegend>
 #include <QPainter>
 #include <QScatterSeries>
@@ -61,6 +65,9 @@ QScatterSeries *expectedMarkersOf(const std::vector<double> &expected)
 
 THistogramChart::THistogramChart(const TResultsDocument &document, QWidget *parent) : QChartView(parent)
 {
+    // Before the chart is set up: a screen reader that asks about the view while its
+    // scene is made would otherwise get, and keep, a plain view without bars.
+    installHistogramAccessibility();
     for (int row = 0; row < document.RowCount(); ++row) {
         FLabels.append(document.RowLabel(row));
         FHighest = std::max(FHighest, document.RowFrequency(row));
@@ -87,8 +94,9 @@ THistogramChart::THistogramChart(const TResultsDocument &document, QWidget *pare
     setBackgroundBrush(Qt::white);
     setRenderHint(QPainter::Antialiasing);
     setAccessibleName(QStringLiteral("Histogram"));
+    setFocusPolicy(Qt::StrongFocus);
     for (QBarSet *set : FSeries->barSets())
-        connect(set, &QBarSet::clicked, this, &THistogramChart::barClicked);
+        connect(set, &QBarSet::clicked, this, &THistogramChart::activateBar);
 }
 
 void THistogramChart::createExpectedSeries(const std::vector<double> &expected, QChart &chart)
@@ -100,7 +108,7 @@ void THistogramChart::createExpectedSeries(const std::vector<double> &expected, 
     chart.addSeries(FExpected);
     // A marker covers the middle of its bar: a click on it is a click on the bar.
     connect(FExpected, &QScatterSeries::clicked, this,
-            [this](const QPointF &point) { emit barClicked(qRound(point.x())); });
+            [this](const QPointF &point) { activateBar(qRound(point.x())); });
 }
 
 void THistogramChart::createAxes(const QString &binAxisTitle)
@@ -218,9 +226,109 @@ QList<QRectF> THistogramChart::valueMarkRects() const
     return rects;
 }
 
+QString THistogramChart::barName(int bar) const
+{
+    return HistogramBarName(FLabels.value(bar), int(FSeries->barSets().front()->at(bar)));
+}
+
+QRectF THistogramChart::barSceneRect(int bar) const
+{
+    const QBarSet *bars = FSeries->barSets().front();
+    const qreal half = FSeries->barWidth() / 2;
+    const QPointF top = chart()->mapToPosition(QPointF(bar - half, bars->at(bar)), FSeries);
+    const QPointF bottom = chart()->mapToPosition(QPointF(bar + half, 0), FSeries);
+    QRectF rect = QRectF(chart()->mapToScene(top), chart()->mapToScene(bottom)).normalized();
+    if (rect.height() < 1)
+        rect.setTop(rect.bottom() - 1);
+    return rect;
+}
+
+QRect THistogramChart::barRect(int bar) const
+{
+    if (bar < 0 || bar >= barCount())
+        return QRect();
+    return mapFromScene(barSceneRect(bar)).boundingRect();
+}
+
+void THistogramChart::setCurrentBar(int bar)
+{
+    const int current = std::clamp(bar, 0, std::max(0, barCount() - 1));
+    if (current == FCurrentBar)
+        return;
+    FCurrentBar = current;
+    viewport()->update();
+    announceCurrentBar();
+}
+
+void THistogramChart::announceCurrentBar()
+{
+    // Without a screen reader listening nothing is told.
+    if (!QAccessible::isActive() || !hasFocus() || barCount() == 0)
+        return;
+    QAccessibleEvent focus(this, QAccessible::Focus);
+    focus.setChild(FCurrentBar);
+    QAccessible::updateAccessibility(&focus);
+}
+
+void THistogramChart::focusBar(int bar)
+{
+    setFocus(Qt::OtherFocusReason);
+    setCurrentBar(bar);
+}
+
+void THistogramChart::activateBar(int bar)
+{
+    if (bar < 0 || bar >= barCount())
+        return;
+    setCurrentBar(bar);
+    emit barClicked(bar);
+}
+
+void THistogramChart::keyPressEvent(QKeyEvent *event)
+{
+    if (event->modifiers() & ~Qt::KeypadModifier) {
+        QChartView::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Left: setCurrentBar(FCurrentBar - 1); break;
+    case Qt::Key_Right: setCurrentBar(FCurrentBar + 1); break;
+    case Qt::Key_Home: setCurrentBar(0); break;
+    case Qt::Key_End: setCurrentBar(barCount() - 1); break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space: activateBar(FCurrentBar); break;
+    default: QChartView::keyPressEvent(event); return;
+    }
+    event->accept();
+}
+
+void THistogramChart::focusInEvent(QFocusEvent *event)
+{
+    QChartView::focusInEvent(event);
+    viewport()->update();
+    // After the chart's own focus event, which Qt sends once this returns: the bar is
+    // what a screen reader should be on.
+    QMetaObject::invokeMethod(this, &THistogramChart::announceCurrentBar, Qt::QueuedConnection);
+}
+
+void THistogramChart::focusOutEvent(QFocusEvent *event)
+{
+    QChartView::focusOutEvent(event);
+    viewport()->update();
+}
+
 void THistogramChart::drawForeground(QPainter *painter, const QRectF &rect)
 {
     QChartView::drawForeground(painter, rect);
+    if (hasFocus() && barCount() > 0) {
+        painter->save();
+        QPen pen(palette().color(QPalette::Highlight), 2, Qt::DashLine);
+        painter->setPen(pen);
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(barSceneRect(FCurrentBar).adjusted(-3, -3, 3, 3));
+        painter->restore();
+    }
     const QList<QRectF> marks = valueMarkRects();
     if (marks.isEmpty())
         return;

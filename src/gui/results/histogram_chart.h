@@ -13,6 +13,11 @@
 // readable, the bin labels stand upright or label every n-th bar only when they would
 // otherwise be cut (BinAxisLayoutFor), and the value marks show while they stand clear
 // of each other (ValueMarksFit).
+//
+// The keyboard reaches every bar: while the chart has the focus one bar is current
+// (marked by a frame), Left and Right (Home, End) move it, and Return, Enter or Space
+// open its concordance as a click does. Screen readers see each bar as an element of
+// its own (histogram_accessible.h).
 
 #include "core/results/results_view_rules.h"
 
@@ -55,13 +60,28 @@ public:
     // while the counts are hidden.
     QList<QRectF> valueMarkRects() const;
 
+    int barCount() const { return int(FLabels.size()); }
+    // The bar the keyboard is on; 0 until it moves.
+    int currentBar() const { return FCurrentBar; }
+    // "label: count"
+    QString barName(int bar) const;
+    // Where bar `bar` is drawn, in the viewport's coordinates (at least a pixel high).
+    QRect barRect(int bar) const;
+    // Makes `bar` current and gives the chart the focus.
+    void focusBar(int bar);
+    // Opens the concordance of `bar`, as a click on it does.
+    void activateBar(int bar);
+
 signals:
     void barClicked(int index);
 
 protected:
     // The counts are drawn here rather than by the series, so that each can step out
-    // of the way of its bin's expected-count marker.
+    // of the way of its bin's expected-count marker; the current bar's frame too.
     void drawForeground(QPainter *painter, const QRectF &rect) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     void createAxes(const QString &binAxisTitle);
@@ -70,6 +90,9 @@ private:
     void applyBinLayout(const TBinAxisLayout &layout);
     void applyFrequencyScale(int marks);
     int highestShown() const;
+    QRectF barSceneRect(int bar) const;
+    void setCurrentBar(int bar);
+    void announceCurrentBar();
 
     QStringList FLabels;
     QStringList FAxisLabels;   // FLabels made distinct, as the axis needs them
@@ -83,4 +106,5 @@ private:
     TBinAxisLayout FBinLayout;
     int FFrequencyMarks = 0;
     bool FMarksVisible = true;
+    int FCurrentBar = 0;
 };

@@ -1,11 +1,13 @@
 #include "gui/shell/child_window.h"
 
 #include "core/shell/child_form_events.h"
+#include "gui/shell/child_window_accessible.h"
 
 #include <QCloseEvent>
 
 TChildWindow::TChildWindow(QWidget *owner) : QWidget(owner, Qt::Window)
 {
+    installChildWindowAccessibility();
     setAttribute(Qt::WA_DeleteOnClose);
     TChildFormCreateEvent announce(this);
 }
