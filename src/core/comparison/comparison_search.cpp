@@ -15,32 +15,38 @@ namespace {
 
 struct GroupSearch {
     QString name;
-    QString pattern;
+    TSearchOptions options;  // with the group's pattern
     std::vector<TIndexedFile *> files;
 };
 
-// The separate-counting settings, set aside while the comparison searches.
-class CombinedCounting {
+// The settings the engine reads that a comparison sets for its searches: the
+// separate-counting settings, set aside, and the syntax of each group's pattern. They
+// are given back afterwards.
+class ComparisonSettings {
 public:
-    explicit CombinedCounting(TAppSettings &settings)
+    explicit ComparisonSettings(TAppSettings &settings)
         : FSettings(settings), FTexts(settings.SeparateBinSetsForEachText),
-          FSections(settings.SeparateBinSetsForEachSection)
+          FSections(settings.SeparateBinSetsForEachSection), FSyntax(settings.swSyntax)
     {
         settings.SeparateBinSetsForEachText = false;
         settings.SeparateBinSetsForEachSection = false;
     }
-    ~CombinedCounting()
+    ~ComparisonSettings()
     {
         FSettings.SeparateBinSetsForEachText = FTexts;
         FSettings.SeparateBinSetsForEachSection = FSections;
+        FSettings.swSyntax = FSyntax;
     }
-    CombinedCounting(const CombinedCounting &) = delete;
-    CombinedCounting &operator=(const CombinedCounting &) = delete;
+    ComparisonSettings(const ComparisonSettings &) = delete;
+    ComparisonSettings &operator=(const ComparisonSettings &) = delete;
+
+    void searchWith(const TSearchOptions &options) { FSettings.swSyntax = options.syntax; }
 
 private:
     TAppSettings &FSettings;
     bool FTexts;
     bool FSections;
+    int FSyntax;
 };
 
 std::vector<TIndexedFile *> wholeCorpus(const TSession &session)
@@ -51,19 +57,25 @@ std::vector<TIndexedFile *> wholeCorpus(const TSession &session)
     return files;
 }
 
-std::vector<GroupSearch> groupSearches(const TSession &session, const QStringList &patterns,
+TSearchOptions withPattern(TSearchOptions options, const QString &pattern)
+{
+    options.pattern = pattern;
+    return options;
+}
+
+std::vector<GroupSearch> groupSearches(const TSession &session, const TSearchOptions &options,
                                        TComparison &comparison)
 {
     std::vector<GroupSearch> searches;
     if (!comparison.grouping.groupsFiles()) {
-        for (const QString &pattern : patterns)
-            searches.push_back({pattern, pattern, wholeCorpus(session)});
+        for (const QString &pattern : comparison.patterns)
+            searches.push_back({pattern, withPattern(options, pattern), wholeCorpus(session)});
         return searches;
     }
     TFileGroups groups = GroupCorpusFiles(wholeCorpus(session), comparison.grouping);
     comparison.leftOut = groups.leftOut;
     for (TFileGroup &group : groups.groups)
-        searches.push_back({group.name, patterns.value(0), std::move(group.files)});
+        searches.push_back({group.name, withPattern(options, comparison.patterns.value(0)), std::move(group.files)});
     return searches;
 }
 
@@ -91,6 +103,35 @@ void takeGroup(TSearchEngine &engine, const QString &name, std::vector<TComparis
     }
 }
 
+// One search per group, each over its files; indexes are made once, unless each
+// pattern needs its own (a regular expression in character mode).
+void runSearches(TSession &session, const std::vector<GroupSearch> &searches, TComparison &comparison,
+                 ProgressSink &progress)
+{
+    StopProcessing = false;
+    // The engine reads its settings from the program's settings object.
+    ComparisonSettings settings(appSettings());
+    std::vector<TComparisonSets> kinds = emptyKinds(searches.empty() ? TSearchOptions() : searches.front().options);
+    const TSearchOptions *indexedFor = nullptr;
+    for (const GroupSearch &group : searches) {
+        if (!indexedFor || group.options.pattern != indexedFor->pattern ||
+            group.options.syntax != indexedFor->syntax)
+            PrepareCorpusIndexes(session, group.options, progress);
+        indexedFor = &group.options;
+        settings.searchWith(group.options);
+        std::unique_ptr<TSearchEngine> engine = CreateSearchEngine(group.options, progress);
+        engine->Files = group.files;
+        if (!StopProcessing)
+            engine->Search();
+        if (StopProcessing) {
+            comparison.cancelled = true;
+            return;
+        }
+        takeGroup(*engine, group.name, kinds);
+    }
+    comparison.kinds = std::move(kinds);
+}
+
 } // namespace
 
 TComparison RunComparison(TSession &session, const TSearchOptions &options, const QStringList &patterns,
@@ -99,33 +140,29 @@ TComparison RunComparison(TSession &session, const TSearchOptions &options, cons
     TComparison comparison;
     comparison.grouping = grouping;
     comparison.patterns = grouping.groupsFiles() ? patterns.mid(0, 1) : patterns;
-    StopProcessing = false;
-    // The engine reads its settings from the program's settings object.
-    const CombinedCounting combined(appSettings());
-    std::vector<TComparisonSets> kinds = emptyKinds(options);
-    const std::vector<GroupSearch> searches = groupSearches(session, comparison.patterns, comparison);
-    if (searches.empty())
+    const std::vector<GroupSearch> searches = groupSearches(session, options, comparison);
+    if (searches.empty() && grouping.groupsFiles())
         throw Error(QString::fromLatin1(NoFileInAGroupMessage));
-    QString indexedFor;
-    for (const GroupSearch &group : searches) {
-        TSearchOptions searched = options;
-        searched.pattern = group.pattern;
-        // Indexes are made once, unless each pattern needs its own (a regular
-        // expression in character mode).
-        if (&group == &searches.front() || group.pattern != indexedFor)
-            PrepareCorpusIndexes(session, searched, progress);
-        indexedFor = group.pattern;
-        std::unique_ptr<TSearchEngine> engine = CreateSearchEngine(searched, progress);
-        engine->Files = group.files;
-        if (!StopProcessing)
-            engine->Search();
-        if (StopProcessing) {
-            comparison.cancelled = true;
-            return comparison;
-        }
-        takeGroup(*engine, group.name, kinds);
+    runSearches(session, searches, comparison, progress);
+    return comparison;
+}
+
+TComparison RunPatternComparison(TSession &session, const std::vector<TSearchOptions> &patterns,
+                                 ProgressSink &progress)
+{
+    TComparison comparison;
+    std::vector<GroupSearch> searches;
+    for (const TSearchOptions &pattern : patterns) {
+        TSearchOptions options = pattern;
+        const TSearchOptions &first = patterns.front();
+        options.sentences = first.sentences;
+        options.paragraphs = first.paragraphs;
+        options.sections = first.sections;
+        options.texts = first.texts;
+        comparison.patterns.append(pattern.pattern);
+        searches.push_back({pattern.pattern, options, wholeCorpus(session)});
     }
-    comparison.kinds = std::move(kinds);
+    runSearches(session, searches, comparison, progress);
     return comparison;
 }
 

@@ -4,7 +4,8 @@
 // makes (the group's pattern over the whole corpus, or the pattern over the group's
 // files). The corpus is indexed once; each group is one search. A comparison counts
 // all texts of a group together, whatever the separate-counting settings say (they
-// are set aside for its searches and given back).
+// are set aside for its searches and given back, as is the syntax each group's search
+// puts into the settings).
 //
 // Failure: errors of indexing and searching propagate (RegexError, FileError), as do
 // those of a grouping that cannot be made (comparison_groups.h). Cancel (StopProcessing)
@@ -13,6 +14,7 @@
 #include "core/comparison/comparison_groups.h"
 #include "core/comparison/comparison_table.h"
 #include "core/search/bin_set.h"
+#include "core/shell/search_options.h"
 
 #include <QString>
 #include <QStringList>
@@ -21,7 +23,6 @@
 
 class ProgressSink;
 class TSession;
-struct TSearchOptions;
 
 // One kind of distribution over every group: sets[i] belongs to names[i].
 struct TComparisonSets {
@@ -46,6 +47,12 @@ extern const char *const NoFileInAGroupMessage;
 // `options`, over the session's corpus.
 TComparison RunComparison(TSession &session, const TSearchOptions &options, const QStringList &patterns,
                           const TComparisonGrouping &grouping, ProgressSink &progress);
+
+// Several patterns over the whole corpus, each searched with its own options (syntax,
+// pattern) and all with the distributions of the first: the patterns of a batch job,
+// each stored with its own search settings.
+TComparison RunPatternComparison(TSession &session, const std::vector<TSearchOptions> &patterns,
+                                 ProgressSink &progress);
 
 // The figures of one kind: labels of the bins, each group's counts and totals, tested.
 ComparisonTable ComparisonTableOf(const TComparisonSets &kind);

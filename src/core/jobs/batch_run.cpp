@@ -2,9 +2,13 @@
 
 #include "core/common/progress.h"
 #include "core/common/text_lines_file.h"
+#include "core/comparison/comparison_document.h"
+#include "core/comparison/comparison_output.h"
+#include "core/comparison/comparison_search.h"
 #include "core/jobs/distribution_tables.h"
 #include "core/jobs/job_document.h"
 #include "core/search/bin_count_rules.h"
+#include "core/shell/document_factory.h"
 #include "core/shell/search_command.h"
 #include "core/shell/search_options.h"
 #include "core/shell/session.h"
@@ -12,6 +16,7 @@
 
 #include <QFileInfo>
 #include <exception>
+#include <functional>
 
 namespace {
 
@@ -30,8 +35,9 @@ void loadJobCorpus(TSession &session, TJobDocument &job, ProgressSink &progress)
     progress.processEvents();
 }
 
-void runJobSearches(TSession &session, TJobDocument &job, TDocumentFactory &factory, ProgressSink &progress,
-                    UserDialogue &dialogue)
+// The search options of each stored pattern in turn, as the search menu item of the
+// pattern's syntax gives them with its dialog confirmed unseen; `use` runs with each.
+void forEachJobPattern(TSession &session, TJobDocument &job, const std::function<void(const TSearchOptions &)> &use)
 {
     XmlElement &patterns = job.searchPatterns();
     for (int i = 0; i < patterns.childCount() && !StopProcessing; ++i) {
@@ -39,17 +45,41 @@ void runJobSearches(TSession &session, TJobDocument &job, TDocumentFactory &fact
         const int syntax = session.Settings.swSyntax;
         if (syntax < 1 || syntax > 3)
             continue;
-        // The search menu item of the pattern's syntax; its dialog is confirmed unseen.
         const TSearchOptions options = SearchOptionsForCommand(session.Settings, syntax);
         ConfirmSearchOptions(options, session.Settings);
-        DoSearch(session, options, nullptr, factory, progress, dialogue);
+        use(options);
     }
 }
 
-void writeJobResult(TSession &session, TJobDocument &job)
+void runJobSearches(TSession &session, TJobDocument &job, TDocumentFactory &factory, ProgressSink &progress,
+                    UserDialogue &dialogue)
+{
+    forEachJobPattern(session, job, [&](const TSearchOptions &options) {
+        DoSearch(session, options, nullptr, factory, progress, dialogue);
+    });
+}
+
+// The patterns side by side: one comparison document per distribution, and the
+// comparison's lines (with their details) for the result file.
+QStringList runJobComparison(TSession &session, TJobDocument &job, TDocumentFactory &factory, ProgressSink &progress)
+{
+    std::vector<TSearchOptions> patterns;
+    forEachJobPattern(session, job, [&](const TSearchOptions &options) { patterns.push_back(options); });
+    if (StopProcessing)
+        return {};
+    const TComparison comparison = RunPatternComparison(session, patterns, progress);
+    for (std::unique_ptr<TComparisonDocument> &document : TComparisonDocument::CreateFromComparison(comparison))
+        factory.OpenComparison(std::move(document));
+    return ComparisonLines(comparison, true);
+}
+
+void writeJobResult(TSession &session, TJobDocument &job, const QStringList &comparisonLines)
 {
     const QString fileName = job.resultFileName();
     switch (job.resultFileType()) {
+    case jrtComparison:
+        writeTextLinesFile(fileName, comparisonLines);
+        break;
     case jrtWorkspace:
         SaveWorkspaceToFile(session, fileName);
         break;
@@ -76,10 +106,13 @@ void runJob(TSession &session, const QString &FileName, TDocumentFactory &factor
     // Before any corpus file is indexed: a refused job leaves no index behind.
     CheckDistributionBins(session.Settings, FileName);
     loadJobCorpus(session, job, progress);
-    if (!StopProcessing)
+    QStringList comparisonLines;
+    if (!StopProcessing && job.resultFileType() == jrtComparison)
+        comparisonLines = runJobComparison(session, job, factory, progress);
+    else if (!StopProcessing)
         runJobSearches(session, job, factory, progress, dialogue);
     if (!StopProcessing)
-        writeJobResult(session, job);
+        writeJobResult(session, job, comparisonLines);
 }
 
 } // namespace

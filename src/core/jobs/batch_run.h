@@ -2,8 +2,11 @@
 // RunBatchJob: runs a job file unattended. The corpus and every open document are
 // replaced by the job's corpus, its settings come into force, each stored pattern is
 // searched as the search command does with its dialog taken as confirmed, and the
-// result is written as the job says: a workspace (FileType 1) or a text file of
-// distribution tables (FileType 2; any other type writes nothing). Afterwards the
+// result is written as the job says: a workspace (FileType 1), a text file of
+// distribution tables (FileType 2) or, with the patterns searched side by side
+// instead of one by one, a text file of their comparison (FileType 3, the lines of
+// comparison_output.h with the details; the comparisons stay open as documents); any
+// other type writes nothing. Afterwards the
 // job's corpus and distributions stay open and the user's settings are back. The
 // session's WorkSpaceFile is cleared when the run replaces the corpus, so saving the
 // workspace afterwards asks for a name rather than overwriting the user's workspace.

@@ -8,7 +8,8 @@
 //   Settings         the whole settings object, in the layout of the settings file
 //   CorpusFiles      one child File per corpus file, attribute Name = the full path
 //   Result           attributes FileName (path of the result) and FileType
-//                    (1 workspace file, 2 text file of distribution tables)
+//                    (1 workspace file, 2 text file of distribution tables,
+//                    3 text file of one comparison of the patterns)
 //
 // Reading looks the top-level elements up by name (ensured, so a missing one reads as
 // empty and a missing FileType as 0). The document owns its elements; references
@@ -24,6 +25,9 @@ class TAppSettings;
 enum TJobResultType {
     jrtWorkspace = 1,
     jrtTextFile = 2,
+    // One comparison of all the patterns, as a text file; a version without
+    // comparisons reads such a job and writes no result for it.
+    jrtComparison = 3,
 };
 
 class TJobDocument {

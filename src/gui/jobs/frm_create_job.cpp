@@ -91,7 +91,7 @@ void TfrmCreateJob::connectSignals()
     connect(lbPatterns, &QListWidget::itemDoubleClicked, this,
             [this] { runCommand([this] { btnEditPatternClick(); }); });
 
-    for (QRadioButton *radio : {rbWorkspace, rbTextFile})
+    for (QRadioButton *radio : {rbWorkspace, rbTextFile, rbComparison})
         connect(radio, &QRadioButton::clicked, this, &TfrmCreateJob::rbResultTypeClick);
     command(btnBrowse, &TfrmCreateJob::btnBrowseClick);
 }
@@ -285,5 +285,7 @@ void TfrmCreateJob::SaveJobToXML(const QString &FileName)
     for (int i = 0; i < lbFiles->count(); ++i)
         files.append(lbFiles->item(i)->text());
     xml.SaveJobToXML(FileName, FMain.session().Settings, files, edFileName->text(),
-                     rbWorkspace->isChecked() ? jrtWorkspace : jrtTextFile);
+                     rbWorkspace->isChecked()    ? jrtWorkspace
+                     : rbComparison->isChecked() ? jrtComparison
+                                                 : jrtTextFile);
 }

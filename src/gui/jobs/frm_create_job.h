@@ -78,6 +78,7 @@ public:
     // Page 4
     QRadioButton *rbWorkspace = nullptr;
     QRadioButton *rbTextFile = nullptr;
+    QRadioButton *rbComparison = nullptr;   // the patterns side by side, as a text file
     QLineEdit *edFileName = nullptr;
     QPushButton *btnBrowse = nullptr;
     // Page 5

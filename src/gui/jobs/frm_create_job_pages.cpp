@@ -156,6 +156,8 @@ QWidget *TfrmCreateJob::createSaveToPage()
 {
     rbWorkspace = newRadio(QStringLiteral("As workspace file"), QStringLiteral("rbWorkspace"), this);
     rbTextFile = newRadio(QStringLiteral("As text file"), QStringLiteral("rbTextFile"), this);
+    rbComparison = newRadio(QStringLiteral("As one comparison of the patterns (text file)"),
+                            QStringLiteral("rbComparison"), this);
     rbWorkspace->setChecked(true);
     edFileName = newEdit(this, QStringLiteral("edFileName"));
     btnBrowse = newButton(QStringLiteral("..."), QStringLiteral("btnBrowse"), this);
@@ -167,6 +169,7 @@ QWidget *TfrmCreateJob::createSaveToPage()
     auto *content = new QVBoxLayout;
     content->addWidget(rbWorkspace);
     content->addWidget(rbTextFile);
+    content->addWidget(rbComparison);
     content->addWidget(newLabel(QStringLiteral("Filename:"), edFileName, this));
     content->addLayout(name);
     content->addStretch();

@@ -2,6 +2,7 @@
 
 #include "core/common/errors.h"
 #include "core/jobs/session_fixture.h"
+#include "core/jobs/job_document.h"
 #include "core/jobs/test_job.h"
 #include "core/shell/workspace_file.h"
 #include "support/qt_print.h"
@@ -122,6 +123,49 @@ TEST_F(BatchRun, TextResultHoldsOneBlockPerDistributionInPatternOrder)
         EXPECT_EQ(found.at(i).value(0), distributionTitles().at(i)) << "block " << i;
     EXPECT_EQ(frequencySum(found.at(0)), 3) << "three cats in the corpus";
     EXPECT_EQ(frequencySum(found.at(3)), 1) << "one sat in a.txt";
+    expectUserSettingsBack();
+}
+
+TEST_F(BatchRun, ComparisonResultPutsThePatternsSideBySideAsTheirOwnSearchesCountThem)
+{
+    const QString job = path(QStringLiteral("job.tvj"));
+    const QString tables = path(QStringLiteral("tables.txt"));
+    writeTestJob(job, threeTestPatterns(), twoTestCorpusFiles(), tables, jrtTextFile);
+    run(job);
+    const QList<QStringList> searched = blocks(readFile(tables));
+    ASSERT_EQ(searched.size(), 5);
+    // "sat" was counted per text, in blocks 3 and 4; the comparison counts its texts together.
+    QStringList sat;
+    for (int line = 1; line < searched.at(3).size(); ++line)
+        sat.append(QString::number(searched.at(3).at(line).section(u',', -1).toInt() +
+                                   searched.at(4).at(line).section(u',', -1).toInt()));
+
+    const QString compared = path(QStringLiteral("compared.txt"));
+    writeTestJob(job, threeTestPatterns(), twoTestCorpusFiles(), compared, jrtComparison);
+    EXPECT_EQ(run(job), TBatchRunOutcome::Completed);
+
+    const QList<QStringList> found = blocks(readFile(compared));
+    ASSERT_EQ(found.size(), 1) << "the distributions of the first pattern: sentences";
+    const QStringList &block = found.at(0);
+    ASSERT_GE(block.size(), 6);
+    EXPECT_EQ(block.at(0), QStringLiteral("\"cat\", \"c[a-z]t\", \"sat\" compared in sentences"));
+    EXPECT_EQ(block.at(1), QStringLiteral("group,0% - 33%,34% - 67%,68% - 100%"));
+    const auto counts = [](const QStringList &distribution) {
+        QStringList values;
+        for (int line = 1; line < distribution.size(); ++line)
+            values.append(distribution.at(line).section(u',', -1));
+        return values;
+    };
+    EXPECT_EQ(block.at(2), QStringLiteral("cat,") + counts(searched.at(0)).join(u','));
+    EXPECT_EQ(block.at(3), QStringLiteral("c[a-z]t,") + counts(searched.at(1)).join(u','));
+    EXPECT_EQ(block.at(4), QStringLiteral("sat,") + sat.join(u','));
+    EXPECT_TRUE(block.at(5).startsWith(QStringLiteral("chi-square: ")));
+    EXPECT_TRUE(block.contains(QStringLiteral("group,matches,words,per million words"))) << "with the details";
+    EXPECT_EQ(distributionTitles(), QStringList()) << "no distributions, one comparison";
+    EXPECT_EQ(Session->ChldForms.MDIChildCount(), 1);
+    EXPECT_EQ(Session->ChldForms.child(0)->windowMenuCaption(),
+              QStringLiteral("\"cat\", \"c[a-z]t\", \"sat\" compared in sentences"));
+    EXPECT_EQ(TJobDocument::load(job).resultFileType(), jrtComparison);
     expectUserSettingsBack();
 }
 

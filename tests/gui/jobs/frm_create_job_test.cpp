@@ -194,6 +194,19 @@ TEST_F(JobGuiTest, TheJobFileHoldsItsFourPartsInOrder)
     EXPECT_EQ(job.resultFileType(), jrtTextFile);
 }
 
+TEST_F(JobGuiTest, AComparisonIsAResultTypeOfItsOwnWithATextFileName)
+{
+    auto wizard = newWizard();
+    goToPage(*wizard, jwpPatterns);
+    addPattern(*wizard, 1, QStringLiteral("cat"));
+    addPattern(*wizard, 1, QStringLiteral("sat"));
+    wizard->edFileName->setText(home.filePath(QStringLiteral("r.twf")));
+    wizard->rbComparison->click();
+    EXPECT_EQ(wizard->edFileName->text(), home.filePath(QStringLiteral("r.txt")));
+    const QString jobFile = finishJob(*wizard, home.filePath(QStringLiteral("r.txt")));
+    EXPECT_EQ(TJobDocument::load(jobFile).resultFileType(), jrtComparison);
+}
+
 TEST_F(JobGuiTest, StartNowRunsThreePatternsOverTwoFilesAndGivesTheSettingsBack)
 {
     TAppSettings &settings = main->session().Settings;
