@@ -21,3 +21,7 @@ public:
 // The program writes file filters as "Name|*.a;*.b|Other|*.c"; Qt's dialogs want
 // "Name (*.a *.b);;Other (*.c)". A name that already shows its patterns keeps them.
 QString QtFileFilter(const QString &filter);
+
+// The extension of the first pattern of one Qt name filter ("PNG images (*.png)" gives
+// "png"); empty when that pattern names no single extension ("All files (*)").
+QString QtFilterSuffix(const QString &nameFilter);

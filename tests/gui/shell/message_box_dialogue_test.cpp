@@ -17,3 +17,12 @@ TEST(QtFileFilter, TurnsTheProgramsFiltersIntoQtFilters)
                              "XML parser settings files (*.xxs)"));
     EXPECT_EQ(QtFileFilter(WorkspaceFilter), QStringLiteral("Tarnvale Workspace File (*.twf)"));
 }
+
+TEST(QtFilterSuffix, IsTheExtensionOfTheFirstPattern)
+{
+    EXPECT_EQ(QtFilterSuffix(QStringLiteral("PNG images (*.png)")), QStringLiteral("png"));
+    EXPECT_EQ(QtFilterSuffix(QStringLiteral("Text files (*.txt *.text)")), QStringLiteral("txt"));
+    EXPECT_EQ(QtFilterSuffix(QStringLiteral("All files (*)")), QString());
+    EXPECT_EQ(QtFilterSuffix(QStringLiteral("Any (*.*)")), QString());
+    EXPECT_EQ(QtFilterSuffix(QStringLiteral("No patterns")), QString());
+}
