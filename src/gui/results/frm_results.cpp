@@ -3,11 +3,13 @@
 #include "core/common/user_dialogue.h"
 #include "core/results/results_document.h"
 #include "core/results/results_view_rules.h"
+#include "core/results/results_window_layout.h"
 #include "core/statistics/position_statistics.h"
 #include "core/statistics/statistics_text.h"
 #include "gui/results/close_keys.h"
 #include "gui/results/histogram_area.h"
 #include "gui/results/histogram_chart.h"
+#include "gui/results/hint_label.h"
 #include "gui/results/result_windows.h"
 #include "gui/results/results_output.h"
 #include "gui/results/results_table.h"
@@ -30,16 +32,9 @@
 
 namespace {
 
-// The histogram area scrolls rather than shrinking below this size.
-constexpr QSize kHistogramMinimumSize(320, 240);
 constexpr int kSplitterMinimumSize = 20;
-
-QLabel *hintLabel(const QString &text, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    label->setWordWrap(true);
-    return label;
-}
+// The histogram pane's margins and frame around the histogram's minimum width.
+constexpr int kHistogramPaneFrame = 12;
 
 } // namespace
 
@@ -112,11 +107,10 @@ QWidget *TfrmResults::createHistogramPane()
     sbHystogram = new QScrollArea(pane);
     sbHystogram->setWidgetResizable(true);
     sbHystogram->setAccessibleName(QStringLiteral("Histogram area"));
-    pnlHystogram = new THistogramArea(*FDocument);
-    pnlHystogram->setMinimumSize(kHistogramMinimumSize);
+    pnlHystogram = new THistogramArea(*FDocument, nullptr, THistogramArea::TUse::Window);
     sbHystogram->setWidget(pnlHystogram);
     layout->addWidget(sbHystogram, 1);
-    layout->addWidget(hintLabel(QStringLiteral("Click histogram's bar to open concordance window"), pane));
+    layout->addWidget(new THintLabel(QStringLiteral("Click histogram's bar to open concordance window"), pane));
     return pane;
 }
 
@@ -125,13 +119,14 @@ QWidget *TfrmResults::createTablePane()
     auto *pane = new QWidget(this);
     pane->setMinimumWidth(kSplitterMinimumSize);
     auto *layout = new QVBoxLayout(pane);
-    layout->setContentsMargins(0, 0, 4, 4);
+    // The table reaches the window's edge, so that its columns keep the whole pane.
+    layout->setContentsMargins(0, 0, 0, 4);
     stgMain = new TResultsTable(*FDocument, pane);
     stgMain->setContextMenuPolicy(Qt::CustomContextMenu);
     layout->addWidget(stgMain, 1);
     btnCopy = new QPushButton(QStringLiteral("Copy"), pane);
     layout->addWidget(btnCopy);
-    layout->addWidget(hintLabel(QStringLiteral("Double click item in the list to open concordance window"), pane));
+    layout->addWidget(new THintLabel(QStringLiteral("Double click item in the list to open concordance window"), pane));
     pane->resize(TResultsTable::DesignWidth, pane->height());
 
     pmTable = new QMenu(this);
@@ -170,8 +165,25 @@ void TfrmResults::placeWindow()
     } else {
         applyPlacementToWindow(*this, FDocument->Geometry);
     }
-    const int tableWidth = TResultsTable::DesignWidth;
-    splMain->setSizes({std::max(width() - tableWidth, kSplitterMinimumSize), tableWidth});
+    fitPanes();
+}
+
+void TfrmResults::fitPanes()
+{
+    const int width = splMain->width() - splMain->handleWidth();
+    const int chartMinimum = HistogramMinimumSize(FDocument->RowCount()).Width + kHistogramPaneFrame;
+    const TResultsPaneWidths panes =
+        ResultsPaneWidths(width, stgMain->neededWidth(), TResultsTable::DesignWidth, chartMinimum, kSplitterMinimumSize);
+    splMain->setSizes({panes.Chart, panes.Table});
+    stgMain->fitColumns(panes.Table);
+}
+
+void TfrmResults::resizeEvent(QResizeEvent *event)
+{
+    TChildWindow::resizeEvent(event);
+    // The splitter has its new width once the layout has run.
+    layout()->activate();
+    fitPanes();
 }
 
 QSize TfrmResults::ownerClientSize() const

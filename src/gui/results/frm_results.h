@@ -10,6 +10,10 @@
 // it is open, and what the workspace saves of it is its document, with the window's
 // current place and size. Its commands run through runCommand, so their errors reach
 // the user as the standard error message.
+//
+// In a small or tiled window the histogram gets the room first: the table keeps only
+// what its columns need, and the lines above the histogram scroll, so that every bar
+// stays in view.
 
 #include "core/shell/document_access.h"
 #include "gui/shell/child_window.h"
@@ -81,6 +85,7 @@ public:
 protected:
     void childActivated() override;
     void childClosing() override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void createMenus();
@@ -89,6 +94,9 @@ private:
     QWidget *createTablePane();
     void connectSignals();
     void placeWindow();
+    // Shares the width between the histogram and the table: the histogram first
+    // (ResultsPaneWidths).
+    void fitPanes();
     QString chooseDataFile() const;
     QSize ownerClientSize() const;
 

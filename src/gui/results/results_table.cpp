@@ -2,9 +2,11 @@
 
 #include "core/results/results_document.h"
 #include "core/results/results_view_rules.h"
+#include "core/results/results_window_layout.h"
 
 #include <QAction>
 #include <QHeaderView>
+#include <algorithm>
 
 TResultsTableModel::TResultsTableModel(const TResultsDocument &document, QObject *parent)
     : QAbstractTableModel(parent), FDocument(document)
@@ -44,8 +46,10 @@ TResultsTable::TResultsTable(const TResultsDocument &document, QWidget *parent) 
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // No scroll bars while every row and column fits, as in the design; in a small
+    // window the rows and columns scroll rather than being cut off.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setShowGrid(true);
     verticalHeader()->hide();
     // Rows as high as a line of text, as in a string grid, not the style's roomy default.
@@ -61,6 +65,25 @@ TResultsTable::TResultsTable(const TResultsDocument &document, QWidget *parent) 
     enter->setShortcutContext(Qt::WidgetShortcut);
     connect(enter, &QAction::triggered, this, &TResultsTable::chooseSelectedRow);
     addAction(enter);
+}
+
+int TResultsTable::neededColumnWidth(int column) const
+{
+    return std::max(horizontalHeader()->sectionSizeHint(column), sizeHintForColumn(column));
+}
+
+int TResultsTable::neededWidth() const
+{
+    // The columns, and the frame and column lines that the usual shares leave room for.
+    return neededColumnWidth(0) + neededColumnWidth(1) + 4;
+}
+
+void TResultsTable::fitColumns(int tableWidth)
+{
+    const TTableColumnWidths widths =
+        ResultsTableColumnWidths(tableWidth, DesignWidth, neededColumnWidth(0), neededColumnWidth(1));
+    setColumnWidth(0, widths.Position);
+    setColumnWidth(1, widths.Frequency);
 }
 
 int TResultsTable::selectedRow() const

@@ -34,6 +34,11 @@ public:
 
     // The selected row, or -1.
     int selectedRow() const;
+    // The width the columns need to show their headers and cells whole, with the
+    // table's frame.
+    int neededWidth() const;
+    // Sets the column widths for a table `tableWidth` wide (ResultsTableColumnWidths).
+    void fitColumns(int tableWidth);
 
 signals:
     void rowChosen(int row);
@@ -43,4 +48,5 @@ protected:
 
 private:
     void chooseSelectedRow();
+    int neededColumnWidth(int column) const;
 };
