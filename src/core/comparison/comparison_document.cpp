@@ -75,6 +75,14 @@ double TComparisonDocument::BarValue(int group, int bin) const
     return FTable.shares.at(size_t(group)).at(size_t(bin)).value_or(0);
 }
 
+QString TComparisonDocument::BarName(int group, int bin) const
+{
+    const std::optional<double> &share = FTable.shares.at(size_t(group)).at(size_t(bin));
+    return QStringLiteral("%1, %2: %3% (%4)")
+        .arg(GroupName(group), BinLabel(bin), figure(share, kWindowDigits))
+        .arg(FTable.groups.at(size_t(group)).observed.at(size_t(bin)));
+}
+
 QString TComparisonDocument::ValueAxisTitle() const
 {
     return ShowCounts ? QStringLiteral("Frequency") : QStringLiteral("Share of the group's matches (%)");

@@ -60,6 +60,8 @@ public:
 
     // The height of a bar: the group's count in the bin, or its share (%).
     double BarValue(int group, int bin) const;
+    // How a bar is told by a screen reader: "b, #: 75% (3)" (group, bin label, share, count).
+    QString BarName(int group, int bin) const;
     // "Share of the group's matches (%)" or "Frequency".
     QString ValueAxisTitle() const;
     // "% of sentence" or "position of word in sentence", as the distribution window has it.

@@ -6,6 +6,7 @@
 #include <QBarSeries>
 #include <QBarSet>
 #include <QGraphicsLayout>
+#include <QKeyEvent>
 #include <QLegend>
 #include <QValueAxis>
 
@@ -60,6 +61,40 @@ TComparisonChart::TComparisonChart(const TComparisonDocument &document, QWidget 
     setBackgroundBrush(Qt::white);
     setRenderHint(QPainter::Antialiasing);
     setAccessibleName(QStringLiteral("Comparison histogram"));
+    setFocusPolicy(Qt::StrongFocus);
+    FGroups = document.GroupCount();
+    for (int bin = 0; bin < document.BinCount(); ++bin)
+        for (int group = 0; group < FGroups; ++group)
+            FBarNames.append(document.BarName(group, bin));
+    setCurrentBar(0);
+}
+
+void TComparisonChart::setCurrentBar(int bar)
+{
+    FCurrentBar = std::clamp(bar, 0, std::max(0, int(FBarNames.size()) - 1));
+    setAccessibleDescription(FBarNames.value(FCurrentBar));
+}
+
+void TComparisonChart::keyPressEvent(QKeyEvent *event)
+{
+    if (event->modifiers() & ~Qt::KeypadModifier) {
+        QChartView::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Left: setCurrentBar(FCurrentBar - 1); break;
+    case Qt::Key_Right: setCurrentBar(FCurrentBar + 1); break;
+    case Qt::Key_Home: setCurrentBar(0); break;
+    case Qt::Key_End: setCurrentBar(int(FBarNames.size()) - 1); break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (FGroups > 0 && !FBarNames.isEmpty())
+            emit barClicked(FCurrentBar % FGroups, FCurrentBar / FGroups);
+        break;
+    default: QChartView::keyPressEvent(event); return;
+    }
+    event->accept();
 }
 
 void TComparisonChart::showValues(const TComparisonDocument &document)

@@ -185,6 +185,18 @@ TEST_F(ComparisonWindowTest, AClickOnAGroupsBarOpensTheConcordanceOfThatGroupsBi
               QStringLiteral("\"cat\" compared by name:^c(.) in sentences, group: a, position: 1"));
     EXPECT_EQ(concordances[1].matches, 2);
 
+    // The keyboard walks the bars left to right and opens the current one.
+    chart->setFocus();
+    QTest::keyClick(chart, Qt::Key_End);
+    EXPECT_EQ(chart->accessibleDescription(), QStringLiteral("b, #: 75% (3)"));
+    QTest::keyClick(chart, Qt::Key_Left);
+    EXPECT_EQ(chart->accessibleDescription(), QStringLiteral("a, #: 25% (1)"));
+    QTest::keyClick(chart, Qt::Key_Return);
+    ASSERT_EQ(concordances.size(), 3u);
+    EXPECT_EQ(concordances[2].caption,
+              QStringLiteral("\"cat\" compared by name:^c(.) in sentences, group: a, position: #"));
+    concordances.pop_back();
+
     // A double click on row 4 (group b, bin P) opens its concordance too.
     emit window->stgMain->cellDoubleClicked(4, 0);
     ASSERT_EQ(concordances.size(), 3u);
