@@ -83,6 +83,8 @@ void printComparison(const CliSearchArguments &arguments, TSession &session, con
     reportLeftOut(comparison.leftOut);
     if (arguments.format == CliFormat::Json)
         deliverResult(ComparisonJsonDocument(comparison), outputFile);
+    else if (arguments.format == CliFormat::Csv)
+        deliverResult(ComparisonCsvDocument(comparison), outputFile);
     else
         deliverResult(linesBytes(ComparisonLines(comparison, arguments.statistics)), outputFile);
 }

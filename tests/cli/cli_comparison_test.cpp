@@ -100,6 +100,28 @@ TEST_F(CliComparison, JsonHoldsEveryFigureOfTheTable)
     EXPECT_TRUE(c["reason"].isNull());
 }
 
+TEST_F(CliComparison, CsvHoldsOneRecordPerGroupAndBin)
+{
+    const CliResult result = search({"--group-by", "name:^c(.)", "--pattern", "cat", "--format", "csv"}, {A, B});
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    const QStringList lines = QString::fromUtf8(result.out).split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 8) << "a header, six records and the end of the last line";
+    EXPECT_EQ(lines[0], QStringLiteral("unit,group,bin,label,observed,matches,words,perMillion,share,expected,"
+                                       "adjustedResidual,chi2,df,p,cramersV"));
+    const QStringList b3 = lines[6].split(QLatin1Char(','));
+    ASSERT_EQ(b3.size(), 15) << lines[6].toStdString();
+    EXPECT_EQ(b3.mid(0, 7), (QStringList{"sentence", "b", "3", "68% - 100%", "3", "4", "12"}));
+    EXPECT_DOUBLE_EQ(b3[7].toDouble(), 1e6 * 4 / 12);
+    EXPECT_DOUBLE_EQ(b3[8].toDouble(), 75);
+    EXPECT_DOUBLE_EQ(b3[9].toDouble(), 2);
+    EXPECT_NEAR(b3[10].toDouble(), 1 / std::sqrt(2 * 0.5 * 0.5), 1e-12);
+    EXPECT_NEAR(b3[11].toDouble(), 7.0 / 3, 1e-12);
+    EXPECT_EQ(b3[12], QStringLiteral("2"));
+    EXPECT_NEAR(b3[13].toDouble(), std::exp(-7.0 / 6), 1e-12);
+    EXPECT_NEAR(b3[14].toDouble(), std::sqrt(7.0 / 24), 1e-12);
+    EXPECT_TRUE(lines[7].isEmpty());
+}
+
 TEST_F(CliComparison, EachPatternsRowIsItsOwnSearch)
 {
     const QStringList patterns { "cat", "dog", "x" };

@@ -1,6 +1,6 @@
 #include "core/comparison/comparison_document.h"
 
-#include "core/comparison/comparison_output.h"
+#include "core/common/csv_text.h"
 #include "core/common/text_lines_file.h"
 #include "core/results/results_titles.h"
 #include "core/statistics/statistics_text.h"
@@ -143,7 +143,7 @@ QString TComparisonDocument::cellText(int row, int column, int significantDigits
     const size_t bin = size_t(row % bins);
     switch (column) {
     case GroupColumn:
-        return quoted ? ComparisonCsvCell(FTable.groups.at(group).name) : FTable.groups.at(group).name;
+        return quoted ? CsvField(FTable.groups.at(group).name) : FTable.groups.at(group).name;
     case PositionColumn:
         return FTable.labels.at(qsizetype(bin));
     case ObservedColumn:

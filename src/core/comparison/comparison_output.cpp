@@ -1,5 +1,6 @@
 #include "core/comparison/comparison_output.h"
 
+#include "core/common/csv_text.h"
 #include "core/comparison/comparison_search.h"
 #include "core/jobs/distribution_tables.h"
 #include "core/statistics/statistics_text.h"
@@ -30,7 +31,7 @@ QString header(const QString &first, const ComparisonTable &table)
 template <typename Value> void appendRows(const ComparisonTable &table, Value value, QStringList &lines)
 {
     for (size_t group = 0; group < table.groups.size(); ++group) {
-        QString line = ComparisonCsvCell(table.groups[group].name);
+        QString line = CsvField(table.groups[group].name);
         for (qsizetype bin = 0; bin < table.labels.size(); ++bin)
             line += QLatin1Char(',') + value(group, size_t(bin));
         lines.append(line);
@@ -57,7 +58,7 @@ void appendDetails(const ComparisonTable &table, QStringList &lines)
     for (size_t group = 0; group < table.groups.size(); ++group) {
         const ComparisonGroup &g = table.groups[group];
         lines.append(QStringLiteral("%1,%2,%3,%4")
-                         .arg(ComparisonCsvCell(g.name))
+                         .arg(CsvField(g.name))
                          .arg(g.matches)
                          .arg(g.words)
                          .arg(cell(table.perMillion[group])));
@@ -108,15 +109,6 @@ QJsonObject groupJson(const ComparisonTable &table, size_t group)
 
 } // namespace
 
-QString ComparisonCsvCell(const QString &text)
-{
-    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')))
-        return text;
-    QString quoted = text;
-    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + quoted + QLatin1Char('"');
-}
-
 QStringList ComparisonLines(const TComparison &comparison, bool details)
 {
     QStringList lines;
@@ -163,4 +155,36 @@ QByteArray ComparisonJsonDocument(const TComparison &comparison)
         { QStringLiteral("leftOut"), QJsonArray::fromStringList(comparison.leftOut) },
         { QStringLiteral("comparisons"), kinds } };
     return QJsonDocument(document).toJson(QJsonDocument::Indented);
+}
+
+QByteArray ComparisonCsvDocument(const TComparison &comparison)
+{
+    QByteArray bytes = "unit,group,bin,label,observed,matches,words,perMillion,share,expected,adjustedResidual,"
+                       "chi2,df,p,cramersV\n";
+    for (const TComparisonSets &kind : comparison.kinds) {
+        const ComparisonTable table = ComparisonTableOf(kind);
+        const QString df = table.notDefined.isEmpty() ? QString::number(table.df) : QString();
+        for (size_t group = 0; group < table.groups.size(); ++group) {
+            const ComparisonGroup &g = table.groups[group];
+            for (size_t bin = 0; bin < g.observed.size(); ++bin) {
+                const QStringList fields{ComparisonUnitName(table.kind),
+                                         g.name,
+                                         QString::number(bin + 1),
+                                         table.labels.value(qsizetype(bin)),
+                                         QString::number(g.observed[bin]),
+                                         QString::number(g.matches),
+                                         QString::number(g.words),
+                                         CsvNumber(table.perMillion[group]),
+                                         CsvNumber(table.shares[group][bin]),
+                                         CsvNumber(table.expected[group][bin]),
+                                         CsvNumber(table.adjustedResiduals[group][bin]),
+                                         CsvNumber(table.chiSquare),
+                                         df,
+                                         CsvNumber(table.p),
+                                         CsvNumber(table.cramersV)};
+                bytes += CsvRecord(fields).toUtf8() + '\n';
+            }
+        }
+    }
+    return bytes;
 }

@@ -35,11 +35,14 @@
 struct TComparison;
 struct ComparisonTable;
 
-// A cell of comma-separated text: as it is, or in double quotes (its quotes doubled)
-// when it holds a comma or a quote.
-QString ComparisonCsvCell(const QString &text);
-
 QStringList ComparisonLines(const TComparison &comparison, bool details);
 QJsonObject ComparisonTableJson(const ComparisonTable &table, const QString &title);
 // Indented, ending with a line feed.
 QByteArray ComparisonJsonDocument(const TComparison &comparison);
+
+// As data (--format csv): a header and one record per kind, group and bin,
+//   unit,group,bin,label,observed,matches,words,perMillion,share,expected,adjustedResidual,chi2,df,p,cramersV
+// bin counting from 1; matches, words and perMillion are the group's, chi2 to cramersV
+// the kind's, repeated on each of its records; what is not defined is empty. Fields
+// quoted as RFC 4180 asks (csv_text.h); numbers not rounded; LF after every record.
+QByteArray ComparisonCsvDocument(const TComparison &comparison);
