@@ -71,7 +71,7 @@ bool SentenceBoundaryRules::boundaryStands(QStringView text, int pos, int units,
 
 bool SentenceBoundaryRules::isAbbreviation(QStringView text, int pos, const TCharSet &wordDelims) const
 {
-    if (asciiCounterpart(textCharAt(text, pos - 1, FForm).code) != U'.')
+    if (text[pos - 1] != QLatin1Char('.') && asciiCounterpart(textCharAt(text, pos - 1, FForm).code) != U'.')
         return false;
     int first = pos;
     while (first - 1 >= 1 && first - 1 >= pos - kAbbreviationReach

@@ -146,7 +146,7 @@ bool TxtParser::step()
         assignKeepingStorage(FPosBeforeStep, cPOS);
 
     FDelimiterExtraUnits = 0;
-    const bool plain = isPlainAt(CurrChar);
+    const bool plain = isPlainAt(CurrChar) || isPlainByteAt(CurrChar);
     const bool quiet = !plain && isQuietDelimiterAt(CurrChar);
     const bool bodyStop = !plain && !quiet && FBodyStop.matchAt(FReader.text(), CurrChar);
     const bool boundary = quiet || bodyStop || (!plain && detectBoundary());
@@ -254,12 +254,16 @@ void TxtParser::skipPlainRun(int last)
     const QChar *text = FReader.text().data();
     const int sectionMatch = SectionNextRegEx;
     int pos = CurrChar;
-    for (; pos <= last && pos != sectionMatch; ++pos) {
-        const char16_t c = text[pos - 1].unicode();
-        if (c >= FPlainTable.size())
+    for (;;) {
+        for (; pos <= last && pos != sectionMatch; ++pos) {
+            const char16_t c = text[pos - 1].unicode();
+            if (c >= FPlainTable.size() || !FPlainTable[c])
+                break;
+        }
+        // A byte that may begin a delimiter and begins none is plain too.
+        if (pos > last || !isPlainByteAt(pos))
             break;
-        if (FPlainTable[c] != kPlain && (FPlainTable[c] == kNotPlain || delimiterAt(pos)))
-            break;
+        ++pos;
     }
     CurrChar = pos;
 }
@@ -275,11 +279,14 @@ bool TxtParser::detectBoundary()
     return units > 0;
 }
 
-bool TxtParser::spaceAt(int pos) const
+bool TxtParser::wideSpaceAt(int pos) const
 {
-    const QChar c = FReader.at(pos);
-    return c == QLatin1Char(' ')
-        || (c.unicode() >= 0x80 && isSpaceLike(textCharAt(FReader.text(), pos - 1, FForm).code));
+    return isSpaceLike(textCharAt(FReader.text(), pos - 1, FForm).code);
+}
+
+bool TxtParser::wideDelimiterAt(int pos) const
+{
+    return delimiterAt(pos) > 0;
 }
 
 void TxtParser::wordModeStep(bool boundary)

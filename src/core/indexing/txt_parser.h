@@ -170,22 +170,33 @@ private:
     SentenceBoundaryRules FSentenceRules;
     // Characters (codes 0..255) at which no detector can fire and which do not end a
     // word: inside a word the main pass moves over them without a full step, and a
-    // step at one tries no detector. In 8-bit text a byte that may begin the UTF-8 form
-    // of a delimiter (such as 0xE2, the first byte of a typographic quote) is plain
-    // only where no delimiter begins (kPlainUnlessDelimiter).
-    enum PlainKind : unsigned char { kNotPlain = 0, kPlain = 1, kPlainUnlessDelimiter = 2 };
-    std::array<unsigned char, 256> FPlainTable{};
+    // step at one tries no detector.
+    std::array<bool, 256> FPlainTable{};
     bool isPlainAt(int pos) const
     {
         const char16_t c = FReader.at(pos).unicode();
-        if (c >= 256 || pos == SectionNextRegEx)
-            return false;
-        return FPlainTable[c] == kPlain || (FPlainTable[c] == kPlainUnlessDelimiter && !delimiterAt(pos));
+        return c < 256 && FPlainTable[c] && pos != SectionNextRegEx;
     }
+    // Bytes of 8-bit text that would be plain but may begin the UTF-8 form of a
+    // delimiter (such as 0xE2, the first byte of a typographic quote): plain where no
+    // delimiter begins.
+    std::array<bool, 256> FDelimiterStartTable{};
+    bool isPlainByteAt(int pos) const
+    {
+        const char16_t c = FReader.at(pos).unicode();
+        return c < 256 && FDelimiterStartTable[c] && pos != SectionNextRegEx && !wideDelimiterAt(pos);
+    }
+    // delimiterAt() for a unit that may begin a delimiter of several units.
+    bool wideDelimiterAt(int pos) const;
     // The number of units of the word delimiter at `pos`, 0 when none stands there.
     int delimiterAt(int pos) const { return WordDelims.lengthAt(FReader.text(), pos - 1, FForm); }
     // A space, or a character that counts as one, stands at `pos`.
-    bool spaceAt(int pos) const;
+    bool spaceAt(int pos) const
+    {
+        const char16_t c = FReader.at(pos).unicode();
+        return c == u' ' || (c >= 0x80 && wideSpaceAt(pos));
+    }
+    bool wideSpaceAt(int pos) const;
     // Word delimiters (codes 0..255) at which no detector can fire: a step at one ends
     // the word without trying the detectors.
     std::array<bool, 256> FQuietDelimiterTable{};

@@ -171,18 +171,18 @@ void TxtParser::preparePlainCharacters()
     // than one unit (in 8-bit text) is looked at more closely where it stands.
     std::bitset<256> delimiterUnits;
     const std::bitset<256> delimiterStarts = WordDelims.firstUnits(FForm);
-    for (char16_t c = 0; c < 256; ++c) {
-        const QStringView unit(&c, 1);
-        delimiterUnits[c] = WordDelims.lengthAt(unit, 0, FForm) == 1;
-        if (FSentenceRules.delimiters().lengthAt(unit, 0, FForm) == 1)
+    // A unit of its own: in 8-bit text only an ASCII character is one.
+    const char32_t ownUnits = FEightBit ? 0x80 : 0x100;
+    for (char32_t c = 0; c < ownUnits; ++c) {
+        delimiterUnits[c] = WordDelims.contains(c);
+        if (FSentenceRules.delimiters().contains(c))
             plain.reset(c);
     }
     const std::bitset<256> quietDelimiters = plain & delimiterUnits;
     plain &= ~delimiterUnits;
     for (size_t c = 0; c < FPlainTable.size(); ++c) {
-        FPlainTable[c] = !plain.test(c)              ? kNotPlain
-            : delimiterStarts.test(c)                 ? kPlainUnlessDelimiter
-                                                      : kPlain;
+        FPlainTable[c] = plain.test(c) && !delimiterStarts.test(c);
+        FDelimiterStartTable[c] = plain.test(c) && delimiterStarts.test(c);
         FQuietDelimiterTable[c] = quietDelimiters.test(c);
     }
 }

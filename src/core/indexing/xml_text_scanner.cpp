@@ -87,11 +87,9 @@ void XmlTextScanner::step()
     NewCurrChar = -1;
     SentTagLastChar = SentTagFirstChar = 0;
     bool boundary = XMLDetectOutsidePOS();
-    int delimiterUnits = 1;
     if (!boundary) {
         XMLDetectSentence();
-        delimiterUnits = WordDelims.lengthAt(Buf->text(), CurrChar - 1, TextForm::Utf16);
-        boundary = delimiterUnits > 0;
+        boundary = WordDelims.lengthAt(Buf->text(), CurrChar - 1, TextForm::Utf16) > 0;
     }
     if (boundary) {
         XMLDetectWord();
@@ -107,8 +105,8 @@ void XmlTextScanner::step()
     }
     if (NewCurrChar != -1)
         CurrChar = NewCurrChar;
-    else if (boundary)
-        CurrChar += delimiterUnits - 1;  // a delimiter outside the Basic Multilingual Plane
+    else if (boundary && charAt(CurrChar).isHighSurrogate())
+        CurrChar += textCharAt(Buf->text(), CurrChar - 1, TextForm::Utf16).units - 1;  // a delimiter of two units
     if (SentTagLastChar > 0) {
         if (WordInSentence)
             FTarget.addBoundary(iitSentDelimiter, 0, firstOf(SentTagFirstChar));

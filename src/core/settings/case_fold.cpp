@@ -38,9 +38,16 @@ QStringView foldedText(QStringView text, QString &scratch)
         scratch.resize(text.size());
     QChar *target = scratch.data();
     const qsizetype n = text.size();
+    if (needed == 1) {
+        for (qsizetype i = 0; i < n; ++i) {
+            const char16_t u = text[i].unicode();
+            target[i] = QChar(u >= 'a' && u <= 'z' ? char16_t(u - ('a' - 'A')) : u);
+        }
+        return scratch;
+    }
     for (qsizetype i = 0; i < n; ++i) {
         const QChar c = text[i];
-        if (needed == 1 || !c.isHighSurrogate() || i + 1 == n || !text[i + 1].isLowSurrogate()) {
+        if (!c.isHighSurrogate() || i + 1 == n || !text[i + 1].isLowSurrogate()) {
             target[i] = foldCaseUnit(c);
             continue;
         }

@@ -67,11 +67,11 @@ constexpr char32_t kCounterparts[][2] = {
 
 } // namespace
 
-TextChar textCharAt(QStringView text, qsizetype index, TextForm form)
+TextChar wideTextCharAt(QStringView text, qsizetype index, TextForm form)
 {
     const QChar c = text[index];
     if (form == TextForm::EightBit)
-        return c.unicode() < 0x80 ? TextChar{c.unicode(), 1} : utf8At(text, index);
+        return utf8At(text, index);
     if (c.isHighSurrogate() && index + 1 < text.size() && text[index + 1].isLowSurrogate())
         return {QChar::surrogateToUcs4(c, text[index + 1]), 2};
     return {c.unicode(), 1};

@@ -33,14 +33,19 @@ struct TextChar {
 constexpr char32_t NoCodePoint = 0x110000;
 
 // The character that begins at 0-based `index` (inside the text).
-TextChar textCharAt(QStringView text, qsizetype index, TextForm form);
+TextChar wideTextCharAt(QStringView text, qsizetype index, TextForm form);
+inline TextChar textCharAt(QStringView text, qsizetype index, TextForm form)
+{
+    const char16_t unit = text[index].unicode();
+    return unit < 0x80 ? TextChar{unit, 1} : wideTextCharAt(text, index, form);
+}
 // The character whose last unit stands at 0-based `index` (inside the text).
 TextChar textCharEndingAt(QStringView text, qsizetype index, TextForm form);
 
 // The ASCII character `c` counts as (see above), or `c` itself.
 char32_t asciiCounterpart(char32_t c);
 // `c` is a space or counts as one.
-inline bool isSpaceLike(char32_t c) { return asciiCounterpart(c) == U' '; }
+inline bool isSpaceLike(char32_t c) { return c == U' ' || (c >= 0xA0 && asciiCounterpart(c) == U' '); }
 
 class TCharSet {
 public:
@@ -53,7 +58,7 @@ public:
     // `c` was added itself.
     bool has(char32_t c) const
     {
-        return c < 256 ? FLow.test(c) : hasWide(c);
+        return c < 256 ? FLow[c] : hasWide(c);
     }
     // `c` is a member: added itself or by its ASCII counterpart.
     bool contains(char32_t c) const
@@ -61,20 +66,24 @@ public:
         if (has(c))
             return true;
         const char32_t ascii = asciiCounterpart(c);
-        return ascii != c && FLow.test(ascii);
+        return ascii != c && FLow[ascii];
     }
     // The number of units of the member that begins at 0-based `index` of `text`, or 0
     // when no member begins there.
     int lengthAt(QStringView text, qsizetype index, TextForm form) const
     {
         const char16_t unit = text[index].unicode();
-        return unitsIfMember(unit < 0x80 ? TextChar{unit, 1} : textCharAt(text, index, form));
+        if (unit < 0x80)
+            return FLow[unit] ? 1 : 0;
+        return unitsIfMember(wideTextCharAt(text, index, form));
     }
     // The same for the member whose last unit stands at `index`.
     int lengthEndingAt(QStringView text, qsizetype index, TextForm form) const
     {
         const char16_t unit = text[index].unicode();
-        return unitsIfMember(unit < 0x80 ? TextChar{unit, 1} : textCharEndingAt(text, index, form));
+        if (unit < 0x80)
+            return FLow[unit] ? 1 : 0;
+        return unitsIfMember(textCharEndingAt(text, index, form));
     }
     // The units (0 … 255) of `form` at which a member may begin: in UTF-16 the members
     // below 256, in 8-bit text the ASCII members and the first bytes of the UTF-8 form

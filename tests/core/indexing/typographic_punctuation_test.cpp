@@ -61,8 +61,20 @@ const PunctuationCase kCases[] = {
      }},
     {"a no-break space before a tag after the word", u"dog\u00A0<w NN1> barks<w VVZ>."_qs,
      u"dog <w NN1> barks<w VVZ>."_qs, "DOG/NN1 BARKS/VVZ SENT", "dog", "2 1 1 1 1 1"},
+    // Kana begin with the byte that the ideographic space begins with in UTF-8.
+    {"kana around a dash and an ideographic space", u"ありがとう—こんにちは\u3000東京"_qs,
+     u"ありがとう-こんにちは 東京"_qs, u"ありがとう こんにちは 東京"_qs, u"東京"_qs, "3 1 1 1 1 1"},
     {"a delimiter of the user's own", u"alpha·beta。gamma"_qs, u"alpha,beta,gamma"_qs, "ALPHA BETA GAMMA",
      "beta", "3 1 1 1 1 1", [](TAppSettings &s) { s.WrdDelims += u"·。"_qs; }},
+    {"a delimiter outside the Basic Multilingual Plane", u"alpha😀beta 😀gamma"_qs, u"alpha,beta ,gamma"_qs,
+     "ALPHA BETA GAMMA", "gamma", "3 1 1 1 1 1", [](TAppSettings &s) { s.WrdDelims += u"😀"_qs; }},
+    {"XML: a delimiter outside the Basic Multilingual Plane", u"<Paragraph>alpha😀beta</Paragraph>"_qs,
+     u"<Paragraph>alpha,beta</Paragraph>"_qs, "ALPHA BETA PARA", "beta", "2 1 1 1 1 1",
+     [](TAppSettings &s) {
+         runningXmlText(s);
+         s.xmlWordDelims += u"😀"_qs;
+     },
+     "corpus.xml"},
     {"XML running text", u"<Paragraph>“Hello,” she said — I don’t know…</Paragraph>"_qs,
      u"<Paragraph>\"Hello,\" she said - I don't know.</Paragraph>"_qs, "HELLO SHE SAID I DON T KNOW SENT PARA",
      "don", "7 1 1 1 1 1", runningXmlText, "corpus.xml"},

@@ -61,6 +61,9 @@ TEST_F(ConcordanceDocument, SortKeysAreTheWordsAroundTheMatch)
         {"tabs separate words", "One\tTwo\tTHREE four\tFive", 9, 13,
          {"one", "two", "three", "four", "five"}},
         {"only A to Z are lowered", "\xC3\x84pfel \xC3\x89t\xC3\xA9", 8, 12, {"", "\u00C4pfel", "\u00C9t\u00E9", "", ""}},
+        // “Hello,” she said — don’t: typographic punctuation parts words as ASCII does.
+        {"typographic quotes, dash and apostrophe", "\xE2\x80\x9CHello,\xE2\x80\x9D she said \xE2\x80\x94 don\xE2\x80\x99t",
+         14, 16, {"", "hello", "she", "said", "don"}},
     };
     for (const Case &c : cases) {
         const int file = files.add(c.text);
