@@ -8,6 +8,9 @@
 //                             default settings, one file after another
 //   Indexing/BrownLikeThreads/N  the same through IndexCorpusFiles with N threads; wall
 //                             time, and the process's CPU seconds per run beside it
+//   Indexing/TypographicUtf8  10 MB of UTF-8 prose with typographic quotes, apostrophes,
+//                             dashes, ellipses and no-break spaces, a fifth of its words
+//                             accented, Cyrillic or kana; default settings
 //   Indexing/PeakMemory100MB  peak resident memory of a child process that indexes a
 //                             100 MB corpus, beside its peak at the start and after
 //                             filling the dictionary from a 10 MB corpus
@@ -102,6 +105,26 @@ private:
     std::vector<double> FCumulative;
 };
 
+// Prose as a modern UTF-8 book has it: “quoted” speech, don’t, dashes — and ellipses…,
+// no-break spaces before some punctuation, and words of other scripts among the English.
+QByteArray typographicText(qint64 bytes)
+{
+    static const char *const words[] = {"the", "of", "and", "to", "in", "said", "she", "know", "really",
+                                        "house", "garden", "evening", "caf\xC3\xA9", "na\xC3\xAFve",
+                                        "\xD1\x81\xD0\xBB\xD0\xBE\xD0\xB2\xD0\xBE",
+                                        "\xE3\x81\x93\xE3\x81\xA8\xE3\x81\xB0", "Stra\xC3\x9F" "e"};
+    static const char *const joints[] = {" ", " ", " ", " ", " ", ", ", " \xE2\x80\x94 ", "\xE2\x80\xA6 ",
+                                         "\xE2\x80\x9D ", " \xE2\x80\x9C", "\xE2\x80\x99", "\xC2\xA0", ". "};
+    QRandomGenerator random(7);
+    QByteArray text;
+    text.reserve(bytes + 64);
+    while (text.size() < bytes) {
+        text += words[random.bounded(int(std::size(words)))];
+        text += joints[random.bounded(int(std::size(joints)))];
+    }
+    return text;
+}
+
 QTemporaryDir &benchFolder()
 {
     static QTemporaryDir folder;
@@ -118,6 +141,15 @@ QString writeCorpus(const QString &name, qint64 bytes)
         return QString();
     TaggedCorpus corpus(42);
     file.write(corpus.generate(bytes));
+    return path;
+}
+
+QString writeTypographicCorpus()
+{
+    const QString path = benchFolder().path() + QStringLiteral("/typographic10mb.txt");
+    QFile file(path);
+    if (!file.exists() && file.open(QIODevice::WriteOnly))
+        file.write(typographicText(10 * 1000 * 1000));
     return path;
 }
 
@@ -157,6 +189,20 @@ void indexCorpus(benchmark::State &state, void (*configure)(), bool coldDictiona
 }
 
 void BM_IndexingEmbeddedLayout(benchmark::State &state) { indexCorpus(state, useEmbeddedLayout, false); }
+
+void BM_IndexingTypographicUtf8(benchmark::State &state)
+{
+    useDefaults();
+    const QString path = writeTypographicCorpus();
+    qint64 items = 0;
+    for (auto _ : state) {
+        TIndexedFile file;
+        file.SetFileName(path);
+        items = file.IndexedItemsCount() + 1;
+    }
+    state.SetBytesProcessed(state.iterations() * QFile(path).size());
+    state.counters["items"] = double(items);
+}
 void BM_IndexingDefaults(benchmark::State &state) { indexCorpus(state, useDefaults, false); }
 void BM_IndexingEmbeddedLayoutCold(benchmark::State &state) { indexCorpus(state, useEmbeddedLayout, true); }
 void BM_IndexingDefaultsCold(benchmark::State &state) { indexCorpus(state, useDefaults, true); }
@@ -274,6 +320,7 @@ void BM_IndexingPeakMemory100MB(benchmark::State &state)
 
 BENCHMARK(BM_IndexingEmbeddedLayout)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IndexingDefaults)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IndexingTypographicUtf8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IndexingEmbeddedLayoutCold)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IndexingDefaultsCold)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IndexingBrownLike10MB)->Unit(benchmark::kMillisecond);

@@ -145,9 +145,10 @@ bool TxtParser::step()
     if (tagBeforeWord)
         assignKeepingStorage(FPosBeforeStep, cPOS);
 
-    FDelimiterExtraUnits = 0;
     const bool plain = isPlainAt(CurrChar) || isPlainByteAt(CurrChar);
-    const bool quiet = !plain && isQuietDelimiterAt(CurrChar);
+    const int quietUnits = plain ? 0 : quietUnitsAt(CurrChar);
+    const bool quiet = quietUnits > 0;
+    FDelimiterExtraUnits = quiet ? quietUnits - 1 : 0;
     const bool bodyStop = !plain && !quiet && FBodyStop.matchAt(FReader.text(), CurrChar);
     const bool boundary = quiet || bodyStop || (!plain && detectBoundary());
 
@@ -182,7 +183,7 @@ bool TxtParser::step()
 // within a few thousand characters.
 bool TxtParser::quietStepsAhead() const
 {
-    return CurrChar <= lastBeforeSlide() && (isPlainAt(CurrChar) || isQuietDelimiterAt(CurrChar));
+    return CurrChar <= lastBeforeSlide() && (isPlainAt(CurrChar) || quietUnitsAt(CurrChar) > 0);
 }
 
 // The last buffer position the scan reaches before the buffer slides; the buffer that
@@ -196,32 +197,37 @@ void TxtParser::runQuietSteps()
 {
     const int last = lastBeforeSlide();
     while (CurrChar <= last) {
-        const bool plain = isPlainAt(CurrChar);
-        if (!plain && !isQuietDelimiterAt(CurrChar))
-            break;
+        bool plain = isPlainAt(CurrChar);
+        const int quietUnits = plain ? 0 : quietUnitsAt(CurrChar);
+        if (!plain && quietUnits == 0) {
+            if (!isPlainByteAt(CurrChar))
+                break;
+            plain = true;
+        }
         if (plain && canSkipWithinWord()) {
             skipPlainRun(last);
             continue;
         }
-        if (!plain && endWordBeforeWord(last))
+        if (!plain && endWordBeforeWord(last, quietUnits))
             continue;
         WordEnd = CurrChar;
         SavedIndexPosition = FFile.NextIndexNumber();
         wordModeStep(!plain);
-        ++CurrChar;
+        CurrChar += plain ? 1 : quietUnits;
     }
     checkBuffer();
 }
 
-// A word that a quiet delimiter ends right before the next word begins can get no tag
-// after it, so the two steps are taken as one (the state is what step() at CurrChar
-// and then at the next character leaves), and the word is indexed straight from the
-// buffer instead of waiting in cWord.
-bool TxtParser::endWordBeforeWord(int last)
+// A word that a quiet delimiter (of `units` units) ends right before the next word
+// begins can get no tag after it, so the two steps are taken as one (the state is what
+// step() at CurrChar and then at the next character leaves), and the word is indexed
+// straight from the buffer instead of waiting in cWord.
+bool TxtParser::endWordBeforeWord(int last, int units)
 {
     const int end = CurrChar;
-    if (!FTagAfterWordOnly || WordBegin == 0 || !cWord.isEmpty() || !cPOS.isEmpty() || end >= last
-        || !isPlainAt(end + 1))
+    const int next = end + units;
+    if (!FTagAfterWordOnly || WordBegin == 0 || !cWord.isEmpty() || !cPOS.isEmpty() || next > last
+        || !isPlainAt(next))
         return false;
     if (BeginOfElement >= EndOfElement)
         EndOfElement = end - 1;
@@ -229,10 +235,10 @@ bool TxtParser::endWordBeforeWord(int last)
     const QStringView word = FReader.text().sliced(WordBegin - 1, end - WordBegin);
     indexWord(word, word.sliced(word.size()), true);
     WordInSentence = WordInParagraph = WordInSection = true;
-    WordBegin = WordEnd = end + 1;
-    BeginOfElement = FSpanStartForTag = end + 1;
+    WordBegin = WordEnd = next;
+    BeginOfElement = FSpanStartForTag = next;
     EndOfElement = -1;
-    CurrChar = end + 2;
+    CurrChar = next + 1;
     return true;
 }
 
@@ -287,6 +293,12 @@ bool TxtParser::wideSpaceAt(int pos) const
 bool TxtParser::wideDelimiterAt(int pos) const
 {
     return delimiterAt(pos) > 0;
+}
+
+int TxtParser::quietWideDelimiterAt(int pos) const
+{
+    const int units = delimiterAt(pos);
+    return units > 0 && FSentenceRules.delimiterAt(FReader.text(), pos) == 0 ? units : 0;
 }
 
 void TxtParser::wordModeStep(bool boundary)

@@ -81,7 +81,7 @@ private:
     bool quietStepsAhead() const;
     int lastBeforeSlide() const;
     void runQuietSteps();
-    bool endWordBeforeWord(int last);
+    bool endWordBeforeWord(int last, int units);
     void wordModeStep(bool boundary);
     void characterModeStep(bool boundary);
     void finishText();
@@ -200,11 +200,18 @@ private:
     // Word delimiters (codes 0..255) at which no detector can fire: a step at one ends
     // the word without trying the detectors.
     std::array<bool, 256> FQuietDelimiterTable{};
-    bool isQuietDelimiterAt(int pos) const
+    // The number of units of such a quiet delimiter at `pos` (in 8-bit text also one of
+    // several bytes, such as a typographic quote), 0 when none stands there.
+    int quietUnitsAt(int pos) const
     {
         const char16_t c = FReader.at(pos).unicode();
-        return c < 256 && FQuietDelimiterTable[c] && pos != SectionNextRegEx;
+        if (c >= 256 || pos == SectionNextRegEx)
+            return 0;
+        if (FQuietDelimiterTable[c])
+            return 1;
+        return FDelimiterStartTable[c] ? quietWideDelimiterAt(pos) : 0;
     }
+    int quietWideDelimiterAt(int pos) const;
     // Units beyond the first of a delimiter that ended the step's word (a typographic
     // quote in 8-bit text, a surrogate pair): the step passes over them.
     int FDelimiterExtraUnits = 0;

@@ -48,6 +48,7 @@ void XmlTextScanner::prepareWordDelims(const TAppSettings &settings)
 int XmlTextScanner::scan(const XmlTextBuffer &text, bool complete)
 {
     Buf = &text;
+    FText = text.text();
     if (!FInNode)
         startNode();
     const int n = text.size();
@@ -89,7 +90,7 @@ void XmlTextScanner::step()
     bool boundary = XMLDetectOutsidePOS();
     if (!boundary) {
         XMLDetectSentence();
-        boundary = WordDelims.lengthAt(Buf->text(), CurrChar - 1, TextForm::Utf16) > 0;
+        boundary = WordDelims.lengthAt(FText, CurrChar - 1, TextForm::Utf16) > 0;
     }
     if (boundary) {
         XMLDetectWord();
@@ -106,7 +107,7 @@ void XmlTextScanner::step()
     if (NewCurrChar != -1)
         CurrChar = NewCurrChar;
     else if (boundary && charAt(CurrChar).isHighSurrogate())
-        CurrChar += textCharAt(Buf->text(), CurrChar - 1, TextForm::Utf16).units - 1;  // a delimiter of two units
+        CurrChar += textCharAt(FText, CurrChar - 1, TextForm::Utf16).units - 1;  // a delimiter of two units
     if (SentTagLastChar > 0) {
         if (WordInSentence)
             FTarget.addBoundary(iitSentDelimiter, 0, firstOf(SentTagFirstChar));
@@ -130,7 +131,7 @@ int XmlTextScanner::findStopTag(int from) const
 {
     if (FPOSStop.isEmpty() || from > Buf->size())
         return 0;
-    const qsizetype at = Buf->text().indexOf(FPOSStop, from - 1);
+    const qsizetype at = FText.indexOf(FPOSStop, from - 1);
     return at < 0 ? 0 : int(at) + 1;
 }
 
@@ -138,7 +139,7 @@ int XmlTextScanner::findStopTag(int from) const
 // the scan goes on after it.
 bool XmlTextScanner::XMLDetectOutsidePOS()
 {
-    if (FPOSInsideWord || !FPOSStart.matchAt(Buf->text(), CurrChar))
+    if (FPOSInsideWord || !FPOSStart.matchAt(FText, CurrChar))
         return false;
     const int stop = findStopTag(CurrChar + 1);
     if (stop == 0)
@@ -153,7 +154,7 @@ bool XmlTextScanner::XMLDetectOutsidePOS()
         WordBegin = -1;
     }
     const int contentStart = CurrChar + FPOSStart.length();
-    assignKeepingStorage(cPOS, Buf->text().sliced(contentStart - 1, std::max(0, stop - contentStart)));
+    assignKeepingStorage(cPOS, FText.sliced(contentStart - 1, std::max(0, stop - contentStart)));
     NewCurrChar = stop + int(FPOSStop.size()) - 1;
     if (FPOSBeforeWord)
         BeginOfElement = firstOf(CurrChar);
@@ -169,20 +170,20 @@ void XmlTextScanner::XMLDetectSentence()
     if (FOwnTagSentence)
         return;
     if (FSentencesType == 0) {
-        const MarkerMatcher *marker = FSentenceStart.matchAt(Buf->text(), CurrChar) ? &FSentenceStart
-            : FSentenceStop.matchAt(Buf->text(), CurrChar)                        ? &FSentenceStop
+        const MarkerMatcher *marker = FSentenceStart.matchAt(FText, CurrChar) ? &FSentenceStart
+            : FSentenceStop.matchAt(FText, CurrChar)                        ? &FSentenceStop
                                                                                   : nullptr;
         if (marker) {
             SentTagFirstChar = CurrChar;
             SentTagLastChar = CurrChar + marker->length() - 1;
         }
     } else if (FSentencesType == 1) {
-        const int units = FSentenceRules.delimiterAt(Buf->text(), CurrChar);
+        const int units = FSentenceRules.delimiterAt(FText, CurrChar);
         if (units == 0)
             return;
         SentTagFirstChar = CurrChar;
         SentTagLastChar = CurrChar + units - 1;
-        if (!FSentenceRules.boundaryStands(Buf->text(), CurrChar, units, WordDelims))
+        if (!FSentenceRules.boundaryStands(FText, CurrChar, units, WordDelims))
             SentTagLastChar = 0;
     }
 }
@@ -192,7 +193,7 @@ void XmlTextScanner::XMLDetectWord()
 {
     if (WordBegin <= 0)
         return;
-    assignKeepingStorage(cWord, Buf->text().sliced(WordBegin - 1, CurrChar - WordBegin));
+    assignKeepingStorage(cWord, FText.sliced(WordBegin - 1, CurrChar - WordBegin));
     if (!FPOSInsideWord) {
         if (!FPOSBeforeWord || cPOS.isEmpty())
             BeginOfElement = firstOf(WordBegin);

@@ -80,6 +80,7 @@ private:
 
     // The node being scanned; positions in it are 1-based.
     const XmlTextBuffer *Buf = nullptr;
+    QStringView FText;  // its text, which stays put while it is scanned
     bool FInNode = false;
     int CurrChar = 1;
     int NewCurrChar = -1;

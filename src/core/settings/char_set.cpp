@@ -1,6 +1,7 @@
 #include "core/settings/char_set.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -65,6 +66,17 @@ constexpr char32_t kCounterparts[][2] = {
     {0x2026, '.'},
 };
 
+// Most counterparts lie in U+2000 … U+2212, where a table finds them at once.
+constexpr char32_t kPunctuationFirst = 0x2000;
+constexpr char32_t kPunctuationLast = 0x2212;
+constexpr auto kPunctuationCounterparts = [] {
+    std::array<char, kPunctuationLast - kPunctuationFirst + 1> table{};
+    for (const auto &pair : kCounterparts)
+        if (pair[0] >= kPunctuationFirst && pair[0] <= kPunctuationLast)
+            table[pair[0] - kPunctuationFirst] = char(pair[1]);
+    return table;
+}();
+
 } // namespace
 
 TextChar wideTextCharAt(QStringView text, qsizetype index, TextForm form)
@@ -98,12 +110,17 @@ TextChar textCharEndingAt(QStringView text, qsizetype index, TextForm form)
 
 char32_t asciiCounterpart(char32_t c)
 {
-    // Most characters of a text lie outside the few ranges that hold a counterpart.
-    if (c < 0xA0 || (c > 0xBB && c < 0x2000) || (c > 0x2212 && c != 0x3000))
+    if (c < 0xA0)
         return c;
-    for (const auto &pair : kCounterparts)
-        if (pair[0] == c)
-            return pair[1];
+    if (c >= kPunctuationFirst && c <= kPunctuationLast) {
+        const char ascii = kPunctuationCounterparts[c - kPunctuationFirst];
+        return ascii ? char32_t(ascii) : c;
+    }
+    if (c == 0xA0 || c == 0xAB || c == 0xBB || c == 0x3000) {
+        for (const auto &pair : kCounterparts)
+            if (pair[0] == c)
+                return pair[1];
+    }
     return c;
 }
 
