@@ -54,12 +54,20 @@ QString wording(const QString &unit)
     return unit == QLatin1String("text") ? QStringLiteral("text(s)") : QStringLiteral("?");
 }
 
+// The sections of the fixtures as the titles name them: after the marker every heading
+// begins with, where the data name them by their headings.
+QString sectionInTitle(const QString &section)
+{
+    return section == QLatin1String("Early days") || section == QLatin1String("Later on") ? QStringLiteral("<Sec>")
+                                                                                          : section;
+}
+
 // The title the text output gives the distribution a CSV row belongs to.
 QString titleOf(const Row &row)
 {
     QString title = u'"' + row.at("pattern") + QStringLiteral("\" distribution in ") + wording(row.at("unit"));
     if (!row.at("section").isEmpty())
-        title += QStringLiteral(" of \"") + row.at("section") + QStringLiteral("\" section");
+        title += QStringLiteral(" of \"") + sectionInTitle(row.at("section")) + QStringLiteral("\" section");
     if (!row.at("text").isEmpty())
         title += QStringLiteral(" of \"") + row.at("text") + QStringLiteral("\" text");
     return title;
@@ -82,7 +90,7 @@ std::vector<QStringList> chunksFromCsv(const std::vector<Row> &rows)
 struct TidyCorpus {
     explicit TidyCorpus(const CliRunner &cli)
         : sections(writeTestFile(cli.file(QStringLiteral("sections.txt")),
-                                 "<Sec>\nThe cat sat. A cat ran.\n\n<Sec>\nNo cat. The cat slept here today.\n")),
+                                 "<Sec> Early days\nThe cat sat. A cat ran.\n\n<Sec> Later on\nNo cat. The cat slept here today.\n")),
           quoted(writeTestFile(cli.file(QStringLiteral("cats, \"tame\".txt")), "A cat. The cat, the dog.\n"))
     {
     }
@@ -277,4 +285,48 @@ TEST(CliTidyData, ConcordanceRecordsAreTheLinesOfConcordance)
     }
     EXPECT_EQ(fromCsv, expected);
     EXPECT_EQ(expected.size(), 10);   // five cats (a.txt 2, b.txt 1, the quoted file 2) in two distributions
+}
+
+// Every section shares the marker or element that makes it a section; the data name each
+// by what its text calls it, where the titles keep the shared name.
+TEST(CliTidyData, SectionsAreNamedByTheirHeadingsOrIds)
+{
+    CliRunner cli;
+    const TidyCorpus corpus(cli);
+    const QString xml = writeTestFile(
+        cli.file(QStringLiteral("sections.xml")),
+        "<TEI><text><body><div xml:id=\"ch1\"><p><s>The cat sat.</s></p></div>"
+        "<div n=\"2\"><head>Later <hi>on</hi></head><p><s>No cat here.</s></p></div>"
+        "<div><p><s>A cat.</s></p></div></body></text></TEI>\n");
+    const QStringList teiLike{"--set", "xmlSectionTempl.VNodeName=div", "--set", "xmlParagraphTempl.VNodeName=p",
+                              "--set", "xmlSentenceTempl.VNodeName=s", "--set", "xmlOwnTagWord=0"};
+    const struct {
+        const char *row;
+        QStringList arguments;
+        QStringList sections;
+        QString titleSection;
+    } cases[] = {
+        {"plain text: the heading after the marker", {corpus.sections}, {"Early days", "Later on"}, "<Sec>"},
+        {"XML: id, heading, number", QStringList(teiLike) << xml, {"ch1", "Later on", "#3"}, "div"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.row);
+        const QStringList search =
+            QStringList{"search", "-p", "cat", "--separate", "sections", "--distributions", "sent"} + c.arguments;
+        const CliResult csv = cli.run(QStringList(search) << "--format" << "csv");
+        const CliResult json = cli.run(QStringList(search) << "--format" << "json");
+        ASSERT_EQ(csv.exitCode, 0) << csv.err.toStdString();
+        QStringList fromCsv;
+        for (const Row &row : csvRows(csv.out, DistributionHeader))
+            if (row.at("bin") == QLatin1String("1"))
+                fromCsv.append(row.at("section"));
+        QStringList fromJson;
+        for (const QJsonValue &distribution : parsedJson(json.out)["distributions"].toArray()) {
+            fromJson.append(distribution["section"].toString());
+            EXPECT_TRUE(distribution["title"].toString().contains(" of \"" + c.titleSection + "\" section"))
+                << distribution["title"].toString().toStdString();
+        }
+        EXPECT_EQ(fromCsv, c.sections);
+        EXPECT_EQ(fromJson, c.sections);
+    }
 }

@@ -34,6 +34,7 @@ private:
 struct TIndexedFile::TPreviousIndex {
     std::unique_ptr<IndexStore> Store;
     QStringList SectionNames;
+    QStringList SectionLabels;
     TTextAttributes TextAttributes;
     qint64 TotalIndexedItems = -1;
     qint64 WordItems = 0;
@@ -122,8 +123,9 @@ void TIndexedFile::beginParse(IndexingTurn *turn, int maxHeldItems)
     FTurn = turn;
     // Taken before reading, so that a change made while the file is read shows later.
     FBuildStamp = stampOf(FFileName);
-    FPrevious = std::make_unique<TPreviousIndex>(TPreviousIndex{std::move(FStore), FSectionNames, FTextAttributes,
-                                                                TotalIndexedItems, FWordItems, FIndexedStamp, FParsed,
+    FPrevious = std::make_unique<TPreviousIndex>(TPreviousIndex{std::move(FStore), FSectionNames, FSectionLabels,
+                                                                FTextAttributes, TotalIndexedItems, FWordItems,
+                                                                FIndexedStamp, FParsed,
                                                                 FParcedForCharacterRegex, FileIsUnicode,
                                                                 FUnicodeBOM});
     FStore = std::make_unique<IndexStore>(FFileName);
@@ -134,6 +136,7 @@ void TIndexedFile::beginParse(IndexingTurn *turn, int maxHeldItems)
     FWordItems = 0;
     FStore->allocateWindow();
     FSectionNames = QStringList{QString()};
+    FSectionLabels.clear();
     FTextAttributes.clear();
     prevSecNameIndex = 0;
     if (FNumbers)
@@ -203,6 +206,7 @@ void TIndexedFile::dropParse() noexcept
         return;
     FStore = std::move(FPrevious->Store);
     FSectionNames = std::move(FPrevious->SectionNames);
+    FSectionLabels = std::move(FPrevious->SectionLabels);
     FTextAttributes = std::move(FPrevious->TextAttributes);
     TotalIndexedItems = FPrevious->TotalIndexedItems;
     FWordItems = FPrevious->WordItems;
@@ -346,6 +350,20 @@ int TIndexedFile::AddSectionName(const QString &name)
 {
     FSectionNames.append(name);
     return static_cast<int>(FSectionNames.size()) - 1;
+}
+
+QString TIndexedFile::GetSectionLabel(int index) const
+{
+    return index >= 0 && index < FSectionLabels.size() ? FSectionLabels[index] : QString();
+}
+
+void TIndexedFile::SetSectionLabel(int index, const QString &label)
+{
+    if (index < 0 || index >= FSectionNames.size())
+        throw std::out_of_range("section name index out of range");
+    if (FSectionLabels.size() <= index)
+        FSectionLabels.resize(index + 1);
+    FSectionLabels[index] = label;
 }
 
 void TIndexedFile::SetSectionName(int index, const QString &name)

@@ -115,6 +115,12 @@ public:
     // the list.
     QString GetSectionName(int index) const;
     int SectionNamesCount() const { return static_cast<int>(FSectionNames.size()); }
+    // What the text calls section `index`, where it says more than the name (which
+    // titles the distributions and may be the marker or element every section shares):
+    // a plain-text heading's words after its marker, an XML section's heading or id, or
+    // "#n" for the nth XML section known only by its element's name. Empty when the
+    // name says it all (or no label was set).
+    QString GetSectionLabel(int index) const;
 
     // The whole index as text: " WORD(POS)" per word, " <SENT>", " <PARA>", " <SECT>",
     // " <MATCH>" per boundary or match. Needs the window (PrepareIndexBuffer).
@@ -175,6 +181,8 @@ public:
     // Appends a section name and returns its index.
     int AddSectionName(const QString &name);
     void SetSectionName(int index, const QString &name);
+    // std::out_of_range for an index without a name.
+    void SetSectionLabel(int index, const QString &label);
     int prevSecNameIndex = 0;  // the section-name slot most recently added
 
     // The progress sink of the running ParceIt, or null.
@@ -206,6 +214,7 @@ private:
     bool FParsed = false;
     bool FParcedForCharacterRegex = false;
     QStringList FSectionNames;
+    QStringList FSectionLabels;     // may be shorter than FSectionNames
     TTextAttributes FTextAttributes;
     qint64 TotalIndexedItems = -1;
     qint64 FWordItems = 0;

@@ -24,6 +24,7 @@ public:
     }
     int windowItemsCount() const override { return FFile.WindowItemsCount(); }
     void setSectionName(int index, const QString &name) override { FFile.SetSectionName(index, name); }
+    void setSectionLabel(int index, const QString &label) override { FFile.SetSectionLabel(index, label); }
     int addSectionName() override
     {
         FFile.prevSecNameIndex = FFile.AddSectionName(QString());

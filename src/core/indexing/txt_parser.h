@@ -108,6 +108,7 @@ private:
     bool detectSectionByPattern();
     bool detectSectionByRegex();
     void addBoundary(TIndexItemType type, int indexId = 0);
+    QString headingAfter(int from) const;
     QString scannedText(int from, int length) const;
 
     TIndexedFile &FFile;

@@ -38,6 +38,20 @@ QString TxtParser::scannedText(int from, int length) const
     return FEightBit ? decodeEightBitText(text) : text.toString();
 }
 
+// The rest of a heading's line after its marker, which is what the text calls the
+// section when every heading begins with the same marker; at most a line's worth of
+// the text read so far.
+QString TxtParser::headingAfter(int from) const
+{
+    constexpr int MostHeadingCharacters = 200;
+    const QStringView text = FReader.text();
+    int end = from;
+    while (end - 1 < text.size() && end - from < MostHeadingCharacters && text[end - 1] != u'\n'
+           && text[end - 1] != u'\r')
+        ++end;
+    return end > from ? scannedText(from, end - from).trimmed() : QString();
+}
+
 bool TxtParser::DetectSentence()
 {
     int newPosition = CurrChar;
@@ -155,12 +169,14 @@ bool TxtParser::detectSectionByPattern()
     bool consumed = false;
     if (WordInSection) {
         const int name = FFile.AddSectionName(scannedText(CurrChar, end - CurrChar));
+        FFile.SetSectionLabel(name, headingAfter(end));
         addBoundary(iitSectionDelimiter, name);
         CurrChar = end - 1;
         WordInSection = false;
         consumed = true;
     } else if (FirstSection) {
         FFile.SetSectionName(0, scannedText(CurrChar, end - CurrChar));
+        FFile.SetSectionLabel(0, headingAfter(end));
     }
     FirstSection = false;
     return consumed;
@@ -171,10 +187,15 @@ bool TxtParser::detectSectionByRegex()
     if (CurrChar != SectionNextRegEx)
         return false;
     const QString name = scannedText(CurrChar, SectionNextRegExL);
-    if (WordInSection)
-        addBoundary(iitSectionDelimiter, FFile.AddSectionName(name));
-    else if (FirstSection)
+    const QString label = headingAfter(CurrChar + SectionNextRegExL);
+    if (WordInSection) {
+        const int index = FFile.AddSectionName(name);
+        FFile.SetSectionLabel(index, label);
+        addBoundary(iitSectionDelimiter, index);
+    } else if (FirstSection) {
         FFile.SetSectionName(0, name);
+        FFile.SetSectionLabel(0, label);
+    }
     FirstSection = false;
     CurrChar += SectionNextRegExL - 1;
     nextMatch(FSectionMatches, 0, SectionNextRegEx, SectionNextRegExL);

@@ -56,7 +56,9 @@ void XmlCorpusParser::startElement(const XmlStartTag &tag)
     if (element.section) {
         element.childLevel = 1;
         element.sectionName = sectionName(tag);
+        element.sectionLabel = sectionIdentity(tag);
     }
+    noteHeading(tag, element);
     if (element.paragraph)
         element.childLevel = 2;
     if (element.sentence) {
@@ -76,6 +78,8 @@ void XmlCorpusParser::endElement(qint64 lastPosition)
 {
     if (FPending.active)
         writePendingWord(lastPosition);
+    if (const int section = FOpen.back().headingOf; section >= 0 && FOpen.back().headingStarts)
+        FOpen[size_t(section)].headingRead = true;
     closeElement(FOpen.back());
     FOpen.pop_back();
 }
@@ -88,9 +92,45 @@ int XmlCorpusParser::textNode(const XmlTextBuffer &text, bool complete)
         FPending.waitsForText = false;
     }
     parent.hadChild = true;
-    if (isRunningText(parent.childLevel))
-        return FScanner.scan(text, complete);
-    return text.size();
+    const int consumed = isRunningText(parent.childLevel) ? FScanner.scan(text, complete) : text.size();
+    if (parent.headingOf >= 0)
+        FOpen[size_t(parent.headingOf)].heading += text.text().first(consumed);
+    return consumed;
+}
+
+// The first "head" element inside a section, not inside another heading, is its heading.
+void XmlCorpusParser::noteHeading(const XmlStartTag &tag, OpenElement &element)
+{
+    if (FSettings.xmlSectionNameDetectionType != xsndtNodeName)
+        return;
+    if (!FOpen.empty() && FOpen.back().headingOf >= 0) {
+        element.headingOf = FOpen.back().headingOf;   // the heading's own markup: its text is the heading's
+        return;
+    }
+    if (qstrcmp(tag.name, "head") != 0)
+        return;
+    for (size_t i = FOpen.size(); i-- > 0;) {
+        if (FOpen[i].section) {
+            if (!FOpen[i].headingRead && FOpen[i].heading.isEmpty()) {
+                element.headingOf = int(i);
+                element.headingStarts = true;
+            }
+            return;
+        }
+    }
+}
+
+// What identifies a section known only by its element's name: an id, or its number.
+QString XmlCorpusParser::sectionIdentity(const XmlStartTag &tag)
+{
+    ++FSectionsOpened;
+    if (FSettings.xmlSectionNameDetectionType != xsndtNodeName)
+        return QString();
+    for (const char *attribute : {"xml:id", "id", "n"}) {
+        if (const char *value = xmlAttributeValue(tag, attribute); value && *value)
+            return QString::fromUtf8(value);
+    }
+    return QStringLiteral("#") + QString::number(FSectionsOpened);
 }
 
 bool XmlCorpusParser::isRunningText(int level) const
@@ -150,6 +190,8 @@ void XmlCorpusParser::closeElement(OpenElement &element)
     }
     if (element.section) {
         FTarget.setSectionName(prevSecNameIndex, element.sectionName);
+        const QString heading = element.heading.simplified();
+        FTarget.setSectionLabel(prevSecNameIndex, heading.isEmpty() ? element.sectionLabel : heading);
         prevSecNameIndex = FTarget.addSectionName();
         FTarget.addBoundary(iitSectionDelimiter, prevSecNameIndex, 0);
     }

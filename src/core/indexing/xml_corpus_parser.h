@@ -33,7 +33,10 @@
 // value of the attribute found by the section template's AttrName pattern; the value of
 // the attribute xmlSectionDetectionAttrName), fills the current name slot, a new empty
 // slot is added, and the section item carries the new slot's index: the name of the
-// section that follows.
+// section that follows. When the name is the element's, every section of a kind shares
+// it, so the section is also labelled with what the text calls it: the text of its first
+// "head" element, else its xml:id, id or n attribute, else "#n" for the nth section of
+// the file.
 //
 // Cancelling. StopProcessing ends the reading at the next node and the text scan at the
 // next character; the elements still open are closed as if they ended there (their
@@ -78,6 +81,11 @@ private:
         bool word = false;
         bool hadChild = false;          // a child element or text node has been met
         QString sectionName;
+        QString sectionLabel;           // a section's id or number until its heading is read
+        QString heading;                // a section's first heading, as it is read
+        bool headingRead = false;
+        int headingOf = -1;             // a heading or its markup: the index in FOpen of its section
+        bool headingStarts = false;     // the "head" element itself
     };
     // The word element whose item waits for the element's end.
     struct PendingWord {
@@ -99,6 +107,8 @@ private:
     void writePendingWord(qint64 end);
     void closeElement(OpenElement &element);
     QString sectionName(const XmlStartTag &tag);
+    QString sectionIdentity(const XmlStartTag &tag);
+    void noteHeading(const XmlStartTag &tag, OpenElement &element);
     int levelOfChildren() const { return FOpen.empty() ? 0 : FOpen.back().childLevel; }
 
     const TAppSettings &FSettings;
@@ -118,6 +128,7 @@ private:
     std::vector<OpenElement> FOpen;
     PendingWord FPending;
     int prevSecNameIndex = 0;
+    int FSectionsOpened = 0;
     bool FFileIsUnicode = false;
     bool FBigEndianMark = false;
 };

@@ -27,4 +27,11 @@ public:
     virtual void setSectionName(int index, const QString &name) = 0;
     // Appends an empty name and returns its index.
     virtual int addSectionName() = 0;
+    // What the text calls the section of slot `index`, beside its name (TIndexedFile::
+    // GetSectionLabel); a target that keeps no labels ignores it.
+    virtual void setSectionLabel(int index, const QString &label)
+    {
+        Q_UNUSED(index);
+        Q_UNUSED(label);
+    }
 };

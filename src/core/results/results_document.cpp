@@ -32,7 +32,8 @@ std::unique_ptr<TResultsDocument> TResultsDocument::CreateFromBinSet(
     document->XAxisTitle = ResultsAxisTitle(binSet);
     document->Title = ResultsTitle(binSet);
     document->FromSearch = true;
-    document->Scope = {binSet.Kind, binSet.TextName, binSet.SectionName};
+    document->Scope = {binSet.Kind, binSet.TextName,
+                       binSet.SectionLabel.isEmpty() ? binSet.SectionName : binSet.SectionLabel};
     document->GetInfoFromBinSet(binSet, decimalSeparator);
     return document;
 }

@@ -25,8 +25,10 @@ using TResultsGeometry = TWindowPlacement;
 
 // What a distribution made by a search covers, for outputs that name it field by field
 // rather than in the title: its kind of unit, and the text and section of a separate
-// distribution (empty when it covers the whole corpus). A distribution restored from a
-// workspace knows only its title: the kind is unset then.
+// distribution (empty when it covers the whole corpus); the section as the text calls
+// it (TBinSet::SectionLabel), which the title may not, as when every section is named
+// after the element or marker they share. A distribution restored from a workspace
+// knows only its title: the kind is unset then.
 struct TDistributionScope {
     std::optional<TBinSetKind> kind;
     QString text;

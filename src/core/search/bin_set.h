@@ -39,6 +39,9 @@ public:
     QString Pattern;
     QString SectionName;    // set when the search makes one group per section
     QString TextName;       // file name without folder, with one group per text or section
+    // What the text calls the section (TIndexedFile::GetSectionLabel), or SectionName when
+    // that is all there is; empty when SectionName is. Not stored in XML.
+    QString SectionLabel;
     // Counted by the search that made the set; not stored in XML.
     DistributionBaseline Baseline;
 

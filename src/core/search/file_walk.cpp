@@ -171,6 +171,10 @@ void FileWalk::countWords(qint64 words)
         return;
     if (FContext.perSection && !SectionBinsCreated) {
         newGroup(FTextName, CSecName);
+        for (TBinSet *set : FGroups.back().sets.byLevel()) {
+            if (set)
+                set->SectionLabel = CSecLabel;
+        }
         SectionBinsCreated = true;
     }
     WordsFromBeginOfText += words;

@@ -227,4 +227,5 @@ private:
 
     bool SectionBinsCreated = false;
     QString CSecName;
+    QString CSecLabel;      // what the text calls that section (TBinSet::SectionLabel)
 };

@@ -97,6 +97,8 @@ void FileWalk::nameNextSection(int nameIndex)
     } catch (...) {
         // An index without that name keeps the number.
     }
+    const QString label = CFile->GetSectionLabel(nameIndex);
+    CSecLabel = label.isEmpty() ? CSecName : label;
 }
 
 void FileWalk::finishFile()
