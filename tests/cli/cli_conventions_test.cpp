@@ -83,3 +83,21 @@ TEST(CliConventions, FilesFromAFileOrStandardInputJoinThoseOfTheCommandLine)
     EXPECT_EQ(noFiles.exitCode, 2);
     EXPECT_EQ(noFiles.err, "tarnvale-cli: search needs at least one corpus file (see tarnvale-cli --help)\n");
 }
+
+// The bar is drawn only on a terminal; script(1) gives the run one.
+TEST(CliConventions, QuietDrawsNoProgressBarOnATerminal)
+{
+    const QString command = QStringLiteral(TARNVALE_CLI " search -p cat ") + twoTestCorpusFiles().join(u' ');
+    auto onTerminal = [](const QString &line) {
+        QProcess script;
+        script.start(QStringLiteral("script"), {"-q", "-e", "-c", line, "/dev/null"});
+        EXPECT_TRUE(script.waitForFinished(60000));
+        EXPECT_EQ(script.exitCode(), 0) << line.toStdString();
+        return script.readAllStandardOutput();
+    };
+    const QByteArray drawn = onTerminal(command);
+    const QByteArray quiet = onTerminal(command + QStringLiteral(" -q"));
+    EXPECT_TRUE(drawn.contains("\r\033[K[")) << "the bar, redrawn in place";
+    EXPECT_FALSE(quiet.contains('\033'));
+    EXPECT_TRUE(quiet.contains("\"cat\" distribution in sentences"));
+}
