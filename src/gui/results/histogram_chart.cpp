@@ -272,8 +272,9 @@ void THistogramChart::announceCurrentBar()
 
 void THistogramChart::focusBar(int bar)
 {
-    setFocus(Qt::OtherFocusReason);
+    // The bar first: taking the focus then tells a screen reader of it once.
     setCurrentBar(bar);
+    setFocus(Qt::OtherFocusReason);
 }
 
 void THistogramChart::activateBar(int bar)

@@ -106,6 +106,13 @@ TEST_F(ResultsAccessibility, KeyboardMovesFromBarToBarAndOpensItsConcordance)
         EXPECT_EQ(histogram->child(0)->state().focused, move.bar == 0);
     }
     EXPECT_TRUE(concordances.empty()) << "moving opens nothing";
+    chart->clearFocus();
+    histogram->child(3)->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
+    EXPECT_TRUE(chart->hasFocus());
+    EXPECT_EQ(chart->currentBar(), 3);
+    QTest::keyClick(chart, Qt::Key_Left);
+    EXPECT_EQ(chart->currentBar(), 2);
+    QTest::keyClick(chart, Qt::Key_Left);
 
     QTest::keyClick(chart, Qt::Key_Return);
     QTest::keyClick(chart, Qt::Key_End);
