@@ -297,8 +297,8 @@ bool TxtParser::wideDelimiterAt(int pos) const
 
 int TxtParser::quietWideDelimiterAt(int pos) const
 {
-    const int units = delimiterAt(pos);
-    return units > 0 && FSentenceRules.delimiterAt(FReader.text(), pos) == 0 ? units : 0;
+    const TextChar c = textCharAt(FReader.text(), pos - 1, FForm);
+    return WordDelims.contains(c.code) && !FSentenceRules.delimiters().contains(c.code) ? c.units : 0;
 }
 
 void TxtParser::wordModeStep(bool boundary)

@@ -10,26 +10,17 @@ bool isContinuation(char16_t unit)
     return unit >= 0x80 && unit <= 0xBF;
 }
 
-// The valid UTF-8 sequence of scanner-form text that begins at `index`, or NoCodePoint.
+// The valid UTF-8 sequence of scanner-form text (one byte per unit) that begins at
+// `index`, or NoCodePoint.
 TextChar utf8At(QStringView text, qsizetype index)
 {
     const char16_t lead = text[index].unicode();
-    int units = 0;
-    char32_t code = 0;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        units = 2;
-        code = lead & 0x1F;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        units = 3;
-        code = lead & 0x0F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        units = 4;
-        code = lead & 0x07;
-    } else {
+    if (lead < 0xC2 || lead > 0xF4)
         return {NoCodePoint, 1};
-    }
+    const int units = lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
     if (index + units > text.size())
         return {NoCodePoint, 1};
+    char32_t code = lead & (0x7F >> units);
     for (int i = 1; i < units; ++i) {
         const char16_t unit = text[index + i].unicode();
         if (!isContinuation(unit))
@@ -37,8 +28,8 @@ TextChar utf8At(QStringView text, qsizetype index)
         code = (code << 6) | (unit & 0x3F);
     }
     // Overlong forms, surrogates and code points past U+10FFFF are not valid UTF-8.
-    static constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (code < kSmallest[units] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+    if ((units == 3 && (code < 0x800 || (code >= 0xD800 && code <= 0xDFFF)))
+        || (units == 4 && (code < 0x10000 || code > 0x10FFFF)))
         return {NoCodePoint, 1};
     return {code, units};
 }

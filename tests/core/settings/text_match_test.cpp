@@ -264,3 +264,43 @@ TEST_F(TextMatchTest, RemoveTags)
 }
 
 } // namespace
+
+namespace {
+
+// The scanner form of 8-bit text: one character per byte.
+QString scannerForm(const QByteArray &bytes)
+{
+    return QString::fromLatin1(bytes);
+}
+
+} // namespace
+
+TEST_F(TextMatchTest, EightBitDelimitersAreWholeUtf8Sequences)
+{
+    struct Case {
+        const char *name;
+        QByteArray bytes;
+        int index;
+        int units;  // of the delimiter that begins at index, 0: none
+    };
+    const TCharSet delims = StringToCharSet(appSettings().WrdDelims);
+    const Case cases[] = {
+        {"a typographic apostrophe", "don\xE2\x80\x99t", 3, 3},
+        {"a no-break space", "a\xC2\xA0" "b", 1, 2},
+        {"an ideographic space", "\xE3\x80\x80", 0, 3},
+        {"a kana letter", "\xE3\x81\x93", 0, 0},
+        {"a continuation byte alone", "\x99", 0, 0},
+        {"a sequence cut short", "a\xE2\x80", 1, 0},
+        {"an overlong no-break space", "\xE0\x82\xA0", 0, 0},
+        {"a Windows-1252 quote", "\x93word\x94", 0, 0},
+        {"an ASCII delimiter", "a,b", 1, 1},
+    };
+    for (const Case &c : cases) {
+        const QString text = scannerForm(c.bytes);
+        EXPECT_EQ(delims.lengthAt(text, c.index, TextForm::EightBit), c.units) << c.name;
+    }
+    // Backwards: the delimiter that ends at a byte.
+    const QString quoted = scannerForm("x\xE2\x80\x94" "A");
+    EXPECT_EQ(delims.lengthEndingAt(quoted, 3, TextForm::EightBit), 3);
+    EXPECT_EQ(delims.lengthEndingAt(quoted, 2, TextForm::EightBit), 0);
+}
