@@ -186,7 +186,7 @@ QString cliUsage()
         "Examples:\n"
         "  tarnvale-cli search --statistics --distributions sent -p you a.txt b.txt\n"
         "  tarnvale-cli search -s tag --set psEmbeddedInWord=1 --set psDelimeter=/ \\\n"
-        "      -p '*&nn' brown/c*\n"
+        "      --set 'WrdDelims= ' -p 'city&nn*' brown/c*\n"
         "  find corpus -name '*.txt' | tarnvale-cli search -p you --files-from - \\\n"
         "      --format json -o you.json\n"
         "  tarnvale-cli settings --set tsParagraphsType=1 --write mine.xml\n"
