@@ -44,6 +44,17 @@ void runCommand(const QStringList &words, TerminalProgress &progress, CliDialogu
     }
 }
 
+// A signal that ends the process removes its index files while a command may still be
+// reading them, and the command then fails for want of them. Removing the folders
+// first waits for such an ending, which then ends the process with the signal's
+// status and nothing said; any other failure is said as usual.
+void reportFailure(TerminalProgress &progress, const QString &message)
+{
+    RemovePrivateFolders();
+    progress.finish();
+    printFailure(message);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -59,15 +70,12 @@ int main(int argc, char *argv[])
         runCommand(QCoreApplication::arguments(), progress, dialogue);
         return 0;
     } catch (const UsageError &error) {
-        progress.finish();
-        printFailure(error.message());
+        reportFailure(progress, error.message());
         return UsageFailed;
     } catch (const Error &error) {
-        progress.finish();
-        printFailure(error.message());
+        reportFailure(progress, error.message());
     } catch (const std::exception &error) {
-        progress.finish();
-        printFailure(QString::fromLocal8Bit(error.what()));
+        reportFailure(progress, QString::fromLocal8Bit(error.what()));
     }
     return FailedWhileRunning;
 }
