@@ -1,6 +1,17 @@
 #include "core/dialogs/tag_settings_values.h"
 
+#include "core/dialogs/positions_check.h"
 #include "core/settings/app_settings.h"
+
+namespace {
+
+bool isColumn(const QString &text)
+{
+    const std::optional<int> column = WholeNumber(text);
+    return column && *column >= 1;
+}
+
+} // namespace
 
 QString NormalTagsProblem(const QString &tagStart)
 {
@@ -40,6 +51,8 @@ TPartOfSpeechValues PartOfSpeechValuesFrom(const TAppSettings &settings)
     values.Before = settings.psBeforeWord;
     values.Outside = settings.psOutsideOfWord;
     values.setEmbedded(settings.psEmbeddedInWord);
+    values.VrtPOSColumn = QString::number(settings.psVrtPOSColumn);
+    values.ConlluPOSColumn = QString::number(settings.psConlluPOSColumn);
     return values;
 }
 
@@ -51,6 +64,13 @@ QString PartOfSpeechProblem(const TPartOfSpeechValues &values)
     // Characters, not UTF-16 units: a delimiter outside the BMP is one character.
     if (values.Embedded && values.Delimiter.toUcs4().size() != 1)
         return QStringLiteral("Incorrect value of \"Delimiter Character\", it should be one character.");
+    const std::pair<const QString *, const QString *> columns[] = {
+        {&values.VrtPOSColumn, &VrtPOSColumnLabel},
+        {&values.ConlluPOSColumn, &ConlluPOSColumnLabel},
+    };
+    for (const auto &[text, label] : columns)
+        if (!isColumn(*text))
+            return QStringLiteral("Incorrect value of \"%1\", it should be positive number.").arg(*label);
     return QString();
 }
 
@@ -62,6 +82,11 @@ void StorePartOfSpeech(const TPartOfSpeechValues &values, TAppSettings &settings
     settings.psTagsStart = values.TagsStart;
     settings.psTagStop = values.TagStop;
     settings.psBeforeWord = values.Before;
+    // A column PartOfSpeechProblem would refuse keeps the stored one.
+    if (isColumn(values.VrtPOSColumn))
+        settings.psVrtPOSColumn = *WholeNumber(values.VrtPOSColumn);
+    if (isColumn(values.ConlluPOSColumn))
+        settings.psConlluPOSColumn = *WholeNumber(values.ConlluPOSColumn);
     NeedToReparceCorpus = true;
 }
 

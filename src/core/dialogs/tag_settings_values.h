@@ -4,7 +4,8 @@
 // texts too; what is refused (the dialog shows the message and stays open) is only what
 // makes the indexer find no words or no tags: an empty tag start, no layout of the
 // part-of-speech tags, and a delimiter that is not one character while tags are
-// embedded in words. Confirming either dialog marks the corpus for indexing again.
+// embedded in words, and a part-of-speech column of token-per-line files below 1.
+// Confirming either dialog marks the corpus for indexing again.
 
 #include <QString>
 #include <array>
@@ -27,6 +28,8 @@ struct TPartOfSpeechValues {
     std::array<QString, 4> TagsStart;      // TagStartGrid rows 0 to 3
     QString TagStop;                       // TagStopEdit
     bool Before = false;                   // OutsideBeforeCB "Before Word"
+    QString VrtPOSColumn;                  // edtVrtPOSColumn, psVrtPOSColumn in decimal
+    QString ConlluPOSColumn;               // edtConlluPOSColumn, psConlluPOSColumn in decimal
 
     // The two layouts exclude each other: choosing one drops the other; dropping one
     // leaves the other as it is (both may be off, as settings can store them).
@@ -38,9 +41,14 @@ struct TPartOfSpeechValues {
 // first, so settings with both Booleans true show only "Embedded in Word" checked.
 TPartOfSpeechValues PartOfSpeechValuesFrom(const TAppSettings &settings);
 
+// The labels of the two column fields, which their messages name.
+inline const QString VrtPOSColumnLabel = QStringLiteral("Part of speech column in vertical files (.vrt):");
+inline const QString ConlluPOSColumnLabel = QStringLiteral("Part of speech column in CoNLL-U files (.conllu):");
+
 // "Part of Speech Tags Setting", "OK": the message that keeps the dialog open, or an
 // empty text. Neither layout chosen, then a delimiter that is empty or longer than one
-// character while "Embedded in Word" is chosen (a disabled field is not looked at).
+// character while "Embedded in Word" is chosen (a disabled field is not looked at), then
+// a column field that is not a whole number from 1.
 QString PartOfSpeechProblem(const TPartOfSpeechValues &values);
 
 // "OK": every value, also those of a disabled section, then NeedToReparceCorpus.

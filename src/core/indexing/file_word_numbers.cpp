@@ -2,6 +2,7 @@
 
 #include "core/indexing/index_dictionary.h"
 #include "core/settings/case_fold.h"
+#include "core/indexing/text_decoding.h"
 
 #include <algorithm>
 #include <mutex>
@@ -223,6 +224,14 @@ int FileWordNumbers::scannedNumberOf(QStringView scannedWord, QStringView scanne
     const int key = keyOf(word, pos, FTables->scannedCaseSensitive);
     FTables->scanned.store(scannedWord, scannedPos, hash, key);
     return localOfKey(key);
+}
+
+int FileWordNumbers::decodedNumberOf(QStringView scannedWord, QStringView scannedPos, quint32 hash)
+{
+    if (!FTables->scannedEightBit)
+        return scannedNumberOf(scannedWord, scannedPos, hash, scannedWord, scannedPos);
+    return scannedNumberOf(scannedWord, scannedPos, hash, decodeEightBit(scannedWord, FDecodedWord),
+                           decodeEightBit(scannedPos, FDecodedPos));
 }
 
 int FileWordNumbers::newLocal(int key)

@@ -86,6 +86,15 @@ public:
     // the pair decoded (word, pos); the scanned text is remembered for the next time.
     int scannedNumberOf(QStringView scannedWord, QStringView scannedPos, quint32 hash, QStringView word,
                         QStringView pos);
+    // The file's own number of the scanned pair: findScanned(), and for a pair not met
+    // in this form, scannedNumberOf() with the pair decoded as the form says
+    // (decodeEightBit for 8-bit files). A known pair costs no allocation.
+    int scannedNumber(QStringView scannedWord, QStringView scannedPos)
+    {
+        quint32 hash = 0;
+        const int number = findScanned(scannedWord, scannedPos, hash);
+        return number >= 0 ? number : decodedNumberOf(scannedWord, scannedPos, hash);
+    }
 
 
 private:
@@ -119,6 +128,7 @@ private:
     friend void giveBackFileWordNumbers(std::unique_ptr<FileWordNumbers> numbers) noexcept;
     friend void freeKeptWordTables() noexcept;
 
+    int decodedNumberOf(QStringView scannedWord, QStringView scannedPos, quint32 hash);
     int keyOf(QStringView word, QStringView pos, bool caseSensitive);
     int localOfKey(int key)
     {
@@ -144,6 +154,8 @@ private:
     TIndexDictionary *FDictionary = nullptr;
     QString FWord;
     QString FPos;
+    QString FDecodedWord;  // scratch of decodedNumberOf
+    QString FDecodedPos;
     // An ended parse not yet resolved: the characters of its pairs in the order first
     // met, with the word's and the part of speech's length of each; the dictionary
     // numbers the tables knew for them (-1: look up) with the revision they came from;

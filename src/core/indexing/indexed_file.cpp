@@ -151,13 +151,16 @@ void TIndexedFile::beginParse(IndexingTurn *turn, int maxHeldItems)
 
 void TIndexedFile::parseBody()
 {
-    switch (corpusFileFormat(FFileName)) {
+    const TCorpusFormat format = corpusFileFormat(FFileName);
+    switch (format) {
     case TCorpusFormat::cfXml:
         DoParceXML();
         break;
-    case TCorpusFormat::cfPlainText:
-    case TCorpusFormat::cfVertical:  // read as plain text until the token-per-line reader lands
+    case TCorpusFormat::cfVertical:
     case TCorpusFormat::cfConllu:
+        DoParceTokenLines(format);
+        break;
+    case TCorpusFormat::cfPlainText:
         DoParceTXT();
         break;
     }

@@ -27,6 +27,7 @@
 // Cancelling through StopProcessing is not a failure: the index keeps what was found
 // and Parced() is true.
 
+#include "core/indexing/corpus_file_format.h"
 #include "core/indexing/index_item.h"
 #include "core/indexing/index_store.h"
 
@@ -193,6 +194,8 @@ protected:
     void DoParceTXT();
     // XML corpus files: see indexed_file_xml.cpp.
     void DoParceXML();
+    // Vertical and CoNLL-U files: see TokenLineParser.
+    void DoParceTokenLines(TCorpusFormat format);
 
 private:
     struct TPreviousIndex;

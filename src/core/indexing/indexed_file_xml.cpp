@@ -44,6 +44,7 @@ void TIndexedFile::DoParceXML()
     parser.parse(FFileName, Fpf);
     FileIsUnicode = parser.fileIsUnicode();
     FUnicodeBOM = parser.bigEndianMark();
+    SetTextAttributes(parser.rootAttributes());
     // XML corpora are always indexed word by word.
     FParcedForCharacterRegex = false;
 }

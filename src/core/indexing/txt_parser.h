@@ -230,8 +230,5 @@ private:
     int MatchNextRegEx = -1;
     int MatchNextRegExL = 0;
 
-    // Scratch buffers for decoding, reused from word to word.
-    QString FWordScratch;
-    QString FPosScratch;
     FileWordNumbers &FNumbers;
 };

@@ -3,7 +3,6 @@
 
 #include "core/indexing/file_word_numbers.h"
 #include "core/indexing/indexed_file.h"
-#include "core/indexing/text_decoding.h"
 #include "core/indexing/word_text.h"
 
 int TxtParser::findText(const QString &text, int from) const
@@ -94,17 +93,7 @@ void TxtParser::AddIndexWord(bool atSavedPosition)
 // before the boundaries found in that step; appended after it.
 void TxtParser::indexWord(QStringView word, QStringView pos, bool atSavedPosition)
 {
-    quint32 hash = 0;
-    int number = FNumbers.findScanned(word, pos, hash);
-    if (number < 0) {
-        QStringView decodedWord = word;
-        QStringView decodedPos = pos;
-        if (FEightBit) {
-            decodedWord = decodeEightBit(word, FWordScratch);
-            decodedPos = decodeEightBit(pos, FPosScratch);
-        }
-        number = FNumbers.scannedNumberOf(word, pos, hash, decodedWord, decodedPos);
-    }
+    const int number = FNumbers.scannedNumber(word, pos);
     FFile.AddIndexItem(iitWord, number, atSavedPosition ? SavedIndexPosition : -1,
                        FReader.filePosition(BeginOfElement), FReader.filePosition(EndOfElement),
                        CurrentLineNo);

@@ -42,6 +42,11 @@ void XmlCorpusParser::startElement(const XmlStartTag &tag)
 {
     if (!FOpen.empty())
         FOpen.back().hadChild = true;
+    if (!FRootRead) {
+        FRootRead = true;
+        for (const char *const *attribute = tag.attributes; attribute && attribute[0]; attribute += 2)
+            FRootAttributes.append({QString::fromUtf8(attribute[0]), QString::fromUtf8(attribute[1])});
+    }
     if (FPending.active) {
         // The word element holds an element: its item must come before what that adds.
         FPending.waitsForText = false;

@@ -51,6 +51,8 @@
 #include "core/indexing/xml_template_matcher.h"
 #include "core/indexing/xml_text_scanner.h"
 
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <vector>
 
@@ -70,6 +72,9 @@ public:
     // Known once parse() has begun reading.
     bool fileIsUnicode() const { return FFileIsUnicode; }
     bool bigEndianMark() const { return FBigEndianMark; }
+    // The attributes of the document's root element, in the order written (the text
+    // attributes of the file); empty until the root element has been read.
+    const QList<QPair<QString, QString>> &rootAttributes() const { return FRootAttributes; }
 
 private:
     // One element that has started and not yet ended.
@@ -131,4 +136,6 @@ private:
     int FSectionsOpened = 0;
     bool FFileIsUnicode = false;
     bool FBigEndianMark = false;
+    bool FRootRead = false;
+    QList<QPair<QString, QString>> FRootAttributes;
 };

@@ -2,6 +2,7 @@
 
 #include "core/common/errors.h"
 #include "core/common/eight_bit_text.h"
+#include "core/results/token_line_context.h"
 #include "core/search/match.h"
 
 #include <QFile>
@@ -66,6 +67,7 @@ struct TCorpusContextReader::OpenFile {
     QString openError;         // set when the file could not be opened
     qint64 size = 0;
     QByteArray head;           // the first bytes, for the byte-order mark
+    TCorpusFormat format = TCorpusFormat::cfPlainText;
 
     QByteArray readRange(qint64 begin, qint64 end)
     {
@@ -85,6 +87,13 @@ struct TCorpusContextReader::OpenFile {
     }
     bool bigEndian() const { return head.startsWith("\xFE\xFF"); }
     qint64 eightBitContentStart() const { return head.startsWith("\xEF\xBB\xBF") ? 3 : 0; }
+
+    TTokenLineFile tokenLineView()
+    {
+        const bool utf16 = utf16ContentStart() > 0;
+        return {[this](qint64 begin, qint64 end) { return readRange(begin, end); }, size,
+                utf16 ? utf16ContentStart() : eightBitContentStart(), utf16, bigEndian(), format};
+    }
 
     // Whether the text the search found can still stand where the match says: the file
     // is of the match's kind (a UTF-16 file has its byte-order mark) and holds the
@@ -117,6 +126,7 @@ TCorpusContextReader::OpenFile &TCorpusContextReader::fileOf(int fileNameIndex)
         slot = std::make_unique<OpenFile>();
         slot->path = FFileNameOf(fileNameIndex);
         slot->file.setFileName(slot->path);
+        slot->format = corpusFileFormat(slot->path);
         if (slot->file.open(QIODevice::ReadOnly)) {
             slot->size = slot->file.size();
             slot->head = slot->readRange(0, qMin<qint64>(3, slot->size));
@@ -134,6 +144,8 @@ TContextPieces TCorpusContextReader::Read(const TMatch &match, const TContextWid
     OpenFile &file = fileOf(match.FileNameIndex);
     if (!file.holds(match))
         throw FileError::cannot(QStringLiteral("read"), file.path, kChangedSinceIndexed);
+    if (isTokenPerLine(file.format))
+        return ReadTokenLineContext(file.tokenLineView(), match, widths);
     if (match.isUnicode) {
         const PieceRanges r = utf16Ranges(match, file.utf16ContentStart(), file.size, widths);
         const QByteArray bytes = file.readRange(r.Begin, r.End);

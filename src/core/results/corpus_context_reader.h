@@ -16,6 +16,9 @@
 // starts with FE FF; its pieces count 16-bit units. An 8-bit file's pieces count bytes
 // and are decoded as UTF-8 when valid, else as Windows-1252 (decodeEightBitPieces). The
 // byte-order mark at the start of a file is never part of a piece.
+//
+// Token-per-line files (vertical, CoNLL-U) give pieces rebuilt from the words of their
+// lines (token_line_context.h), not the raw text.
 
 #include <QString>
 #include <functional>

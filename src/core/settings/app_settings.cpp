@@ -88,6 +88,8 @@ void TAppSettings::SetDefaults()
     SeparateBinSetsForEachText = false;
     SeparateBinSetsForEachSection = false;
     NoBndrsCross = true;
+    psVrtPOSColumn = kVrtPOSColumnDefault;
+    psConlluPOSColumn = kConlluPOSColumnDefault;
 }
 
 QString TAppSettings::CurrentPattern() const

@@ -125,7 +125,16 @@ public:
     bool SeparateBinSetsForEachText = false;
     bool SeparateBinSetsForEachSection = false;
     bool NoBndrsCross = false;
+    // Token-per-line corpus files: the column (from 1) that holds a token's part of
+    // speech in vertical (.vrt) and CoNLL-U (.conllu) files.
+    int psVrtPOSColumn = 0;
+    int psConlluPOSColumn = 0;
 };
+
+// The defaults of psVrtPOSColumn (word, part of speech, lemma) and psConlluPOSColumn
+// (ID, FORM, LEMMA, UPOS).
+constexpr int kVrtPOSColumnDefault = 2;
+constexpr int kConlluPOSColumnDefault = 4;
 
 // The program's one settings object. Created before any window; tests reset it with
 // SetDefaults().

@@ -5,7 +5,8 @@
 //
 //   head fields, TagStartArray (Item0..Item3), body fields, WrdDelims,
 //   soCaseSensitive, NoBndrsCross, SentencesExceptions (Item0..), PatternHistory
-//   (Item0..), the XML-settings group, the search-settings group.
+//   (Item0..), the XML-settings group, the search-settings group, the part-of-speech
+//   columns of token-per-line files.
 //
 // Reading ensures each element, so a missing one is added to the document and its
 // field gets the empty text, false or 0 (not its default). The exceptions are the
@@ -137,6 +138,17 @@ const Field SearchGroupTail[] = {
     {"SeparateBinSetsForEachSection", &Settings::SeparateBinSetsForEachSection},
 };
 
+// The part-of-speech columns of token-per-line files, after the search-settings group.
+// Read guarded: a file older than them, or a value that is no column, gives the default.
+const struct {
+    const char *name;
+    int Settings::*member;
+    int fallback;
+} TokenColumnFields[] = {
+    {"psVrtPOSColumn", &Settings::psVrtPOSColumn, kVrtPOSColumnDefault},
+    {"psConlluPOSColumn", &Settings::psConlluPOSColumn, kConlluPOSColumnDefault},
+};
+
 // What an old settings file without WrdDelims meant: the default list without - _ = +.
 const QString WordDelimitersBeforeTheyWereStored = QStringLiteral(",. ;/\\:'\"`~()[]{}");
 
@@ -216,6 +228,19 @@ bool readBoolOr(const XmlElement &element, bool fallback)
     }
 }
 
+// A column number (from 1) of a guarded element, or `fallback`.
+int readColumnOr(const XmlElement *element, int fallback)
+{
+    if (!element)
+        return fallback;
+    try {
+        const int column = element->readInt32(ValueAttribute);
+        return column >= 1 ? column : fallback;
+    } catch (const ConversionError &) {
+        return fallback;
+    }
+}
+
 } // namespace
 
 void TAppSettings::ToXml(XmlDocument &document) const
@@ -230,6 +255,8 @@ void TAppSettings::ToXml(XmlDocument &document) const
     writeList(settings, QStringLiteral("PatternHistory"), swPatternHistory);
     XMLSettingsToXML(settings);
     SearchSettingsToXML(settings);
+    for (const auto &field : TokenColumnFields)
+        settings.appendChild(QLatin1String(field.name)).setInt(ValueAttribute, this->*field.member);
 }
 
 void TAppSettings::FromXml(XmlDocument &document)
@@ -252,6 +279,8 @@ void TAppSettings::FromXml(XmlDocument &document)
     swPatternHistory = readList(settings.ensureChild(QStringLiteral("PatternHistory")));
     XMLSettingsFromXML(settings);
     SearchSettingsFromXML(settings);
+    for (const auto &field : TokenColumnFields)
+        this->*field.member = readColumnOr(settings.findChild(QLatin1String(field.name)), field.fallback);
 }
 
 void TAppSettings::XMLSettingsToXML(XmlElement &element) const

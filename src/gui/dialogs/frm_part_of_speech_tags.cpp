@@ -51,7 +51,7 @@ TfrmPartOfSpeechTags::TfrmPartOfSpeechTags(TSession &session, QWidget *owner) : 
     // The pair is exclusive: each change of the choice toggles both.
     connect(EmbededCB, &QRadioButton::toggled, this, &TfrmPartOfSpeechTags::applySectionLooks);
     connect(OutsideCB, &QRadioButton::toggled, this, &TfrmPartOfSpeechTags::applySectionLooks);
-    resize(410, 210);
+    resize(410, 290);
     load();
 }
 
@@ -71,6 +71,7 @@ void TfrmPartOfSpeechTags::createControls()
     sections->addWidget(OutsidePanel);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(group);
+    layout->addWidget(createColumnsGroup());
     const TOkCancel buttons = addOkCancel(*this, *layout);
     btnOk = buttons.btnOk;
     btnCancel = buttons.btnCancel;
@@ -104,6 +105,17 @@ QWidget *TfrmPartOfSpeechTags::createOutsidePanel()
     return panel;
 }
 
+QWidget *TfrmPartOfSpeechTags::createColumnsGroup()
+{
+    auto *group = new QGroupBox(QStringLiteral(" Token-per-line files "), this);
+    edtVrtPOSColumn = newEdit(group, QStringLiteral("edtVrtPOSColumn"));
+    edtConlluPOSColumn = newEdit(group, QStringLiteral("edtConlluPOSColumn"));
+    auto *form = new QFormLayout(group);
+    form->addRow(newLabel(VrtPOSColumnLabel, edtVrtPOSColumn, group), edtVrtPOSColumn);
+    form->addRow(newLabel(ConlluPOSColumnLabel, edtConlluPOSColumn, group), edtConlluPOSColumn);
+    return group;
+}
+
 void TfrmPartOfSpeechTags::load()
 {
     const TPartOfSpeechValues v = PartOfSpeechValuesFrom(FSession.Settings);
@@ -116,6 +128,8 @@ void TfrmPartOfSpeechTags::load()
         TagStartGrid->item(row, 0)->setText(v.TagsStart[size_t(row)]);
     TagStopEdit->setText(v.TagStop);
     OutsideBeforeCB->setChecked(v.Before);
+    edtVrtPOSColumn->setText(v.VrtPOSColumn);
+    edtConlluPOSColumn->setText(v.ConlluPOSColumn);
     applySectionLooks();
 }
 
@@ -129,6 +143,8 @@ TPartOfSpeechValues TfrmPartOfSpeechTags::values() const
         v.TagsStart[size_t(row)] = TagStartGrid->item(row, 0)->text();
     v.TagStop = TagStopEdit->text();
     v.Before = OutsideBeforeCB->isChecked();
+    v.VrtPOSColumn = edtVrtPOSColumn->text();
+    v.ConlluPOSColumn = edtConlluPOSColumn->text();
     return v;
 }
 

@@ -8,7 +8,8 @@
 // them; settings that hold neither show no choice, and "OK" then asks for one. "OK"
 // stores every field, also those of a disabled section, and sets NeedToReparceCorpus,
 // unless PartOfSpeechProblem refuses the values (a warning; the dialog stays open);
-// "Cancel" stores nothing.
+// "Cancel" stores nothing. A second group chooses the part-of-speech column of
+// vertical and CoNLL-U files.
 
 #include "core/dialogs/tag_settings_values.h"
 
@@ -42,6 +43,8 @@ public:
     QLabel *TagStopLabel = nullptr;
     QLineEdit *TagStopEdit = nullptr;
     QCheckBox *OutsideBeforeCB = nullptr;
+    QLineEdit *edtVrtPOSColumn = nullptr;     // " Token-per-line files " group
+    QLineEdit *edtConlluPOSColumn = nullptr;
     QPushButton *btnOk = nullptr;
     QPushButton *btnCancel = nullptr;
 
@@ -49,6 +52,7 @@ private:
     void createControls();
     QWidget *createEmbeddedPanel();
     QWidget *createOutsidePanel();
+    QWidget *createColumnsGroup();
     void load();
     // The sections for the layout now chosen.
     void applySectionLooks();

@@ -76,6 +76,9 @@ const Row SearchGroupRows[] = {
     {"srText", "1", "0"}, {"SeparateBinSetsForEachText", "0", "1"}, {"SeparateBinSetsForEachSection", "0", "1"},
 };
 
+// The part-of-speech columns of token-per-line files.
+const Row TokenColumnRows[] = {{"psVrtPOSColumn", "2", "3"}, {"psConlluPOSColumn", "4", "5"}};
+
 enum class Column { Defaults, Changed };
 
 // The settings file, built line by line from the layout rules.
@@ -93,6 +96,7 @@ public:
         list("PatternHistory", ChangedPatterns);
         rows(1, XmlGroupRows);
         rows(1, SearchGroupRows);
+        rows(1, TokenColumnRows);
         line(0, "</Settings>");
     }
 
@@ -192,6 +196,8 @@ TEST(AppSettingsXml, ReadsTheChangedValuesIntoTheirFields)
     EXPECT_EQ(read.xmlWordTempl.AttrValue, "en");
     EXPECT_FALSE(read.srSent);
     EXPECT_TRUE(read.srPara);
+    EXPECT_EQ(read.psVrtPOSColumn, 3);
+    EXPECT_EQ(read.psConlluPOSColumn, 5);
 }
 
 TEST(AppSettingsXml, ToXmlReplacesTheSettingsAndKeepsOtherTopLevelElements)
@@ -277,6 +283,13 @@ TEST(AppSettingsXml, MissingAndOddElementsReadByTheirRules)
          [](auto &s, auto &) { EXPECT_EQ(s.xmlPOSDelimiter, QChar('a')); }},
         {"no xmlPOSDelimiter", remove("xmlPOSDelimiter"),
          [](auto &s, auto &) { EXPECT_EQ(s.xmlPOSDelimiter, QChar('_')); }},
+        // Older files have no columns; a column below 1 or no number would read no tag.
+        {"no psVrtPOSColumn", remove("psVrtPOSColumn"), [](auto &s, auto &) { EXPECT_EQ(s.psVrtPOSColumn, 2); }},
+        {"psVrtPOSColumn x", setValue("psVrtPOSColumn", "x"), [](auto &s, auto &) { EXPECT_EQ(s.psVrtPOSColumn, 2); }},
+        {"psConlluPOSColumn 0", setValue("psConlluPOSColumn", "0"),
+         [](auto &s, auto &) { EXPECT_EQ(s.psConlluPOSColumn, 4); }},
+        {"psConlluPOSColumn 10", setValue("psConlluPOSColumn", "10"),
+         [](auto &s, auto &) { EXPECT_EQ(s.psConlluPOSColumn, 10); }},
         {"list items of any name",
          [](XmlElement &settings) {
              XmlElement &list = settings.needChild("SentencesExceptions");
@@ -295,6 +308,8 @@ TEST(AppSettingsXml, MissingAndOddElementsReadByTheirRules)
              EXPECT_TRUE(s.srSent && s.srPara && s.srSect && s.srText);
              EXPECT_EQ(s.xmlPOSDelimiter, QChar('_'));
              EXPECT_EQ(s.xmlSectionNameDetectionType, xsndtNoDetection);
+             EXPECT_EQ(s.psVrtPOSColumn, 2);
+             EXPECT_EQ(s.psConlluPOSColumn, 4);
          }},
     };
     for (const auto &row : rows) {
@@ -307,6 +322,7 @@ TEST(AppSettingsXml, MissingAndOddElementsReadByTheirRules)
         settings.NoBndrsCross = false;
         settings.srSent = settings.srPara = settings.srSect = settings.srText = false;
         settings.xmlPOSDelimiter = QChar('x');
+        settings.psVrtPOSColumn = settings.psConlluPOSColumn = 7;
         settings.FromXml(document);
         row.check(settings, document.needTop("Settings"));
     }
