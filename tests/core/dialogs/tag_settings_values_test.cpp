@@ -93,6 +93,38 @@ TEST(TagSettingsValues, OkStoresDisabledFieldsTooAndNeedsReindexing)
     EXPECT_EQ(settings.TagStop, QStringLiteral("]]"));
 }
 
+// Columns are counted from 1: anything else would read no tag at all.
+TEST(TagSettingsValues, PartOfSpeechColumnsMustBeWholeNumbersFromOne)
+{
+    const QString vrtProblem = QStringLiteral(
+        "Incorrect value of \"Part of speech column in vertical files (.vrt):\", it should be positive number.");
+    const QString conlluProblem = QStringLiteral(
+        "Incorrect value of \"Part of speech column in CoNLL-U files (.conllu):\", it should be positive number.");
+    const struct {
+        const char *vrt, *conllu;
+        QString problem;
+    } rows[] = {
+        {"2", "4", {}}, {"1", "12", {}}, {"0", "4", vrtProblem}, {"-3", "4", vrtProblem}, {"", "4", vrtProblem},
+        {"two", "4", vrtProblem}, {" 3", "4", vrtProblem}, {"3", "0", conlluProblem}, {"0", "0", vrtProblem},
+    };
+    for (const auto &row : rows) {
+        TAppSettings settings = posSettings(false, true);
+        TPartOfSpeechValues values = PartOfSpeechValuesFrom(settings);
+        EXPECT_EQ(values.VrtPOSColumn, QStringLiteral("2"));
+        EXPECT_EQ(values.ConlluPOSColumn, QStringLiteral("4"));
+        values.VrtPOSColumn = QLatin1String(row.vrt);
+        values.ConlluPOSColumn = QLatin1String(row.conllu);
+        values.setEmbedded(true);
+        bool reparce = false;
+        EXPECT_EQ(StorePartOfSpeech(values, settings, reparce), row.problem) << row.vrt << " " << row.conllu;
+        // A refused "OK" stores nothing, not even the fields that are right.
+        EXPECT_EQ(reparce, row.problem.isEmpty()) << row.vrt << " " << row.conllu;
+        EXPECT_EQ(settings.psEmbeddedInWord, row.problem.isEmpty()) << row.vrt << " " << row.conllu;
+        EXPECT_EQ(settings.psVrtPOSColumn, row.problem.isEmpty() ? QString(row.vrt).toInt() : 2) << row.vrt;
+        EXPECT_EQ(settings.psConlluPOSColumn, row.problem.isEmpty() ? QString(row.conllu).toInt() : 4) << row.conllu;
+    }
+}
+
 } // namespace
 
 // Each was stored, and the indexer then found no tags or no words where it should.

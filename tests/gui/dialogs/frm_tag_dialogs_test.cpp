@@ -177,4 +177,29 @@ TEST_F(TagDialogs, PartOfSpeechCancelStoresNothing)
     EXPECT_FALSE(session.NeedToReparceCorpus);
 }
 
+TEST_F(TagDialogs, PartOfSpeechColumnBelowOneWarnsAndKeepsTheDialogOpen)
+{
+    const QByteArray before = settingsBytes(settings);
+    TfrmPartOfSpeechTags dialog(session, nullptr);
+    dialog.show();
+    EXPECT_EQ(dialog.edtVrtPOSColumn->text(), QStringLiteral("2"));
+    EXPECT_EQ(dialog.edtConlluPOSColumn->text(), QStringLiteral("4"));
+    dialog.edtConlluPOSColumn->setText(QStringLiteral("0"));
+    QTest::mouseClick(dialog.btnOk, Qt::LeftButton);
+    EXPECT_EQ(dialogue.texts(ScriptedDialogue::Kind::Warning),
+              QStringList({"Incorrect value of \"Part of speech column in CoNLL-U files (.conllu):\", it should be "
+                           "positive number."}));
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(settingsBytes(settings), before);
+    EXPECT_FALSE(session.NeedToReparceCorpus);
+
+    dialog.edtConlluPOSColumn->setText(QStringLiteral("5"));
+    dialog.edtVrtPOSColumn->setText(QStringLiteral("3"));
+    QTest::mouseClick(dialog.btnOk, Qt::LeftButton);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(settings.psVrtPOSColumn, 3);
+    EXPECT_EQ(settings.psConlluPOSColumn, 5);
+    EXPECT_TRUE(session.NeedToReparceCorpus);
+}
+
 } // namespace
