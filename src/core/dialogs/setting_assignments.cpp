@@ -45,6 +45,8 @@ void AssignSetting(TAppSettings &settings, const QString &name, const QString &v
     changed.tsSentencesExceptions = SortedExceptions(changed.tsSentencesExceptions);
     QString problem = OptionsProblem(OptionsValuesFrom(changed));
     if (problem.isEmpty())
+        problem = PartOfSpeechProblem(PartOfSpeechValuesFrom(changed));
+    if (problem.isEmpty())
         problem = wrappingProblem(changed);
     if (!problem.isEmpty())
         throw ConversionError(problem);

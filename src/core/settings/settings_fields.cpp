@@ -267,6 +267,10 @@ std::vector<TSettingField> makeFields()
                         "one set of distributions for each corpus file"));
     f.push_back(boolean("SeparateBinSetsForEachSection", &S::SeparateBinSetsForEachSection,
                         "one set of distributions for each section"));
+    f.push_back(integer("psVrtPOSColumn", &S::psVrtPOSColumn,
+                        "the column (from 1) of a token's part of speech in vertical files (.vrt)"));
+    f.push_back(integer("psConlluPOSColumn", &S::psConlluPOSColumn,
+                        "the column (from 1) of a token's part of speech in CoNLL-U files (.conllu)"));
     return f;
 }
 

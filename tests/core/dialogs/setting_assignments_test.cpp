@@ -46,6 +46,8 @@ TEST(SettingAssignments, ValuesTheDialogsRefuseAreRefusedWithTheirMessage)
          "xmlOwnTagWord=1 needs xmlOwnTagSentence=1: words wrapped in elements are in sentences wrapped in elements"},
         {"nosuch", "1", "unknown setting \"nosuch\""},
         {"swSyntax", "4", "swSyntax takes 1, 2 or 3, not \"4\""},
+        {"psConlluPOSColumn", "0",
+         "Incorrect value of \"Part of speech column in CoNLL-U files (.conllu):\", it should be positive number."},
     };
     for (const auto &c : cases) {
         TAppSettings settings = defaults();
@@ -54,6 +56,7 @@ TEST(SettingAssignments, ValuesTheDialogsRefuseAreRefusedWithTheirMessage)
         EXPECT_EQ(settings.sdAtMinWords, untouched.sdAtMinWords);
         EXPECT_EQ(settings.SentPercentBins, untouched.SentPercentBins);
         EXPECT_EQ(settings.xmlOwnTagSentence, untouched.xmlOwnTagSentence);
+        EXPECT_EQ(settings.psConlluPOSColumn, untouched.psConlluPOSColumn);
     }
 }
 
