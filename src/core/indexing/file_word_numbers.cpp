@@ -1,8 +1,8 @@
 #include "core/indexing/file_word_numbers.h"
 
 #include "core/indexing/index_dictionary.h"
-#include "core/settings/case_fold.h"
 #include "core/indexing/text_decoding.h"
+#include "core/settings/case_fold.h"
 
 #include <algorithm>
 #include <mutex>
