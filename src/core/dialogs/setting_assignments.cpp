@@ -45,7 +45,7 @@ void AssignSetting(TAppSettings &settings, const QString &name, const QString &v
     changed.tsSentencesExceptions = SortedExceptions(changed.tsSentencesExceptions);
     QString problem = OptionsProblem(OptionsValuesFrom(changed));
     if (problem.isEmpty())
-        problem = PartOfSpeechProblem(PartOfSpeechValuesFrom(changed));
+        problem = PartOfSpeechColumnsProblem(PartOfSpeechValuesFrom(changed));
     if (problem.isEmpty())
         problem = wrappingProblem(changed);
     if (!problem.isEmpty())

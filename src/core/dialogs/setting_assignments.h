@@ -11,8 +11,8 @@ class TAppSettings;
 // Sets the field `name` to `value` in `settings`, as the dialog that shows it would:
 // "Embedded in Word" and "Outside Word" exclude each other (setting one true sets the
 // other false), the sentence exceptions are kept sorted, and the options dialog's checks
-// (OptionsProblem) and the part-of-speech dialog's (PartOfSpeechProblem) must pass
-// afterwards. Throws ConversionError with the message of the
-// first refusal (the field's own, or the options dialog's word for word); `settings` is
-// unchanged then. An unknown name throws ConversionError "unknown setting \"NAME\"".
+// (OptionsProblem) and the part-of-speech dialog's check of its columns
+// (PartOfSpeechColumnsProblem) must pass afterwards. Throws ConversionError with the
+// message of the first refusal (the field's own, or the dialog's word for word);
+// `settings` is unchanged then. An unknown name throws ConversionError "unknown setting \"NAME\"".
 void AssignSetting(TAppSettings &settings, const QString &name, const QString &value);

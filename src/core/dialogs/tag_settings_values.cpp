@@ -64,6 +64,11 @@ QString PartOfSpeechProblem(const TPartOfSpeechValues &values)
     // Characters, not UTF-16 units: a delimiter outside the BMP is one character.
     if (values.Embedded && values.Delimiter.toUcs4().size() != 1)
         return QStringLiteral("Incorrect value of \"Delimiter Character\", it should be one character.");
+    return PartOfSpeechColumnsProblem(values);
+}
+
+QString PartOfSpeechColumnsProblem(const TPartOfSpeechValues &values)
+{
     const std::pair<const QString *, const QString *> columns[] = {
         {&values.VrtPOSColumn, &VrtPOSColumnLabel},
         {&values.ConlluPOSColumn, &ConlluPOSColumnLabel},

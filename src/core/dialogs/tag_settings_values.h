@@ -28,8 +28,8 @@ struct TPartOfSpeechValues {
     std::array<QString, 4> TagsStart;      // TagStartGrid rows 0 to 3
     QString TagStop;                       // TagStopEdit
     bool Before = false;                   // OutsideBeforeCB "Before Word"
-    QString VrtPOSColumn;                  // edtVrtPOSColumn, psVrtPOSColumn in decimal
-    QString ConlluPOSColumn;               // edtConlluPOSColumn, psConlluPOSColumn in decimal
+    QString VrtPOSColumn = QStringLiteral("2");     // edtVrtPOSColumn, psVrtPOSColumn in decimal
+    QString ConlluPOSColumn = QStringLiteral("4");  // edtConlluPOSColumn, psConlluPOSColumn in decimal
 
     // The two layouts exclude each other: choosing one drops the other; dropping one
     // leaves the other as it is (both may be off, as settings can store them).
@@ -50,6 +50,9 @@ inline const QString ConlluPOSColumnLabel = QStringLiteral("Part of speech colum
 // character while "Embedded in Word" is chosen (a disabled field is not looked at), then
 // a column field that is not a whole number from 1.
 QString PartOfSpeechProblem(const TPartOfSpeechValues &values);
+// Only the column fields' check: "Incorrect value of ..." for the first that is not a
+// whole number from 1.
+QString PartOfSpeechColumnsProblem(const TPartOfSpeechValues &values);
 
 // "OK": every value, also those of a disabled section, then NeedToReparceCorpus.
 void StorePartOfSpeech(const TPartOfSpeechValues &values, TAppSettings &settings, bool &NeedToReparceCorpus);

@@ -114,13 +114,11 @@ TEST(TagSettingsValues, PartOfSpeechColumnsMustBeWholeNumbersFromOne)
         EXPECT_EQ(values.ConlluPOSColumn, QStringLiteral("4"));
         values.VrtPOSColumn = QLatin1String(row.vrt);
         values.ConlluPOSColumn = QLatin1String(row.conllu);
-        values.setEmbedded(true);
+        EXPECT_EQ(PartOfSpeechProblem(values), row.problem) << row.vrt << " " << row.conllu;
+        // Stored anyway, a column that would be refused keeps the stored one.
         bool reparce = false;
-        EXPECT_EQ(StorePartOfSpeech(values, settings, reparce), row.problem) << row.vrt << " " << row.conllu;
-        // A refused "OK" stores nothing, not even the fields that are right.
-        EXPECT_EQ(reparce, row.problem.isEmpty()) << row.vrt << " " << row.conllu;
-        EXPECT_EQ(settings.psEmbeddedInWord, row.problem.isEmpty()) << row.vrt << " " << row.conllu;
-        EXPECT_EQ(settings.psVrtPOSColumn, row.problem.isEmpty() ? QString(row.vrt).toInt() : 2) << row.vrt;
+        StorePartOfSpeech(values, settings, reparce);
+        EXPECT_EQ(settings.psVrtPOSColumn, row.problem != vrtProblem ? QString(row.vrt).toInt() : 2) << row.vrt;
         EXPECT_EQ(settings.psConlluPOSColumn, row.problem.isEmpty() ? QString(row.conllu).toInt() : 4) << row.conllu;
     }
 }
