@@ -14,7 +14,7 @@ SANITIZE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARNVALE_WERROR=ON -DTARNV
 FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS ?= xml_document txt_corpus xml_corpus position_list search_pattern workspace_load job_load \
-	exception_list context_reader
+	exception_list context_reader token_lines
 
 .PHONY: setup configure build run test test-sanitize fuzz bench clean install uninstall
 

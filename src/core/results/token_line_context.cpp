@@ -92,9 +92,13 @@ private:
         const TTokenLine token = readTokenLine(line, FFile.format, FColumns);
         if (token.kind != TTokenLineKind::tlkToken)
             return;
-        const QStringView scanned = token.word.in(line);
-        const QString word = FFile.utf16 ? scanned.toString() : decodeEightBitText(scanned);
+        QStringView scanned = token.word.in(line);
         const qint64 unit = lineUnit + token.word.at;
+        // A word longer than the indexer's buffer was indexed as far as it read it,
+        // and its match ends there.
+        if (unit >= FRange.first && unit <= FRange.last && unit + scanned.size() - 1 > FRange.last)
+            scanned.truncate(FRange.last - unit + 1);
+        const QString word = FFile.utf16 ? scanned.toString() : decodeEightBitText(scanned);
         if (unit < FRange.first)
             words.before.append(word);
         else if (unit <= FRange.last)
