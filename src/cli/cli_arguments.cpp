@@ -149,7 +149,7 @@ void checkComparison(const QCommandLineParser &parser, const CliOptions &options
         return;
     if (search.patterns.size() > 1 && search.grouping.groupsFiles())
         throw usageError(QStringLiteral("several --pattern do not go with --group-by"));
-    for (const QCommandLineOption *option : {&options.separate, &options.concordance, &options.workspace}) {
+    for (const QCommandLineOption *option : {&options.separate, &options.concordance}) {
         if (parser.isSet(*option))
             throw usageError(QStringLiteral("%1 does not go with a comparison").arg(optionWord(*option)));
     }

@@ -12,6 +12,7 @@
 #include "statistics_output.h"
 #include "terminal_progress.h"
 
+#include "core/comparison/comparison_document.h"
 #include "core/comparison/comparison_output.h"
 #include "core/comparison/comparison_search.h"
 #include "core/jobs/distribution_tables.h"
@@ -75,12 +76,18 @@ void reportLeftOut(const QStringList &leftOut)
         writeStandardError(QStringLiteral("tarnvale-cli: in no group, left out: %1\n").arg(file).toUtf8());
 }
 
-void printComparison(const CliSearchArguments &arguments, TSession &session, const TSearchOptions &options,
+void printComparison(const CliSearchArguments &arguments, CliSession &cli, const TSearchOptions &options,
                      const QString &outputFile, TerminalProgress &progress)
 {
+    TSession &session = cli.session();
     const TComparison comparison = RunComparison(session, options, arguments.patterns, arguments.grouping, progress);
     progress.finish();
     reportLeftOut(comparison.leftOut);
+    if (!arguments.workspaceFile.isEmpty()) {
+        for (std::unique_ptr<TComparisonDocument> &document : TComparisonDocument::CreateFromComparison(comparison))
+            cli.factory().OpenComparison(std::move(document));
+        SaveWorkspaceToFile(session, arguments.workspaceFile);
+    }
     if (arguments.format == CliFormat::Json)
         deliverResult(ComparisonJsonDocument(comparison), outputFile);
     else if (arguments.format == CliFormat::Csv)
@@ -149,7 +156,7 @@ void searchFilesCommand(const CliSearchArguments &arguments, const QString &outp
     const double indexingSeconds = double(clock.nsecsElapsed()) / 1e9;
     clock.restart();
     if (arguments.comparison()) {
-        printComparison(arguments, session, options, outputFile, progress);
+        printComparison(arguments, cli, options, outputFile, progress);
         if (arguments.stats)
             printStats(indexingSeconds, double(clock.nsecsElapsed()) / 1e9);
         return;

@@ -199,6 +199,21 @@ TEST_F(CliComparison, SaysWhyTheTestIsNotDefined)
     }
 }
 
+TEST_F(CliComparison, AWorkspaceKeepsTheComparisons)
+{
+    const QString workspace = Cli.file(QStringLiteral("compare.twf"));
+    const CliResult result = Cli.run({"search", "--distributions", "sent,para", "--group-by", "folder", "--pattern",
+                                      "cat", "--workspace", workspace, A, B, J});
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    const QByteArray bytes = readTestFile(workspace);
+    const QString text = QString::fromUtf16(reinterpret_cast<const char16_t *>(bytes.constData() + 2),
+                                            (bytes.size() - 2) / 2);
+    EXPECT_EQ(text.count(QStringLiteral("<ComparisonForm ")), 2);
+    EXPECT_TRUE(text.contains(QStringLiteral("Title=\"&quot;cat&quot; compared by folder in paragraphs\"")))
+        << text.left(2000).toStdString();
+    EXPECT_EQ(text.count(QStringLiteral("<Group Name=")), 4);
+}
+
 TEST_F(CliComparison, RefusesWhatDoesNotGoWithAComparison)
 {
     const struct {
@@ -211,8 +226,6 @@ TEST_F(CliComparison, RefusesWhatDoesNotGoWithAComparison)
             "--separate does not go with a comparison" },
         { { "--group-by", "folder", "--pattern", "cat", "--concordance" },
             "--concordance does not go with a comparison" },
-        { { "--group-by", "folder", "--pattern", "cat", "--workspace", "w.twf" },
-            "--workspace does not go with a comparison" },
         { { "--group-by", "genre", "--pattern", "cat" },
             "unknown grouping \"genre\": use folder, name:REGEX or attribute:NAME" },
         { { "--group-by", "name:^c.", "--pattern", "cat" },
