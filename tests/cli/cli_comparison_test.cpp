@@ -199,6 +199,38 @@ TEST_F(CliComparison, SaysWhyTheTestIsNotDefined)
     }
 }
 
+// The attribute of each text's markup: a vertical file's <text> line, a CoNLL-U file's
+// "# newdoc id"; a text without it is left out.
+TEST_F(CliComparison, AttributeGroupsFollowTheTextsMarkup)
+{
+    const QString news = writeTestFile(Cli.file("a.vrt"), "<text id=\"t1\" genre=\"news\">\n<s>\nHowever\nit\nrained\n.\n"
+                                                          "</s>\n</text>\n");
+    const QString fiction = writeTestFile(Cli.file("b.vrt"), "<text id=\"t2\" genre=\"fiction\">\n<s>\nShe\nleft\n,\n"
+                                                             "however\n.\n</s>\n</text>\n");
+    const QString more = writeTestFile(Cli.file("c.vrt"), "<text genre=\"news\">\n<s>\nwe\nstayed\nhowever\n</s>\n</text>\n");
+    const QString bare = writeTestFile(Cli.file("d.vrt"), "<text id=\"t4\">\n<s>\nhowever\n</s>\n</text>\n");
+    const QString conllu = writeTestFile(Cli.file("e.conllu"), "# newdoc id = t5\n# text = However.\n"
+                                                               "1\tHowever\thowever\tADV\t_\t_\t0\troot\t_\t_\n\n");
+    const CliResult genre = search({"--group-by", "attribute:genre", "--pattern", "however", "--format", "json"},
+                                   {news, fiction, more, bare});
+    ASSERT_EQ(genre.exitCode, 0) << genre.err.toStdString();
+    const QJsonArray groups = json(genre)["comparisons"].toArray()[0].toObject()["groups"].toArray();
+    ASSERT_EQ(groups.size(), 2);
+    EXPECT_EQ(groups[0].toObject()["name"].toString(), QStringLiteral("news"));
+    EXPECT_EQ(groups[0].toObject()["matches"].toInteger(), 2);
+    EXPECT_EQ(groups[1].toObject()["name"].toString(), QStringLiteral("fiction"));
+    EXPECT_EQ(QString::fromUtf8(genre.err), QStringLiteral("tarnvale-cli: in no group, left out: %1\n").arg(bare));
+
+    const CliResult id = search({"--group-by", "attribute:id", "--pattern", "however", "--format", "json"},
+                                {news, more, conllu});
+    ASSERT_EQ(id.exitCode, 0) << id.err.toStdString();
+    const QJsonArray ids = json(id)["comparisons"].toArray()[0].toObject()["groups"].toArray();
+    ASSERT_EQ(ids.size(), 2);
+    EXPECT_EQ(ids[0].toObject()["name"].toString(), QStringLiteral("t1"));
+    EXPECT_EQ(ids[1].toObject()["name"].toString(), QStringLiteral("t5"));
+    EXPECT_EQ(QString::fromUtf8(id.err), QStringLiteral("tarnvale-cli: in no group, left out: %1\n").arg(more));
+}
+
 TEST_F(CliComparison, AWorkspaceKeepsTheComparisons)
 {
     const QString workspace = Cli.file(QStringLiteral("compare.twf"));
