@@ -41,6 +41,9 @@ struct CliOptions {
             return QList<QCommandLineOption>{output, settings, set, write} + searching;
         case CliCommand::Settings:
             return searching;
+        case CliCommand::Merge:
+            return QList<QCommandLineOption>{settings, set, write, syntax,      distributions, separate,
+                                             workspace, concordance, stats, pattern, filesFrom,    groupBy};
         default:
             return {write};
         }
@@ -209,6 +212,8 @@ CliCommand commandNamed(const QString &word)
         return CliCommand::Search;
     if (word == QStringLiteral("settings"))
         return CliCommand::Settings;
+    if (word == QStringLiteral("merge"))
+        return CliCommand::Merge;
     throw usageError(QStringLiteral("unknown command \"%1\"").arg(word));
 }
 
@@ -248,6 +253,11 @@ CliArguments parseCliArguments(const QStringList &arguments)
         break;
     case CliCommand::Search:
         result.search = searchArguments(parser, options, words);
+        break;
+    case CliCommand::Merge:
+        if (words.isEmpty())
+            throw usageError(QStringLiteral("merge needs at least one JSON part of a search"));
+        result.merge = {words, parser.isSet(options.statistics), parseFormat(singleValue(parser, options.format))};
         break;
     case CliCommand::Settings:
         if (!words.isEmpty())

@@ -12,7 +12,7 @@
 
 #include <optional>
 
-enum class CliCommand { Help, Version, Run, Search, Settings };
+enum class CliCommand { Help, Version, Run, Search, Merge, Settings };
 
 // What the search prints: the batch run's tables, one JSON document, or one CSV row per
 // bin (or per concordance line).
@@ -59,12 +59,19 @@ struct CliSearchArguments {
     bool comparison() const { return patterns.size() > 1 || grouping.groupsFiles(); }
 };
 
+struct CliMergeArguments {
+    QStringList parts;              // the JSON files of the searches, in corpus order
+    bool statistics = false;
+    CliFormat format = CliFormat::Text;
+};
+
 struct CliArguments {
     CliCommand command = CliCommand::Help;
     bool quiet = false;             // -q: no progress bar
     QString outputFile;             // -o: the result goes there instead of standard output
     QString jobFile;                // for Run
     CliSearchArguments search;      // for Search
+    CliMergeArguments merge;        // for Merge
     CliSettingsSource settings;     // for Settings
     QString writeFile;              // for Settings: --write
 };

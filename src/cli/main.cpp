@@ -1,6 +1,7 @@
 // tarnvale-cli: the program without a screen. See cliUsage() for the commands.
 #include "cli_arguments.h"
 #include "cli_dialogue.h"
+#include "merge_command.h"
 #include "run_job.h"
 #include "search_files.h"
 #include "standard_streams.h"
@@ -37,6 +38,9 @@ void runCommand(const QStringList &words, TerminalProgress &progress, CliDialogu
         break;
     case CliCommand::Search:
         searchFilesCommand(arguments.search, arguments.outputFile, progress, dialogue);
+        break;
+    case CliCommand::Merge:
+        mergeCommand(arguments.merge, arguments.outputFile);
         break;
     case CliCommand::Settings:
         settingsCommand(arguments);

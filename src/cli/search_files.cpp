@@ -8,6 +8,7 @@
 #include "concordance_lines.h"
 #include "files_from.h"
 #include "peak_memory.h"
+#include "search_parts.h"
 #include "standard_streams.h"
 #include "statistics_output.h"
 #include "terminal_progress.h"
@@ -96,13 +97,15 @@ void printComparison(const CliSearchArguments &arguments, CliSession &cli, const
         deliverResult(linesBytes(ComparisonLines(comparison, arguments.statistics)), outputFile);
 }
 
-QByteArray searchResult(const CliSearchArguments &arguments, const TChldForms &registry)
+QByteArray searchResult(const CliSearchArguments &arguments, const TSession &session)
 {
+    const TChldForms &registry = session.ChldForms;
     switch (arguments.format) {
     case CliFormat::Json:
         if (arguments.concordance)
             return ConcordanceJsonDocument(registry, arguments.pattern);
-        return DistributionsJsonDocument(registry, arguments.pattern);
+        return DistributionsJsonDocument(registry, arguments.pattern,
+                                         SearchPartRecord(session, arguments.pattern, arguments.syntax));
     case CliFormat::Csv:
         if (arguments.concordance)
             return ConcordanceCsvDocument(registry, arguments.pattern);
@@ -167,7 +170,7 @@ void searchFilesCommand(const CliSearchArguments &arguments, const QString &outp
 
     if (!arguments.workspaceFile.isEmpty())
         SaveWorkspaceToFile(session, arguments.workspaceFile);
-    deliverResult(searchResult(arguments, session.ChldForms), outputFile);
+    deliverResult(searchResult(arguments, session), outputFile);
     if (arguments.stats)
         printStats(indexingSeconds, searchingSeconds);
 }

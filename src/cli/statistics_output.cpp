@@ -41,11 +41,13 @@ QByteArray DistributionsCsvDocument(const TChldForms &registry, const QString &p
     return bytes;
 }
 
-QByteArray DistributionsJsonDocument(const TChldForms &registry, const QString &pattern)
+QByteArray DistributionsJsonDocument(const TChldForms &registry, const QString &pattern, const QJsonObject &merge)
 {
     QJsonArray distributions;
     forEachDistribution(registry,
                         [&](const TResultsDocument &document) { distributions.append(DistributionJson(document)); });
-    const QJsonObject root{{QStringLiteral("pattern"), pattern}, {QStringLiteral("distributions"), distributions}};
+    QJsonObject root{{QStringLiteral("pattern"), pattern}, {QStringLiteral("distributions"), distributions}};
+    if (!merge.isEmpty())
+        root.insert(QStringLiteral("merge"), merge);
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }

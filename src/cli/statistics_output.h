@@ -4,6 +4,7 @@
 // CSV record per bin.
 
 #include <QByteArray>
+#include <QJsonObject>
 #include <QString>
 #include <QStringList>
 
@@ -18,5 +19,7 @@ void AppendStatisticsLines(TResultsDocument &document, QStringList &lines);
 QByteArray DistributionsCsvDocument(const TChldForms &registry, const QString &pattern, bool statistics);
 
 // {"pattern": P, "distributions": [...]}: every distribution of the registry, oldest
-// first, as DistributionJson gives it; indented, ending with a line feed.
-QByteArray DistributionsJsonDocument(const TChldForms &registry, const QString &pattern);
+// first, as DistributionJson gives it, and "merge": `merge` unless it is empty
+// (search_parts.h); indented, ending with a line feed.
+QByteArray DistributionsJsonDocument(const TChldForms &registry, const QString &pattern,
+                                     const QJsonObject &merge = {});

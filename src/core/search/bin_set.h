@@ -46,6 +46,8 @@ public:
     DistributionBaseline Baseline;
 
     void Clear() { FBins.clear(); }
+    // Appends `bin` after the last bin.
+    void AddBin(TBin bin) { FBins.push_back(std::move(bin)); }
     int Count() const { return int(FBins.size()); }
     TBin &GetBin(int index) { return FBins.at(size_t(index)); }
     const TBin &GetBin(int index) const { return FBins.at(size_t(index)); }
