@@ -14,7 +14,7 @@ TEST(CliUsage, HelpPrintsUsageAndSucceeds)
                                "--distributions LIST", "--separate LIST", "--workspace OUT.twf", "--concordance",
                                "--stats", "--statistics", "--format FORMAT", "--help", "--set NAME=VALUE",
                                "--files-from FILE", "--write FILE", "-o, --output FILE", "-q, --quiet",
-                               "-V, --version", "-p, --pattern", "-s, --syntax", "--group-by GROUPING", "Exit status:", "Environment:",
+                               "-V, --version", "merge [--statistics] [--format FORMAT] PART.json", "-p, --pattern", "-s, --syntax", "--group-by GROUPING", "Exit status:", "Environment:",
                                "Files:", "Examples:"})
         EXPECT_TRUE(help.contains(option)) << option;
 }
@@ -56,6 +56,10 @@ TEST(CliUsage, BadWordsGiveOneLineAndStatusTwo)
          "tarnvale-cli: unknown format \"xml\": use text, json or csv (see tarnvale-cli --help)\n"},
         {{"search", "--format", "json", "--concordance", "--statistics", "--pattern", "x", "a.txt"},
          "tarnvale-cli: --statistics does not go with --concordance --format json (see tarnvale-cli --help)\n"},
+        {{"merge"}, "tarnvale-cli: merge needs at least one JSON part of a search (see tarnvale-cli --help)\n"},
+        {{"merge", "-p", "x", "a.json"}, "tarnvale-cli: --pattern does not go with merge (see tarnvale-cli --help)\n"},
+        {{"merge", "--format", "xml", "a.json"},
+         "tarnvale-cli: unknown format \"xml\": use text, json or csv (see tarnvale-cli --help)\n"},
         {{"search", "--pattern", "x", "--pattern", "y", "--group-by", "folder", "a.txt"},
          "tarnvale-cli: several --pattern do not go with --group-by (see tarnvale-cli --help)\n"},
         {{"search", "-p", "x", "-p", "y", "--concordance", "a.txt"},
