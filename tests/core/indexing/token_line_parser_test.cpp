@@ -266,8 +266,11 @@ TEST_F(TokenLineParserTest, GeneratedFileAcrossBufferSlides)
         const TDicItem &entry = indexDictionary().ItemByIndex(item.IndexID);
         EXPECT_EQ(entry.sWord, QString::fromUtf8(word.text).toUpper()) << next;
         EXPECT_EQ(entry.sPOS, QString::fromUtf8(word.pos)) << next;
-        EXPECT_EQ(item.LocationStart, word.start) << next;
-        EXPECT_EQ(item.LocationEnd, word.start + word.text.size() - 1) << next;
+        // Copies: the record's fields are packed, and a reference to one may be misaligned.
+        const qint64 start = item.LocationStart;
+        const qint64 end = item.LocationEnd;
+        EXPECT_EQ(start, word.start) << next;
+        EXPECT_EQ(end, word.start + word.text.size() - 1) << next;
     }
     EXPECT_EQ(next, words.size());
     EXPECT_EQ(sentenceItems, sentences - 1);  // the last sentence is closed by the end of the file
