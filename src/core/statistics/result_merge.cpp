@@ -1,6 +1,7 @@
 #include "core/statistics/result_merge.h"
 
 #include "core/common/errors.h"
+#include "core/search/match_table.h"
 
 #include <QJsonValue>
 
@@ -94,6 +95,23 @@ int countOfDistribution(qint64 value)
     return int(value);
 }
 
+// `count` copies of one blank match: a bin's frequency is the number of its matches, and
+// what they were is not known after a merge. A view of one record whose column of record
+// numbers holds only zeros, which take no storage, so a merged bin of a billion matches
+// costs what one of ten does.
+MatchList blankMatches(qsizetype count)
+{
+    if (count == 0)
+        return {};
+    auto table = std::make_shared<MatchTable>();
+    table->append(TMatch(), 0);
+    auto store = std::make_shared<MatchStore>();
+    store->appendRun(table, 0, 1);
+    auto records = std::make_shared<PackedColumn>();
+    records->set(count - 1, 0);
+    return MatchList(store, 0, records, 0, count);
+}
+
 } // namespace
 
 QJsonArray DistributionBinShapes(const TResultsDocument &document)
@@ -155,10 +173,7 @@ std::unique_ptr<TResultsDocument> DocumentFromSums(const TDistributionSums &sums
     for (size_t index = 0; index < sums.bins.size(); ++index) {
         const TBinShape &shape = sums.bins[index];
         TBin bin(TBinType(shape.type), shape.from, shape.to);
-        // A bin's frequency is the number of its matches; what they were is not needed.
-        const int matches = countOfDistribution(sums.observed[index]);
-        for (int match = 0; match < matches; ++match)
-            bin.AddMatch(TMatch());
+        bin.SetMatches(blankMatches(countOfDistribution(sums.observed[index])));
         set.AddBin(std::move(bin));
     }
     int *const totals[] = {&set.TotalMatches, &set.TotalWords,    &set.TotalSentences,
