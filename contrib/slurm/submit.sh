@@ -29,7 +29,7 @@ while getopts 'n:l:d:o:m:' option; do
 done
 shift $((OPTIND - 1))
 if [ -z "$count" ] || [ -z "$list" ] || [ -z "$parts" ] || [ $# -eq 0 ]; then
-    sed -n '4,6p' "$0" >&2
+    echo "usage: submit.sh -n N -l FILE_LIST -d PARTS [-o RESULT] [-m MERGE_OPTIONS] -- SEARCH_OPTION..." >&2
     exit 2
 fi
 files=$(grep -cv '^[[:space:]]*$' "$list" || true)
