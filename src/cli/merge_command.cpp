@@ -76,6 +76,8 @@ SearchPart readPart(const QString &path)
     const QJsonObject root = partJson(path);
     if (root.contains(QStringLiteral("comparisons")))
         throw refused(path, QStringLiteral("it holds comparisons, which merge does not combine"));
+    if (root.contains(QStringLiteral("concordance")))
+        throw refused(path, QStringLiteral("it holds a concordance, which merge does not combine"));
     const QJsonObject merge = root.value(QStringLiteral("merge")).toObject();
     if (merge.value(QStringLiteral("version")).toInt() != 1)
         throw refused(path, QStringLiteral("it is no JSON of tarnvale-cli search --format json "

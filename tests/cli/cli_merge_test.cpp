@@ -159,6 +159,7 @@ TEST(CliMerge, PartsThatDoNotBelongTogetherAreRefusedNamingThePart)
     const QString text = search("text.txt", {"-p", "the", FixtureB});
     const QString concordance = search("concordance.json", {"--format", "json", "--concordance", "-p", "the", FixtureB});
     const QString comparison = search("comparison.json", {"--format", "json", "-p", "the", "-p", "cat", FixtureB});
+    const QString settings = writeTestFile(cli.file(QStringLiteral("other.json")), "{\"pattern\": \"the\"}\n");
     const QByteArray bytes = readTestFile(b);
     const QByteArray half = bytes.left(bytes.size() / 2);
     const QString truncated = writeTestFile(cli.file(QStringLiteral("truncated.json")), half);
@@ -185,7 +186,8 @@ TEST(CliMerge, PartsThatDoNotBelongTogetherAreRefusedNamingThePart)
                              + QString::number(halfError.offset) + ")"},
         {{damaged, a}, "cannot merge " + damaged + ": it is damaged (no valid \"observed\")"},
         {{a, text}, "cannot merge " + text + ": it is damaged (illegal value at byte 1)"},
-        {{concordance}, "cannot merge " + concordance
+        {{concordance}, "cannot merge " + concordance + ": it holds a concordance, which merge does not combine"},
+        {{a, settings}, "cannot merge " + settings
                             + ": it is no JSON of tarnvale-cli search --format json (its \"merge\" member is missing or "
                               "of another version)"},
         {{a, comparison}, "cannot merge " + comparison + ": it holds comparisons, which merge does not combine"},
