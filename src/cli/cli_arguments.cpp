@@ -23,12 +23,14 @@ struct CliOptions {
     QCommandLineOption pattern{{QStringLiteral("p"), QStringLiteral("pattern")}, QString(), QStringLiteral("P")};
     QCommandLineOption filesFrom{QStringLiteral("files-from"), QString(), QStringLiteral("FILE")};
     QCommandLineOption groupBy{QStringLiteral("group-by"), QString(), QStringLiteral("GROUPING")};
+    QCommandLineOption noCache{QStringLiteral("no-cache")};
+    QCommandLineOption clear{QStringLiteral("clear")};
 
     QList<QCommandLineOption> all() const
     {
         return {help,          version,  quiet,       output, settings,   set,    write,   syntax,
                 distributions, separate, workspace, concordance, stats, statistics, format, pattern, filesFrom,
-                groupBy};
+                groupBy,       noCache,  clear};
     }
     // What a command does not take, of the options that are not everybody's.
     QList<QCommandLineOption> notFor(CliCommand command) const
@@ -38,14 +40,16 @@ struct CliOptions {
                                                   groupBy};
         switch (command) {
         case CliCommand::Run:
-            return QList<QCommandLineOption>{output, settings, set, write} + searching;
+            return QList<QCommandLineOption>{output, settings, set, write, clear} + searching;
         case CliCommand::Settings:
-            return searching;
+            return QList<QCommandLineOption>{noCache, clear} + searching;
         case CliCommand::Merge:
-            return QList<QCommandLineOption>{settings, set, write, syntax,      distributions, separate,
-                                             workspace, concordance, stats, pattern, filesFrom,    groupBy};
+            return QList<QCommandLineOption>{settings, set,   write, syntax,  distributions, separate, workspace,
+                                             concordance, stats, pattern, filesFrom, groupBy,  noCache,  clear};
+        case CliCommand::Cache:
+            return QList<QCommandLineOption>{output, settings, set, write, noCache} + searching;
         default:
-            return {write};
+            return {write, clear};
         }
     }
 };
@@ -214,6 +218,8 @@ CliCommand commandNamed(const QString &word)
         return CliCommand::Settings;
     if (word == QStringLiteral("merge"))
         return CliCommand::Merge;
+    if (word == QStringLiteral("cache"))
+        return CliCommand::Cache;
     throw usageError(QStringLiteral("unknown command \"%1\"").arg(word));
 }
 
@@ -244,6 +250,8 @@ CliArguments parseCliArguments(const QStringList &arguments)
             throw usageError(QStringLiteral("%1 does not go with %2").arg(optionWord(option), command));
     }
     result.quiet = parser.isSet(options.quiet);
+    result.noCache = parser.isSet(options.noCache);
+    result.clearCache = parser.isSet(options.clear);
     result.outputFile = singleValue(parser, options.output);
     switch (result.command) {
     case CliCommand::Run:
@@ -266,6 +274,10 @@ CliArguments parseCliArguments(const QStringList &arguments)
         result.writeFile = singleValue(parser, options.write);
         if (!result.writeFile.isEmpty() && !result.outputFile.isEmpty())
             throw usageError(QStringLiteral("--write does not go with --output"));
+        break;
+    case CliCommand::Cache:
+        if (!words.isEmpty())
+            throw usageError(QStringLiteral("cache takes no file"));
         break;
     default:
         break;

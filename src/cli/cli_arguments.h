@@ -12,7 +12,7 @@
 
 #include <optional>
 
-enum class CliCommand { Help, Version, Run, Search, Merge, Settings };
+enum class CliCommand { Help, Version, Run, Search, Merge, Settings, Cache };
 
 // What the search prints: the batch run's tables, one JSON document, or one CSV row per
 // bin (or per concordance line).
@@ -68,6 +68,8 @@ struct CliMergeArguments {
 struct CliArguments {
     CliCommand command = CliCommand::Help;
     bool quiet = false;             // -q: no progress bar
+    bool noCache = false;           // --no-cache: every file indexed, no index kept
+    bool clearCache = false;        // for Cache: --clear
     QString outputFile;             // -o: the result goes there instead of standard output
     QString jobFile;                // for Run
     CliSearchArguments search;      // for Search

@@ -12,8 +12,11 @@
 #include "core/common/errors.h"
 #include "core/common/memory_reuse.h"
 #include "core/common/private_folder.h"
+#include "core/indexing/index_cache.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 
 namespace {
 
@@ -21,11 +24,34 @@ namespace {
 const int FailedWhileRunning = 1;
 const int UsageFailed = 2;
 
+// Where the kept indexes are and what they take; with --clear, empties it.
+void cacheCommand(bool clear)
+{
+    const QString folder = IndexCacheFolder();
+    if (clear) {
+        const int removed = ClearIndexCache();
+        writeStandardOutput(QStringLiteral("Index cache %1: %2 entries removed\n").arg(folder).arg(removed).toUtf8());
+        return;
+    }
+    const QDir entries(folder, QStringLiteral("*.tvc"), QDir::NoSort, QDir::Files | QDir::Hidden);
+    qint64 bytes = 0;
+    const QFileInfoList kept = entries.entryInfoList();
+    for (const QFileInfo &entry : kept)
+        bytes += entry.size();
+    writeStandardOutput(QStringLiteral("Index cache %1: %2 entries, %3 bytes (limit %4 bytes)\n")
+                            .arg(folder)
+                            .arg(kept.size())
+                            .arg(bytes)
+                            .arg(IndexCacheLimit())
+                            .toUtf8());
+}
+
 void runCommand(const QStringList &words, TerminalProgress &progress, CliDialogue &dialogue)
 {
     const CliArguments arguments = parseCliArguments(words);
     if (arguments.quiet)
         progress.silence();
+    indexCacheOptions().Enabled = !arguments.noCache;
     switch (arguments.command) {
     case CliCommand::Help:
         writeStandardOutput(cliUsage().toUtf8());
@@ -44,6 +70,9 @@ void runCommand(const QStringList &words, TerminalProgress &progress, CliDialogu
         break;
     case CliCommand::Settings:
         settingsCommand(arguments);
+        break;
+    case CliCommand::Cache:
+        cacheCommand(arguments.clearCache);
         break;
     }
 }

@@ -62,8 +62,8 @@ TEST(CliConventions, FilesFromAFileOrStandardInputJoinThoseOfTheCommandLine)
     EXPECT_EQ(fromFile.out, named.out);
 
     QProcess piped;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("HOME"), cli.homePath());
+    QProcessEnvironment environment = cli.environment();
+    environment.remove(QStringLiteral("TMPDIR"));
     piped.setProcessEnvironment(environment);
     piped.start(QStringLiteral(TARNVALE_CLI), {"search", "-s", "regex", "-p", "ca.", "--files-from", "-"});
     ASSERT_TRUE(piped.waitForStarted());

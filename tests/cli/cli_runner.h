@@ -1,7 +1,8 @@
 #pragma once
 // Runs the real tarnvale-cli with a home folder of the test's own, so that "the user's
-// settings file" is one the test controls, and a temporary folder of its own (TMPDIR),
-// so that what a run leaves there can be seen; collects what it printed.
+// settings file" is one the test controls, a temporary folder of its own (TMPDIR),
+// so that what a run leaves there can be seen, and an index cache of its own
+// (XDG_CACHE_HOME), never the user's; collects what it printed.
 
 #include <QByteArray>
 #include <QDir>
@@ -60,14 +61,21 @@ public:
         return finish(cli);
     }
 
-    // The process with the test's home and temporary folder, not started yet.
-    void prepare(QProcess &process) const
+    // The folder the runs keep their index cache in.
+    QString cacheFolder() const { return FHome.filePath(QStringLiteral("cache/tarnvale")); }
+
+    // The test's home, temporary folder and cache over the system's environment.
+    QProcessEnvironment environment() const
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("HOME"), FHome.path());
         environment.insert(QStringLiteral("TMPDIR"), FHome.filePath(QStringLiteral("tmp")));
-        process.setProcessEnvironment(environment);
+        environment.insert(QStringLiteral("XDG_CACHE_HOME"), FHome.filePath(QStringLiteral("cache")));
+        return environment;
     }
+
+    // The process with the test's home and temporary folder, not started yet.
+    void prepare(QProcess &process) const { process.setProcessEnvironment(environment()); }
 
     static CliResult finish(QProcess &cli)
     {

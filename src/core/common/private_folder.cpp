@@ -321,6 +321,21 @@ void TPrivateFolder::removeFile(const QString &name) const noexcept
     unlinkat(FHandle, QFile::encodeName(name).constData(), 0);
 }
 
+// Linked by the handle, not by a path: the file linked is the one that was opened
+// and checked, even when its name now stands for another.
+bool TPrivateFolder::linkFile(int handle, const QString &suffix, QString &name)
+{
+    const QByteArray source = "/proc/self/fd/" + QByteArray::number(handle);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        name = randomToken() + suffix;
+        if (linkat(AT_FDCWD, source.constData(), FHandle, QFile::encodeName(name).constData(), AT_SYMLINK_FOLLOW) == 0)
+            return true;
+        if (errno != EEXIST)
+            return false;
+    }
+    return false;
+}
+
 QString TPrivateFolder::createSubfolder(const QString &prefix)
 {
     PrivateFolders &folders = PrivateFolders::instance();
@@ -345,6 +360,11 @@ void TPrivateFolder::removeSubfolder(const QString &path) const noexcept
     removeContents(sub, kRemovedDepth - 1);
     close(sub);
     unlinkat(FHandle, native.constData(), AT_REMOVEDIR);
+}
+
+int OpenOwnFolder(const QString &path, bool make)
+{
+    return openUserFolder(path, make);
 }
 
 void RemoveFoldersOfEndedProcesses() noexcept

@@ -50,6 +50,10 @@ public:
     // O_CLOEXEC added); -1 with errno set when it cannot.
     int openFile(const QString &name, int flags) const;
     void removeFile(const QString &name) const noexcept;
+    // Gives the open file `handle` (a file elsewhere on the same file system) a new
+    // name <random><suffix> in this folder and sets `name`; false when it cannot
+    // (another file system, a system without /proc).
+    bool linkFile(int handle, const QString &suffix, QString &name);
     // Makes a new subfolder <prefix><random> (mode 0700) and returns its path; it goes
     // with the folder unless removed before. Throws FileError.
     QString createSubfolder(const QString &prefix);
@@ -64,6 +68,12 @@ private:
     QString FPath;
     int FHandle;  // the subfolder, open and locked
 };
+
+// Opens the folder `path` (made, mode 0700, when missing and `make` is set) and
+// checks it as the user folder is checked: a real folder of this user's that no one
+// else may enter. Returns its handle (the caller closes it), or -1 when it is missing
+// and not to be made. Throws FileError when it must not be used.
+int OpenOwnFolder(const QString &path, bool make);
 
 // Removes the subfolders of processes no longer running from the user folder of the
 // current temporary folder, when there is one to be used, and the user folder when

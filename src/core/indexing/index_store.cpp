@@ -7,6 +7,7 @@
 
 #include <QScopeGuard>
 #include <algorithm>
+#include <limits>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -137,6 +138,9 @@ void IndexStore::discard() noexcept
     FFolder.reset();
     FTempName.clear();
     FTempFileName.clear();
+    FKeptPath.clear();
+    FBase = 0;
+    FReadNumbers = {};
     FRecords = 0;
     FFileBytes = 0;
     FBlockOffsets.clear();
@@ -391,8 +395,62 @@ void IndexStore::writeItems(const TIndexItem *items, qint64 count)
     FFileBytes += bytes;
 }
 
+void IndexStore::adoptKept(std::shared_ptr<TPrivateFolder> folder, const QString &name, const QString &path,
+                           qint64 base, std::vector<qint64> blockOffsets, qint64 records, qint64 bytes)
+{
+    discard();
+    FFolder = std::move(folder);
+    FTempName = FFolder ? name : QString();
+    FTempFileName = FFolder ? FFolder->filePath(name) : path;
+    FKeptPath = FFolder ? QString() : path;
+    FBase = base;
+    FBlockOffsets = std::move(blockOffsets);
+    FRecords = records;
+    FFileBytes = bytes;
+}
+
+void IndexStore::renumberOnRead(std::vector<int> numbers)
+{
+    // The first file of a corpus often numbers its words as the dictionary does.
+    bool same = true;
+    for (size_t i = 0; i < numbers.size() && same; ++i)
+        same = numbers[i] == int(i);
+    FReadNumbers = same ? std::vector<int>() : std::move(numbers);
+    FReadLimit = same ? std::numeric_limits<std::uint32_t>::max() : std::uint32_t(FReadNumbers.size());
+}
+
+void IndexStore::forEachBlock(const std::function<void(std::span<const std::uint8_t>, qint64)> &use)
+{
+    const bool wasOpen = FFile.isOpen();
+    if (!wasOpen)
+        openForReading();
+    const auto closeAgain = qScopeGuard([&] {
+        if (!wasOpen)
+            FFile.close();
+    });
+    thread_local std::vector<std::uint8_t> packed;
+    for (size_t block = 0; block < FBlockOffsets.size(); ++block) {
+        const qint64 from = FBlockOffsets[block];
+        const qint64 to = block + 1 < FBlockOffsets.size() ? FBlockOffsets[block + 1] : FFileBytes;
+        packed.resize(size_t(to - from));
+        if (!FFile.seek(FBase + from) || FFile.read(reinterpret_cast<char *>(packed.data()), to - from) != to - from)
+            fail(QStringLiteral("read"));
+        use(packed, std::min<qint64>(kIndexBlockItems, FRecords - qint64(block) * kIndexBlockItems));
+    }
+}
+
 void IndexStore::openForReading()
 {
+    if (!FKeptPath.isEmpty()) {
+        const int handle = ::open(QFile::encodeName(FKeptPath).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        if (handle < 0 || !FFile.open(handle, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+            const QString reason = systemReason();
+            if (handle >= 0)
+                ::close(handle);
+            fail(QStringLiteral("open"), reason);
+        }
+        return;
+    }
     if (!FFolder)
         throw FileError(QStringLiteral("cannot read the index of %1: the file has not been indexed")
                             .arg(FCorpusFile));
@@ -466,7 +524,7 @@ void IndexStore::readBlocks(qint64 firstItem, qint64 count, TIndexItem *into)
     const qint64 from = FBlockOffsets[firstBlock];
     const qint64 bytes = blockStart(endBlock) - from;
     std::uint8_t *const room = packedRoom(bytes);
-    if ((FFile.pos() != from && !FFile.seek(from))
+    if ((FFile.pos() != FBase + from && !FFile.seek(FBase + from))
         || FFile.read(reinterpret_cast<char *>(room), bytes) != bytes)
         fail(QStringLiteral("read"));
     for (size_t block = firstBlock; block < endBlock; ++block) {
@@ -474,9 +532,25 @@ void IndexStore::readBlocks(qint64 firstItem, qint64 count, TIndexItem *into)
         const size_t items = size_t(std::min<qint64>(kIndexBlockItems, FRecords - item));
         const std::span<const std::uint8_t> packed(room + (FBlockOffsets[block] - from),
                                                    size_t(blockStart(block + 1) - FBlockOffsets[block]));
-        if (!unpackIndexBlock(packed, {into + (item - firstItem), items}))
+        const std::span<TIndexItem> unpacked(into + (item - firstItem), items);
+        if (!unpackIndexBlock(packed, unpacked) || (!FReadNumbers.empty() && !renumberRead(unpacked)))
             fail(QStringLiteral("read"), QStringLiteral("the file is damaged"));
     }
+}
+
+bool IndexStore::renumberRead(std::span<TIndexItem> items) const
+{
+    const int *const numbers = FReadNumbers.data();
+    const std::uint32_t limit = FReadLimit;
+    bool sound = true;
+    for (TIndexItem &item : items) {
+        if (item.ItemType != iitWord)
+            continue;
+        const std::uint32_t local = std::uint32_t(item.IndexID);
+        sound &= local < limit;
+        item.IndexID = numbers[local < limit ? local : 0];
+    }
+    return sound;
 }
 
 void IndexStore::fail(const QString &action) const

@@ -34,6 +34,7 @@ class TPrivateFolder;
 
 #include <QFile>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <span>
 #include <vector>
@@ -113,6 +114,19 @@ public:
     // The next item needs room made: a flush, or held blocks packed.
     bool windowFull() const { return FItemsCount >= kIndexWindowItems; }
 
+    // ---- An index kept in the index cache (index_cache.h) ----
+    // Walks `records` items whose blocks begin at `blockOffsets` (counted from `base`,
+    // `bytes` in all) of the file `name` of `folder`, a link of the entry that goes
+    // with the store; or, when `folder` is null, of the entry at `path` itself.
+    void adoptKept(std::shared_ptr<TPrivateFolder> folder, const QString &name, const QString &path, qint64 base,
+                   std::vector<qint64> blockOffsets, qint64 records, qint64 bytes);
+    // Word items read get numbers[IndexID]: the blocks number words by the file's own
+    // numbers. An IndexID past `numbers` is a damaged file.
+    void renumberOnRead(std::vector<int> numbers);
+    // Reads the packed blocks of a finished index in order, each with its item count.
+    // Throws FileError as load().
+    void forEachBlock(const std::function<void(std::span<const std::uint8_t>, qint64)> &use);
+
     qint64 nextIndexNumber() const { return FIDFirst + FItemsCount; }
     int windowItemsCount() const { return FItemsCount; }
     const QString &tempFileName() const { return FTempFileName; }
@@ -143,6 +157,7 @@ private:
     void moveWindowTo(qint64 pos);
     void slideForwardTo(qint64 firstKept);
     void readBlocks(qint64 firstItem, qint64 count, TIndexItem *into);
+    bool renumberRead(std::span<TIndexItem> items) const;
     void insertOrMakeRoom(const TIndexItem &item, qint64 insertAt);
     void makeRoom();
     void holdPacked(const TIndexItem *items, qint64 count);
@@ -177,4 +192,9 @@ private:
     QString FTempName;                        // its name in FFolder
     QString FTempFileName;                    // its path, for messages
     QFile FFile;
+    // A kept index walked in place: the entry's path, and where its blocks begin.
+    QString FKeptPath;
+    qint64 FBase = 0;
+    std::vector<int> FReadNumbers;  // see renumberOnRead
+    std::uint32_t FReadLimit = 0;
 };

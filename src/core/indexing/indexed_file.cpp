@@ -1,7 +1,10 @@
 #include "core/indexing/indexed_file.h"
 
 #include "core/common/progress.h"
+#include "core/common/errors.h"
+#include "core/common/private_folder.h"
 #include "core/indexing/corpus_file_format.h"
+#include "core/indexing/index_cache.h"
 #include "core/indexing/file_word_numbers.h"
 #include "core/indexing/index_dictionary.h"
 #include "core/indexing/index_store.h"
@@ -97,7 +100,8 @@ void TIndexedFile::DoParce()
 {
     beginParse(nullptr);
     try {
-        parseBody();
+        if (!FCached)
+            parseBody();
     } catch (...) {
         FreeIndexFileOnFailure();
         throw;
@@ -112,7 +116,8 @@ void TIndexedFile::parseSideBySide(IndexingTurn &turn, ProgressSink *progress, i
     // Failed or not, the file may wait for its turn: it keeps its own words, not the
     // tables it looked them up in.
     const auto tablesGoBack = qScopeGuard([this] { FNumbers->endParse(); });
-    parseBody();
+    if (!FCached)
+        parseBody();
 }
 
 // Without a turn (one file at a time) the old index goes before the new one is built
@@ -143,14 +148,93 @@ void TIndexedFile::beginParse(IndexingTurn *turn, int maxHeldItems)
         FNumbers->clear();
     else
         FNumbers = borrowFileWordNumbers();
+    FCached.reset();
+    FParseComplete = false;
+    FCacheKey = IndexCacheKey(FFileName);
+    if (!FCacheKey.isEmpty() && takeCachedIndex())
+        return;
     if (turn)
         FStore->beginHold(maxHeldItems);
     else
         FNumbers->resolve(indexDictionary());
 }
 
+// The entry's words are numbered as the parse would number them, not yet entered
+// into the dictionary; its blocks are walked in place.
+bool TIndexedFile::takeCachedIndex()
+{
+    std::unique_ptr<TCachedIndex> kept = FindCachedIndex(FCacheKey);
+    if (!kept)
+        return false;
+    const bool caseSensitive = appSettings().soCaseSensitive;
+    for (size_t local = 0; local < kept->Words.size(); ++local) {
+        const auto &[word, pos] = kept->Words[local];
+        if (FNumbers->localNumber(word, pos, caseSensitive) != int(local)) {
+            FNumbers->clear();
+            return false;
+        }
+    }
+    std::shared_ptr<TPrivateFolder> folder;
+    QString name;
+    try {
+        folder = TPrivateFolder::current();
+    } catch (const FileError &) {
+        // Read in place.
+    }
+    if (folder && !folder->linkFile(kept->EntryHandle, QStringLiteral("tvk"), name))
+        folder.reset();
+    FStore->adoptKept(std::move(folder), name, kept->EntryPath, kept->DataOffset, kept->BlockOffsets, kept->Records,
+                      kept->DataBytes);
+    FCached = std::move(kept);
+    return true;
+}
+
+// At the file's turn, once its words are in the dictionary.
+void TIndexedFile::useCachedIndex()
+{
+    FStore->renumberOnRead(FNumbers->wordNumbers());
+    TotalIndexedItems = FCached->Records - 1;
+    FWordItems = FCached->WordItems;
+    FSectionNames = FCached->SectionNames;
+    FTextAttributes = FCached->TextAttributes;
+    FileIsUnicode = FCached->FileIsUnicode;
+    FUnicodeBOM = FCached->UnicodeBOM;
+    FParcedForCharacterRegex = false;
+}
+
+// A complete parse of a file unchanged while it was read goes into the cache.
+void TIndexedFile::keepInCache() noexcept
+{
+    if (FCacheKey.isEmpty() || !FParseComplete || FParcedForCharacterRegex)
+        return;
+    try {
+        if (IndexCacheKey(FFileName) != FCacheKey)
+            return;
+        const TIndexDictionary &dictionary = indexDictionary();
+        const std::vector<int> &numbers = FNumbers->wordNumbers();
+        TCachedIndex content;
+        content.Words.reserve(numbers.size());
+        std::vector<int> localOf(size_t(dictionary.ItemsCount()), -1);
+        for (size_t local = 0; local < numbers.size(); ++local) {
+            const TDicItem &entry = dictionary.ItemByIndex(numbers[local]);
+            content.Words.emplace_back(entry.sWord, entry.sPOS);
+            localOf[size_t(numbers[local])] = int(local);
+        }
+        content.SectionNames = FSectionNames;
+        content.TextAttributes = FTextAttributes;
+        content.FileIsUnicode = FileIsUnicode;
+        content.UnicodeBOM = FUnicodeBOM;
+        content.WordItems = FWordItems;
+        content.Records = TotalIndexedItems + 1;
+        KeepCachedIndex(FCacheKey, content, *FStore, localOf);
+    } catch (...) {
+        // Not kept: the file is parsed again next time.
+    }
+}
+
 void TIndexedFile::parseBody()
 {
+    const auto completeOrNot = qScopeGuard([this] { FParseComplete = !IndexingStopped(); });
     const TCorpusFormat format = corpusFileFormat(FFileName);
     switch (format) {
     case TCorpusFormat::cfXml:
@@ -179,13 +263,19 @@ void TIndexedFile::commitParse()
 {
     try {
         enterWords();
-        TotalIndexedItems = FStore->finishWriting() - 1;
+        if (FCached)
+            useCachedIndex();
+        else
+            TotalIndexedItems = FStore->finishWriting() - 1;
         FIndexedStamp = FBuildStamp;
         FParsed = true;
     } catch (...) {
         FreeIndexFileOnFailure();
         throw;
     }
+    if (!FCached)
+        keepInCache();
+    FCached.reset();
     FreeIndexBuffer();
     FPrevious.reset();
     FTurn = nullptr;
@@ -205,6 +295,7 @@ void TIndexedFile::failParse() noexcept
 
 void TIndexedFile::dropParse() noexcept
 {
+    FCached.reset();
     if (!FPrevious)
         return;
     FStore = std::move(FPrevious->Store);
@@ -227,6 +318,7 @@ void TIndexedFile::dropParse() noexcept
 // nor new.
 void TIndexedFile::FreeIndexFileOnFailure() noexcept
 {
+    FCached.reset();
     FStore->releaseWindow();
     FStore->discard();
     FPrevious.reset();

@@ -24,6 +24,9 @@
 // index file (cannot create / write / read, or no index to walk); XmlError for XML
 // corpus files; RegexError for a section or search expression that does not compile.
 // A failed indexing leaves no index: Parced() is false, the temporary file is gone.
+//
+// The index cache (index_cache.h): when it is on, a file whose entry matches is not
+// parsed; its index is read from the entry, and a complete parse is kept there.
 // Cancelling through StopProcessing is not a failure: the index keeps what was found
 // and Parced() is true.
 
@@ -42,6 +45,7 @@
 class ProgressSink;
 class IndexingTurn;
 class FileWordNumbers;
+struct TCachedIndex;
 
 class TIndexedFile {
 public:
@@ -201,6 +205,9 @@ private:
     struct TPreviousIndex;
     void beginParse(IndexingTurn *turn, int maxHeldItems = 0);
     void parseBody();
+    bool takeCachedIndex();
+    void useCachedIndex();
+    void keepInCache() noexcept;
     void enterWords();
     void FreeIndexFileOnFailure() noexcept;
 
@@ -229,4 +236,9 @@ private:
     IndexingTurn *FTurn = nullptr;
     TFileStamp FBuildStamp;
     std::unique_ptr<TPreviousIndex> FPrevious;
+    // The index cache (index_cache.h): the key of the parse running (empty: not kept),
+    // the entry it takes instead of parsing, and whether the parse ran to the end.
+    QByteArray FCacheKey;
+    std::unique_ptr<TCachedIndex> FCached;
+    bool FParseComplete = false;
 };

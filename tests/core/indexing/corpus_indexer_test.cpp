@@ -8,6 +8,7 @@
 #include "core/search/search_engine.h"
 #include "core/settings/xml_document.h"
 #include "indexing_test_support.h"
+#include "several_files_corpus.h"
 
 #include <QFile>
 #include <QStringEncoder>
@@ -16,26 +17,6 @@
 #include <vector>
 
 namespace {
-
-// Words shared by every file, words of its own, part-of-speech tags and section
-// headings, so that files bring new dictionary entries in an order that matters.
-QByteArray textOf(int file, int words)
-{
-    static const char *const common[] = {"the", "of", "and", "cat", "sat", "mat", "Dog", "runs"};
-    QByteArray text = "<Sec> Part " + QByteArray::number(file) + "\n";
-    for (int i = 0; i < words; ++i) {
-        const bool own = (i * 7 + file) % 5 == 0;
-        text += own ? "f" + QByteArray::number(file) + "w" + QByteArray::number(i % 97) : QByteArray(common[(i + file) % 8]);
-        if (i % 6 == 2)
-            text += "<w NN" + QByteArray::number(file % 3) + ">";
-        text += i % 11 == 10 ? ". " : " ";
-        if (i % 40 == 39)
-            text += "\n  ";
-        if (i % 300 == 299)
-            text += "\n<Sec> Chapter " + QByteArray::number(i) + "\n";
-    }
-    return text;
-}
 
 QByteArray utf16Text(const QString &text)
 {
@@ -52,23 +33,6 @@ struct IndexSnapshot {
 
     bool operator==(const IndexSnapshot &) const = default;
 };
-
-QByteArray searchResults(const std::vector<TIndexedFile *> &files)
-{
-    XmlDocument document;
-    for (const char *pattern : {"the", "cat * mat", "f1w3", "runs"}) {
-        TSearchEngine engine;
-        engine.Files = files;
-        engine.Pattern = QString::fromLatin1(pattern);
-        engine.Search();
-        for (const TBinSets &sets : engine.BinSets)
-            for (const TBinSet *set : {sets.bsSentence.get(), sets.bsParagraphs.get(), sets.bsSections.get(),
-                                       sets.bsText.get()})
-                if (set)
-                    set->ToXml(document.appendTop(QStringLiteral("BinSet")));
-    }
-    return document.toBytes();
-}
 
 class CorpusIndexerTest : public IndexingTest {
 protected:
@@ -91,18 +55,7 @@ protected:
     }
 
     // Files named after `paths`, not yet indexed, and an empty dictionary.
-    std::vector<TIndexedFile *> freshCorpus(const QStringList &paths)
-    {
-        FFiles.clear();
-        indexDictionary().ClearItems();
-        std::vector<TIndexedFile *> files;
-        for (const QString &path : paths) {
-            FFiles.push_back(std::make_unique<TIndexedFile>());
-            EXPECT_TRUE(FFiles.back()->AdoptFileName(path));
-            files.push_back(FFiles.back().get());
-        }
-        return files;
-    }
+    std::vector<TIndexedFile *> freshCorpus(const QStringList &paths) { return ::freshCorpus(paths, FFiles); }
 
     // Indexes the corpus afresh (empty dictionary) and snapshots the result.
     IndexSnapshot indexWith(TCorpusIndexingOptions options, const QStringList &paths)

@@ -1,0 +1,331 @@
+// One entry of the index cache, a file <hash of key>.tvc:
+//
+//   offset  size  field
+//        0     8  magic "TVIDXC1\n"
+//        8     8  checksum of the blocks, the description and then the two sizes
+//       16     8  data bytes D
+//       24     8  description bytes M
+//       32     D  the packed index blocks (index_record_codec.h), words numbered by
+//                 the file's own numbers
+//   32 + D     M  the description (QDataStream, Qt 6.0): the key, the encoding flags,
+//                 the word item and item counts, the (word, part of speech) pairs,
+//                 the section names, the text attributes, the block offsets
+//
+// Numbers are little-endian. The file's size must be 32 + D + M exactly.
+#include "core/indexing/index_cache.h"
+
+#include "core/common/private_folder.h"
+#include "core/indexing/index_record_codec.h"
+#include "core/indexing/index_store.h"
+
+#include <QCryptographicHash>
+#include <QDataStream>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QIODevice>
+#include <QRandomGenerator>
+
+#include <array>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr char kMagic[8] = {'T', 'V', 'I', 'D', 'X', 'C', '1', '\n'};
+constexpr qint64 kHeaderBytes = 32;
+constexpr qint64 kChunkBytes = 1 << 22;
+
+// Four independent lanes of multiply and rotate over 8-byte words, so checking an
+// entry costs far less than reading it. Bytes may come in pieces of any size.
+class Checksum {
+public:
+    void add(const std::uint8_t *bytes, size_t count)
+    {
+        while (count > 0 && FHeld > 0) {
+            FBuffer[FHeld++] = *bytes++;
+            --count;
+            if (FHeld == 32) {
+                mix(FBuffer.data());
+                FHeld = 0;
+            }
+        }
+        for (; count >= 32; bytes += 32, count -= 32)
+            mix(bytes);
+        for (; count > 0; --count)
+            FBuffer[FHeld++] = *bytes++;
+    }
+    std::uint64_t value() const
+    {
+        std::uint64_t tail = FTotal + FHeld;
+        for (size_t i = 0; i < FHeld; ++i)
+            tail = (tail ^ FBuffer[i]) * kPrime;
+        std::uint64_t h = tail;
+        for (const std::uint64_t lane : FLanes)
+            h = (h ^ lane) * kPrime ^ (h >> 31);
+        return h;
+    }
+
+private:
+    static constexpr std::uint64_t kPrime = 0x9E3779B97F4A7C15ULL;
+    void mix(const std::uint8_t *bytes)
+    {
+        for (size_t lane = 0; lane < 4; ++lane) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, bytes + 8 * lane, 8);
+            const std::uint64_t h = (FLanes[lane] ^ word) * kPrime;
+            FLanes[lane] = (h << 29) | (h >> 35);
+        }
+        FTotal += 32;
+    }
+    std::array<std::uint64_t, 4> FLanes{1, 2, 3, 4};
+    std::array<std::uint8_t, 32> FBuffer{};
+    size_t FHeld = 0;
+    std::uint64_t FTotal = 0;
+};
+
+QString entryName(const QByteArray &key)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha256).toHex().left(32))
+           + QStringLiteral(".tvc");
+}
+
+bool readAt(int handle, void *into, qint64 bytes, qint64 at)
+{
+    auto *to = static_cast<char *>(into);
+    while (bytes > 0) {
+        const ssize_t got = pread(handle, to, size_t(bytes), off_t(at));
+        if (got <= 0)
+            return false;
+        to += got;
+        bytes -= got;
+        at += got;
+    }
+    return true;
+}
+
+bool writeAll(int handle, const void *from, qint64 bytes)
+{
+    const auto *at = static_cast<const char *>(from);
+    while (bytes > 0) {
+        const ssize_t put = write(handle, at, size_t(bytes));
+        if (put <= 0)
+            return false;
+        at += put;
+        bytes -= put;
+    }
+    return true;
+}
+
+std::uint64_t readWord(const std::uint8_t *bytes)
+{
+    std::uint64_t value = 0;
+    std::memcpy(&value, bytes, 8);
+    return value;
+}
+
+QByteArray describe(const QByteArray &key, const TCachedIndex &content, const std::vector<qint64> &offsets)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_6_0);
+    out << key << content.FileIsUnicode << content.UnicodeBOM << content.WordItems << content.Records;
+    out << quint64(content.Words.size());
+    for (const auto &[word, pos] : content.Words)
+        out << word << pos;
+    out << content.SectionNames << content.TextAttributes;
+    out << quint64(offsets.size());
+    for (const qint64 offset : offsets)
+        out << offset;
+    return bytes;
+}
+
+// Reads the description into `index`; false when it is not one or not of `key`.
+bool readDescription(const QByteArray &bytes, const QByteArray &key, TCachedIndex &index)
+{
+    QDataStream in(bytes);
+    in.setVersion(QDataStream::Qt_6_0);
+    QByteArray stored;
+    in >> stored;
+    if (in.status() != QDataStream::Ok || stored != key)
+        return false;
+    quint64 words = 0;
+    in >> index.FileIsUnicode >> index.UnicodeBOM >> index.WordItems >> index.Records >> words;
+    if (in.status() != QDataStream::Ok || words > quint64(bytes.size()))
+        return false;
+    index.Words.resize(size_t(words));
+    for (auto &[word, pos] : index.Words)
+        in >> word >> pos;
+    quint64 blocks = 0;
+    in >> index.SectionNames >> index.TextAttributes >> blocks;
+    if (in.status() != QDataStream::Ok || blocks > quint64(bytes.size()))
+        return false;
+    index.BlockOffsets.resize(size_t(blocks));
+    for (qint64 &offset : index.BlockOffsets)
+        in >> offset;
+    if (in.status() != QDataStream::Ok || !in.atEnd())
+        return false;
+    // The blocks must be those an index of that many items has, in order.
+    if (index.Records < 0 || qint64(blocks) != (index.Records + kIndexBlockItems - 1) / kIndexBlockItems)
+        return false;
+    for (size_t b = 0; b < blocks; ++b) {
+        const qint64 end = b + 1 < blocks ? index.BlockOffsets[b + 1] : index.DataBytes;
+        if (index.BlockOffsets[b] < 0 || index.BlockOffsets[b] >= end || (b == 0 && index.BlockOffsets[0] != 0))
+            return false;
+    }
+    return blocks > 0 || index.DataBytes == 0;
+}
+
+// Checks the entry open as `handle` against `key` and reads its description.
+bool readEntry(int handle, const QByteArray &key, TCachedIndex &index)
+{
+    struct stat status {};
+    std::uint8_t header[kHeaderBytes];
+    if (fstat(handle, &status) != 0 || !readAt(handle, header, kHeaderBytes, 0)
+        || std::memcmp(header, kMagic, sizeof kMagic) != 0)
+        return false;
+    const std::uint64_t checksum = readWord(header + 8);
+    const std::uint64_t dataBytes = readWord(header + 16);
+    const std::uint64_t describedBytes = readWord(header + 24);
+    if (dataBytes > std::uint64_t(status.st_size) || describedBytes > std::uint64_t(status.st_size)
+        || kHeaderBytes + dataBytes + describedBytes != std::uint64_t(status.st_size))
+        return false;
+    QByteArray description(qsizetype(describedBytes), Qt::Uninitialized);
+    if (!readAt(handle, description.data(), qint64(describedBytes), kHeaderBytes + qint64(dataBytes)))
+        return false;
+    index.DataBytes = qint64(dataBytes);
+    if (!readDescription(description, key, index))
+        return false;
+    Checksum sum;
+    std::vector<std::uint8_t> chunk(size_t(std::min<qint64>(kChunkBytes, qint64(dataBytes))));
+    for (qint64 at = 0; at < qint64(dataBytes); at += kChunkBytes) {
+        const qint64 bytes = std::min<qint64>(kChunkBytes, qint64(dataBytes) - at);
+        if (!readAt(handle, chunk.data(), bytes, kHeaderBytes + at))
+            return false;
+        sum.add(chunk.data(), size_t(bytes));
+    }
+    sum.add(reinterpret_cast<const std::uint8_t *>(description.constData()), size_t(description.size()));
+    sum.add(header + 16, 16);
+    return sum.value() == checksum;
+}
+
+// Writes the blocks of `store` renumbered by `localOf` to `handle` from the header's
+// end on; sets `offsets` and returns the bytes written, or -1.
+qint64 writeBlocks(int handle, IndexStore &store, const std::vector<int> &localOf, std::vector<qint64> &offsets,
+                   Checksum &sum)
+{
+    thread_local std::vector<TIndexItem> items(kIndexBlockItems);
+    thread_local std::vector<std::uint8_t> packed(size_t(kIndexBlockItems) * kMaxPackedItemBytes);
+    qint64 written = 0;
+    bool sound = true;
+    store.forEachBlock([&](std::span<const std::uint8_t> block, qint64 count) {
+        const std::span<TIndexItem> unpacked(items.data(), size_t(count));
+        if (!sound || !unpackIndexBlock(block, unpacked)) {
+            sound = false;
+            return;
+        }
+        for (TIndexItem &item : unpacked) {
+            if (item.ItemType != iitWord)
+                continue;
+            const size_t number = size_t(item.IndexID);
+            if (number >= localOf.size() || localOf[number] < 0) {
+                sound = false;
+                return;
+            }
+            item.IndexID = localOf[number];
+        }
+        const size_t bytes = packIndexBlock(unpacked, packed.data());
+        offsets.push_back(written);
+        sum.add(packed.data(), bytes);
+        sound = writeAll(handle, packed.data(), qint64(bytes));
+        written += qint64(bytes);
+    });
+    return sound ? written : -1;
+}
+
+} // namespace
+
+TCachedIndex::~TCachedIndex()
+{
+    if (EntryHandle >= 0)
+        close(EntryHandle);
+}
+
+std::unique_ptr<TCachedIndex> FindCachedIndex(const QByteArray &key) noexcept
+{
+    try {
+        const QString folderPath = IndexCacheFolder();
+        const int folder = OpenOwnFolder(folderPath, false);
+        if (folder < 0)
+            return nullptr;
+        const QString name = entryName(key);
+        const int handle = openat(folder, QFile::encodeName(name).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        close(folder);
+        if (handle < 0)
+            return nullptr;
+        auto index = std::make_unique<TCachedIndex>();
+        index->EntryHandle = handle;
+        index->EntryPath = folderPath + u'/' + name;
+        index->DataOffset = kHeaderBytes;
+        if (!readEntry(handle, key, *index))
+            return nullptr;
+        // Used now: the least recently used entries go first.
+        futimens(handle, nullptr);
+        return index;
+    } catch (...) {
+        return nullptr;
+    }
+}
+
+void KeepCachedIndex(const QByteArray &key, const TCachedIndex &content, IndexStore &store,
+                     const std::vector<int> &localOf) noexcept
+{
+    int folder = -1;
+    int handle = -1;
+    QByteArray part;
+    try {
+        const QString folderPath = IndexCacheFolder();
+        QDir().mkpath(QFileInfo(folderPath).absolutePath());
+        folder = OpenOwnFolder(folderPath, true);
+        const QString name = entryName(key);
+        part = QFile::encodeName(name) + '.' + QByteArray::number(QRandomGenerator::system()->generate64(), 36);
+        handle = openat(folder, part.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (handle < 0) {
+            close(folder);
+            return;
+        }
+        std::uint8_t header[kHeaderBytes] = {};
+        Checksum sum;
+        std::vector<qint64> offsets;
+        qint64 dataBytes = -1;
+        if (lseek(handle, kHeaderBytes, SEEK_SET) == kHeaderBytes)
+            dataBytes = writeBlocks(handle, store, localOf, offsets, sum);
+        const QByteArray description = describe(key, content, offsets);
+        std::memcpy(header, kMagic, sizeof kMagic);
+        const std::uint64_t sizes[2] = {std::uint64_t(dataBytes), std::uint64_t(description.size())};
+        std::memcpy(header + 16, sizes, 16);
+        sum.add(reinterpret_cast<const std::uint8_t *>(description.constData()), size_t(description.size()));
+        sum.add(header + 16, 16);
+        const std::uint64_t value = sum.value();
+        std::memcpy(header + 8, &value, 8);
+        bool written = dataBytes >= 0 && writeAll(handle, description.constData(), description.size());
+        written = written && pwrite(handle, header, kHeaderBytes, 0) == kHeaderBytes;
+        written = close(std::exchange(handle, -1)) == 0 && written;
+        if (written && renameat(folder, part.constData(), folder, QFile::encodeName(name).constData()) == 0) {
+            TrimIndexCache(folder, kHeaderBytes + dataBytes + description.size());
+            part.clear();
+        }
+    } catch (...) {
+        // No entry: the file is indexed again next time.
+    }
+    if (handle >= 0)
+        close(handle);
+    if (folder >= 0) {
+        if (!part.isEmpty())
+            unlinkat(folder, part.constData(), 0);
+        close(folder);
+    }
+}

@@ -1,0 +1,116 @@
+// The index cache as tarnvale-cli uses it: a search repeated reads the indexes it
+// kept and prints what a fresh run prints; runs at once share the cache; --no-cache
+// keeps none; `cache --clear` empties it.
+
+#include "cli_runner.h"
+
+#include "support/test_files.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+QStringList corpusOf(const CliRunner &cli)
+{
+    QStringList files;
+    for (int file = 0; file < 6; ++file) {
+        QByteArray text = "<Sec> Part " + QByteArray::number(file) + "\n";
+        for (int i = 0; i < 3000; ++i)
+            text += (i % 7 == file ? "cat" : i % 3 ? "the" : "w" + QByteArray::number(i % 50 + file)) + QByteArray(i % 9 == 8 ? ". " : " ");
+        files << writeTestFile(cli.file(QStringLiteral("f%1.txt").arg(file)), text);
+    }
+    return files;
+}
+
+QStringList entriesOf(const CliRunner &cli)
+{
+    return QDir(cli.cacheFolder()).entryList({QStringLiteral("*.tvc")}, QDir::Files);
+}
+
+QStringList searchOf(const QStringList &files, const QStringList &options = {})
+{
+    return QStringList{"search", "-p", "the cat", "--concordance", "--distributions", "sent,para,sect,text", "--format",
+                       "json"}
+           + options + files;
+}
+
+} // namespace
+
+TEST(CliCache, ASearchRepeatedReadsItsIndexesAndPrintsWhatAFreshRunPrints)
+{
+    CliRunner cli;
+    const QStringList files = corpusOf(cli);
+    QStringList reversed = files;
+    std::reverse(reversed.begin(), reversed.end());
+    const CliResult fresh = cli.run(searchOf(reversed, {"--no-cache"}));
+    ASSERT_EQ(fresh.exitCode, 0) << fresh.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(cli.cacheFolder())) << "--no-cache keeps nothing";
+
+    const CliResult first = cli.run(searchOf(files));
+    ASSERT_EQ(first.exitCode, 0) << first.err.toStdString();
+    EXPECT_EQ(entriesOf(cli).size(), files.size());
+    EXPECT_EQ(QFileInfo(cli.cacheFolder()).permissions() & 0x0077, 0) << "no one else may enter";
+    const QDateTime old = QDateTime::currentDateTime().addDays(-1);
+    for (const QString &name : entriesOf(cli)) {
+        QFile entry(cli.cacheFolder() + u'/' + name);
+        ASSERT_TRUE(entry.open(QIODevice::ReadWrite));
+        entry.setFileTime(old, QFileDevice::FileModificationTime);
+    }
+    const CliResult again = cli.run(searchOf(reversed));
+    for (const QString &name : entriesOf(cli))
+        EXPECT_GT(QFileInfo(cli.cacheFolder() + u'/' + name).lastModified(), old.addSecs(60)) << "read as used";
+    EXPECT_EQ(again.exitCode, 0);
+    EXPECT_EQ(again.out, fresh.out);
+    EXPECT_EQ(again.err, fresh.err);
+    EXPECT_TRUE(cli.temporaryFiles().isEmpty());
+}
+
+TEST(CliCache, RunsAtOnceShareTheCache)
+{
+    CliRunner cli;
+    const QStringList files = corpusOf(cli);
+    const CliResult fresh = cli.run(searchOf(files, {"--no-cache"}));
+    ASSERT_EQ(fresh.exitCode, 0) << fresh.err.toStdString();
+    // Twice: the first round writes the entries side by side, the second reads them
+    // while others may replace them.
+    for (int round = 0; round < 2; ++round) {
+        std::vector<std::unique_ptr<QProcess>> runs;
+        for (int run = 0; run < 4; ++run) {
+            runs.push_back(std::make_unique<QProcess>());
+            cli.prepare(*runs.back());
+            runs.back()->start(QStringLiteral(TARNVALE_CLI), searchOf(files));
+        }
+        for (const auto &run : runs) {
+            const CliResult result = CliRunner::finish(*run);
+            EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+            EXPECT_EQ(result.out, fresh.out) << "round " << round;
+        }
+        EXPECT_EQ(entriesOf(cli).size(), files.size());
+        EXPECT_EQ(QDir(cli.cacheFolder()).entryList(QDir::Files).size(), files.size()) << "no part left";
+    }
+}
+
+TEST(CliCache, ClearRemovesEveryEntry)
+{
+    CliRunner cli;
+    const QStringList files = corpusOf(cli);
+    ASSERT_EQ(cli.run(searchOf(files)).exitCode, 0);
+    ASSERT_EQ(entriesOf(cli).size(), files.size());
+    const CliResult listed = cli.run({"cache"});
+    EXPECT_EQ(listed.exitCode, 0);
+    EXPECT_TRUE(listed.out.startsWith("Index cache " + cli.cacheFolder().toUtf8() + ": 6 entries, "))
+        << listed.out.toStdString();
+    const CliResult cleared = cli.run({"cache", "--clear"});
+    EXPECT_EQ(cleared.exitCode, 0);
+    EXPECT_EQ(cleared.out, "Index cache " + cli.cacheFolder().toUtf8() + ": 6 entries removed\n");
+    EXPECT_TRUE(entriesOf(cli).isEmpty());
+    const CliResult wrong = cli.run({"cache", "--no-cache"});
+    EXPECT_EQ(wrong.exitCode, 2);
+    EXPECT_EQ(wrong.err, "tarnvale-cli: --no-cache does not go with cache (see tarnvale-cli --help)\n");
+}
