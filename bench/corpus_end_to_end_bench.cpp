@@ -46,6 +46,8 @@ ProcessRun runProcess(const QString &program, const QStringList &arguments)
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("HOME"), home.path());
+    // The benchmarks' own index cache, never the user's.
+    environment.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral("cache")));
     process.setProcessEnvironment(environment);
     process.setStandardOutputFile(QProcess::nullDevice());
     const double cpuBefore = childCpuSeconds();
@@ -61,7 +63,16 @@ ProcessRun runProcess(const QString &program, const QStringList &arguments)
     return run;
 }
 
+// A fresh run: every file indexed, nothing kept.
 QStringList cliSearch(const QString &pattern, const QStringList &files)
+{
+    return QStringList{QStringLiteral("search"), QStringLiteral("--stats"), QStringLiteral("--no-cache"),
+                       QStringLiteral("--pattern"), pattern}
+        + files;
+}
+
+// A run with the index cache.
+QStringList cachedCliSearch(const QString &pattern, const QStringList &files)
 {
     return QStringList{QStringLiteral("search"), QStringLiteral("--stats"), QStringLiteral("--pattern"), pattern}
         + files;
@@ -119,7 +130,40 @@ void BM_EndToEndCliIndex952MB(benchmark::State &state)
     }
 }
 
+// A search repeated over the corpus ×100: the first run keeps the indexes, the second
+// reads them. Goal: the second run's wall time at most 1.3 × the searching seconds of
+// a fresh run (ratio_to_search), its indexing seconds near zero, its output that of
+// the fresh run.
+void BM_EndToEndCliCachedSearch952MB(benchmark::State &state)
+{
+    const QStringList &files = BrownLikeCorpus::files(100);
+    const QString cli = QStringLiteral(TARNVALE_CLI_PATH);
+    const ProcessRun fresh = runProcess(cli, cliSearch(QStringLiteral("the"), files));
+    const ProcessRun keeping = runProcess(cli, cachedCliSearch(QStringLiteral("the"), files));
+    if (!fresh.ok || !keeping.ok) {
+        state.SkipWithError((fresh.errorOutput + keeping.errorOutput).constData());
+        return;
+    }
+    const double searchAlone = reportedFigure(fresh.errorOutput, "searching", "s");
+    for (auto _ : state) {
+        const ProcessRun again = runProcess(cli, cachedCliSearch(QStringLiteral("the"), files));
+        if (!again.ok) {
+            state.SkipWithError(again.errorOutput.constData());
+            return;
+        }
+        state.SetIterationTime(again.wallSeconds);
+        state.counters["fresh_wall_s"] = fresh.wallSeconds;
+        state.counters["first_cached_wall_s"] = keeping.wallSeconds;
+        state.counters["search_alone_s"] = searchAlone;
+        state.counters["cached_wall_s"] = again.wallSeconds;
+        state.counters["cached_indexing_s"] = reportedFigure(again.errorOutput, "indexing", "s");
+        state.counters["ratio_to_search"] = again.wallSeconds / searchAlone;
+        state.counters["peak_MiB"] = reportedFigure(again.errorOutput, "peak memory", "MiB");
+    }
+}
+
 } // namespace
 
 BENCHMARK(BM_EndToEndCliSearch10MB)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_EndToEndCliIndex952MB)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_EndToEndCliCachedSearch952MB)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);

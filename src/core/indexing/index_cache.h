@@ -62,6 +62,7 @@ int ClearIndexCache();
 struct TCachedIndex {
     std::vector<std::pair<QString, QString>> Words;  // by the file's own numbers
     QStringList SectionNames;
+    QStringList SectionLabels;
     QList<QPair<QString, QString>> TextAttributes;
     bool FileIsUnicode = false;
     bool UnicodeBOM = false;

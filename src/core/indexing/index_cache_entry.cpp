@@ -9,7 +9,8 @@
 //                 the file's own numbers
 //   32 + D     M  the description (QDataStream, Qt 6.0): the key, the encoding flags,
 //                 the word item and item counts, the (word, part of speech) pairs,
-//                 the section names, the text attributes, the block offsets
+//                 the section names and labels, the text attributes, the block
+//                 offsets
 //
 // Numbers are little-endian. The file's size must be 32 + D + M exactly.
 #include "core/indexing/index_cache.h"
@@ -136,7 +137,7 @@ QByteArray describe(const QByteArray &key, const TCachedIndex &content, const st
     out << quint64(content.Words.size());
     for (const auto &[word, pos] : content.Words)
         out << word << pos;
-    out << content.SectionNames << content.TextAttributes;
+    out << content.SectionNames << content.SectionLabels << content.TextAttributes;
     out << quint64(offsets.size());
     for (const qint64 offset : offsets)
         out << offset;
@@ -160,7 +161,7 @@ bool readDescription(const QByteArray &bytes, const QByteArray &key, TCachedInde
     for (auto &[word, pos] : index.Words)
         in >> word >> pos;
     quint64 blocks = 0;
-    in >> index.SectionNames >> index.TextAttributes >> blocks;
+    in >> index.SectionNames >> index.SectionLabels >> index.TextAttributes >> blocks;
     if (in.status() != QDataStream::Ok || blocks > quint64(bytes.size()))
         return false;
     index.BlockOffsets.resize(size_t(blocks));

@@ -196,6 +196,7 @@ void TIndexedFile::useCachedIndex()
     TotalIndexedItems = FCached->Records - 1;
     FWordItems = FCached->WordItems;
     FSectionNames = FCached->SectionNames;
+    FSectionLabels = FCached->SectionLabels;
     FTextAttributes = FCached->TextAttributes;
     FileIsUnicode = FCached->FileIsUnicode;
     FUnicodeBOM = FCached->UnicodeBOM;
@@ -221,6 +222,7 @@ void TIndexedFile::keepInCache() noexcept
             localOf[size_t(numbers[local])] = int(local);
         }
         content.SectionNames = FSectionNames;
+        content.SectionLabels = FSectionLabels;
         content.TextAttributes = FTextAttributes;
         content.FileIsUnicode = FileIsUnicode;
         content.UnicodeBOM = FUnicodeBOM;

@@ -236,7 +236,9 @@ private:
     IndexingTurn *FTurn = nullptr;
     TFileStamp FBuildStamp;
     std::unique_ptr<TPreviousIndex> FPrevious;
-    // The index cache (index_cache.h): the key of the parse running (empty: not kept),
+    // The index cache (index_cache.h): what a parse gives beside the items (the fields
+    // above it sets) is kept in an entry too, by keepInCache and useCachedIndex, so a
+    // field added there is added to TCachedIndex. The key of the parse running (empty: not kept),
     // the entry it takes instead of parsing, and whether the parse ran to the end.
     QByteArray FCacheKey;
     std::unique_ptr<TCachedIndex> FCached;

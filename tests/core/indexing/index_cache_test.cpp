@@ -28,7 +28,8 @@
 
 namespace {
 
-// What the rest of the program sees of an indexed corpus.
+// What the rest of the program sees of an indexed corpus: every field a parse sets
+// belongs here.
 struct CorpusView {
     QString dictionary;
     std::vector<std::vector<TIndexItem>> items;
@@ -88,7 +89,7 @@ protected:
         for (TIndexedFile *file : files) {
             view.items.push_back(indexItemsOf(*file));
             for (int i = 0; i < file->SectionNamesCount(); ++i)
-                view.sectionNames << file->GetSectionName(i);
+                view.sectionNames << file->GetSectionName(i) + u'|' + file->GetSectionLabel(i);
             QString attributes;
             for (const auto &[name, value] : file->TextAttributes())
                 attributes += name + u'=' + value + u' ';
