@@ -22,3 +22,8 @@ RegexError RegexError::invalid(const QString &pattern, const QString &reason)
 {
     return RegexError(QStringLiteral("invalid regular expression \"%1\": %2").arg(pattern, reason));
 }
+
+RegexError RegexError::tooComplex(const QString &pattern, const QString &reason)
+{
+    return RegexError(QStringLiteral("regular expression \"%1\" is too complex: %2").arg(pattern, reason));
+}

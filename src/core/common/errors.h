@@ -6,7 +6,8 @@
 //   FileError         the file system refused something ("cannot open /a.txt: No such file or directory")
 //   XmlError          a document could not be read (names the file, line and column when known)
 //   ConversionError   an attribute or text could not be converted to the wanted type
-//   RegexError        a regular expression did not compile (quotes it and the engine's reason)
+//   RegexError        a regular expression did not compile, or the engine could not finish
+//                     matching it (quotes it and the reason)
 
 #include <QString>
 #include <QByteArray>
@@ -47,4 +48,6 @@ public:
     using Error::Error;
     // "invalid regular expression \"<pattern>\": <reason>"
     static RegexError invalid(const QString &pattern, const QString &reason);
+    // "regular expression \"<pattern>\" is too complex: <reason>"
+    static RegexError tooComplex(const QString &pattern, const QString &reason);
 };

@@ -80,8 +80,16 @@ void SearchPattern::markByRegularExpressions(const TIndexDictionary &dictionary)
     const int entries = dictionary.ItemsCount();
     for (int slot = 0; slot < SlotCount(); ++slot) {
         for (int entry = 0; entry < entries; ++entry) {
-            if (expressions[size_t(slot)].match(dictionary.ItemByIndex(entry).sWord).hasMatch())
+            const QString &word = dictionary.ItemByIndex(entry).sWord;
+            const QRegularExpressionMatch match = expressions[size_t(slot)].match(word);
+            if (match.hasMatch())
                 FSlots.add(entry, slot);
+            // The engine gives up past its match limit: taken as no match, the word
+            // would silently be missing from the counts.
+            else if (!match.isValid())
+                throw RegexError::tooComplex(FSlotTerms.at(slot), QStringLiteral("the expression engine could not "
+                                                                                 "finish matching it on the word \"%1\"")
+                                                                      .arg(word));
         }
     }
 }

@@ -124,6 +124,28 @@ TEST_F(SearchPatternTest, InvalidRegularExpressionQuotesItAndReleasesTheMarks)
     EXPECT_FALSE(FPattern.Fills(0, 0));
 }
 
+// Past the engine's match limit a word is neither a match nor a non-match: the search
+// stops with the expression and the word named instead of counting it out.
+TEST_F(SearchPatternTest, ExpressionTheEngineCannotFinishOnAWordIsAnError)
+{
+    appSettings().swSyntax = 2;
+    const QString word = QString(39, u'A') + u'B';
+    addEntries({{"AAA", ""}, {"CAT", ""}});
+    EXPECT_EQ(slotsOf(QStringLiteral("(a+)+$|b")), QStringList({"AAA/:0", "CAT/:"}))
+        << "words the engine finishes on are marked as before";
+    addEntries({{word.toUtf8().constData(), ""}});
+    FPattern.ParcePattern(QStringLiteral("(a+)+$|b"));
+    try {
+        FPattern.PrepareDictionary(FDictionary);
+        FAIL() << "no error";
+    } catch (const RegexError &error) {
+        EXPECT_EQ(error.message(), QStringLiteral("regular expression \"(a+)+$|b\" is too complex: the expression "
+                                                  "engine could not finish matching it on the word \"")
+                                       + word + u'"');
+    }
+    EXPECT_FALSE(FPattern.Fills(0, 0)) << "the marks are released";
+}
+
 // Entries indexed after one search are marked by the next.
 TEST_F(SearchPatternTest, EveryPreparationCoversTheWholeDictionary)
 {
