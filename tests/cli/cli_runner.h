@@ -1,5 +1,5 @@
 #pragma once
-// Runs the real tarnvale-cli with a home folder of the test's own, so that "the user's
+// Runs the real tarnvale-cli in a home folder of the test's own, so that "the user's
 // settings file" is one the test controls, a temporary folder of its own (TMPDIR),
 // so that what a run leaves there can be seen, and an index cache of its own
 // (XDG_CACHE_HOME), never the user's; collects what it printed.
@@ -75,7 +75,11 @@ public:
     }
 
     // The process with the test's home and temporary folder, not started yet.
-    void prepare(QProcess &process) const { process.setProcessEnvironment(environment()); }
+    void prepare(QProcess &process) const
+    {
+        process.setProcessEnvironment(environment());
+        process.setWorkingDirectory(FHome.path());
+    }
 
     static CliResult finish(QProcess &cli)
     {

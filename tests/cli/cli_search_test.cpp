@@ -88,6 +88,26 @@ TEST(CliSearch, WorkspaceHoldsTheCorpusAndTheDistributions)
     EXPECT_EQ(titles, (QStringList{"\"cat\" distribution in sentences", "\"cat\" distribution in text(s)"}));
 }
 
+// The desktop program opens the workspace from wherever it was started.
+TEST(CliSearch, WorkspaceNamesCorpusFilesGivenRelativelyByTheirAbsolutePaths)
+{
+    CliRunner cli;
+    ASSERT_TRUE(QDir(cli.homePath()).mkdir(QStringLiteral("corp")));
+    writeTestFile(cli.file(QStringLiteral("corp/ca01")), "The cat sat.\n");
+    writeTestFile(cli.file(QStringLiteral("cb02")), "A cat.\n");
+    const CliResult search = cli.run({"search", "--workspace", "out.twf", "--pattern", "cat", "corp/ca01", "./corp/../cb02"});
+    ASSERT_EQ(search.exitCode, 0) << search.err.toStdString();
+    XmlDocument document = XmlDocument::load(cli.file(QStringLiteral("out.twf")));
+    QStringList corpus;
+    for (const auto &item : document.needTop(QStringLiteral("Corpus")).children())
+        corpus.append(item->readText(QStringLiteral("FileName")));
+    EXPECT_EQ(corpus, QStringList({cli.file(QStringLiteral("corp/ca01")), cli.file(QStringLiteral("cb02"))}));
+    QStringList cached;
+    for (const auto &item : document.needTop(QStringLiteral("FNCache")).children())
+        cached.append(item->readText(QStringLiteral("FileName")));
+    EXPECT_EQ(cached, corpus) << "the distributions' matches name them so too";
+}
+
 TEST(CliSearch, ConcordanceAddsEachBinsExportLinesAfterItsTable)
 {
     CliRunner cli;

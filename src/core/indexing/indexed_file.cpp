@@ -67,8 +67,10 @@ bool TIndexedFile::AdoptFileName(const QString &AFileName)
     const QFileInfo info(AFileName);
     if (!info.exists() || info.isDir())
         return false;
-    FFileName = AFileName;
-    FStore->setCorpusFile(AFileName);
+    // A relative name would name another file, or none, from another folder: a
+    // workspace is opened again from anywhere, and contexts are read long after.
+    FFileName = info.absoluteFilePath();
+    FStore->setCorpusFile(FFileName);
     FParsed = false;
     return true;
 }

@@ -56,9 +56,10 @@ public:
 
     // ---- The file --------------------------------------------------------------
 
-    // Full path of the corpus file (the FileName property).
+    // Full path of the corpus file (the FileName property), absolute.
     const QString &FileName() const { return FFileName; }
-    // When a file of that name exists (links followed): stores the name and indexes it
+    // When a file of that name exists (links followed): stores the name (made absolute,
+    // links kept) and indexes it
     // at once (ParceIt), throwing what ParceIt throws (the name stays set, Parced() is
     // false). When no such file exists nothing changes and nothing is indexed.
     void SetFileName(const QString &AFileName);
