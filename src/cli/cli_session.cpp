@@ -2,11 +2,11 @@
 
 #include "core/common/errors.h"
 #include "core/common/private_folder.h"
+#include "core/indexing/corpus_file_access.h"
 #include "core/dialogs/setting_assignments.h"
 #include "core/shell/user_profile.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 CliSession::CliSession()
     : FPrivateFolder(TPrivateFolder::current()),
@@ -53,6 +53,5 @@ void CliSession::loadSettings(const CliSettingsSource &source)
 
 void requireExistingFile(const QString &path)
 {
-    if (!QFileInfo(path).isFile())
-        throw FileError::cannot(QStringLiteral("open"), path, QStringLiteral("No such file or directory"));
+    RequireCorpusFile(path);
 }

@@ -42,6 +42,6 @@ private:
     THeadlessDocumentFactory FFactory;
 };
 
-// Throws FileError "cannot open <path>: No such file or directory" when `path` is not
-// an existing file.
+// Throws FileError "cannot open <path>: <reason>" when `path` is not a regular file
+// that can be read (RequireCorpusFile).
 void requireExistingFile(const QString &path);

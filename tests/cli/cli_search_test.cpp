@@ -5,8 +5,11 @@
 #include "support/qt_print.h"
 #include "support/test_files.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -168,4 +171,20 @@ TEST(CliSearch, AFileGivenTwiceIsCountedOnceAndNamedOnStandardError)
               QStringLiteral("tarnvale-cli: %1 is given more than once; it is counted once\n"
                              "tarnvale-cli: %2 is given more than once; it is counted once\n")
                   .arg(a, link));
+}
+
+// A FIFO or a device is refused before it is opened: reading one could wait for ever.
+TEST(CliSearch, CorpusFileThatIsNotARegularFileIsRefusedWithTheReason)
+{
+    CliRunner cli;
+    const QString fifo = cli.file(QStringLiteral("fifo.txt"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString folder = cli.file(QStringLiteral("folder.txt"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    for (const QString &path : {fifo, folder, QStringLiteral("/dev/zero")}) {
+        const CliResult result = cli.run({"search", "--pattern", "cat", fixtureJobCorpusFile("a.txt"), path});
+        EXPECT_EQ(result.exitCode, 1) << path.toStdString();
+        EXPECT_EQ(QString::fromUtf8(result.err), "tarnvale-cli: cannot open " + path + ": it is not a regular file\n");
+        EXPECT_TRUE(result.out.isEmpty()) << path.toStdString();
+    }
 }

@@ -64,8 +64,9 @@ void TIndexedFile::SetFileName(const QString &AFileName)
 
 bool TIndexedFile::AdoptFileName(const QString &AFileName)
 {
+    // A FIFO or a device would keep the reader waiting, or read for ever.
     const QFileInfo info(AFileName);
-    if (!info.exists() || info.isDir())
+    if (!info.isFile())
         return false;
     // A relative name would name another file, or none, from another folder: a
     // workspace is opened again from anywhere, and contexts are read long after.

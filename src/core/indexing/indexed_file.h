@@ -64,7 +64,8 @@ public:
     // false). When no such file exists nothing changes and nothing is indexed.
     void SetFileName(const QString &AFileName);
     // SetFileName without the indexing: stores the name and returns true when such a
-    // file exists (not a folder); otherwise nothing changes.
+    // file exists and is a regular file (not a folder, FIFO or device); otherwise
+    // nothing changes.
     bool AdoptFileName(const QString &AFileName);
     bool Parced() const { return FParsed; }
     // The current index was built in character mode for a regular-expression search.

@@ -2,6 +2,7 @@
 
 #include "core/common/errors.h"
 #include "core/common/progress.h"
+#include "core/indexing/corpus_file_access.h"
 #include "core/indexing/indexed_file.h"
 #include "core/search/bin_count_rules.h"
 #include "core/settings/xml_document.h"
@@ -29,9 +30,9 @@ void createFolderOnce(const QString &folder)
 }
 FileError notACorpusFile(const QString &FileName)
 {
-    const bool folder = QFileInfo(FileName).isDir();
+    const QString problem = CorpusFileProblem(FileName);
     return FileError::cannot(QStringLiteral("open"), FileName,
-                             folder ? QStringLiteral("Is a directory") : QStringLiteral("No such file or directory"));
+                             problem.isEmpty() ? QStringLiteral("No such file or directory") : problem);
 }
 } // namespace
 

@@ -4,6 +4,7 @@
 #include "core/common/progress.h"
 #include "core/common/user_dialogue.h"
 #include "core/comparison/comparison_document.h"
+#include "core/indexing/corpus_file_access.h"
 #include "core/indexing/indexed_file.h"
 #include "core/results/results_document.h"
 #include "core/search/bin_count_rules.h"
@@ -116,6 +117,17 @@ void warnOfChangedFiles(TSession &session, int firstRestored, UserDialogue &dial
         dialogue.warning(ChangedCorpusFilesMessage(changed));
 }
 
+// "<path>: <reason>" for every corpus file of the workspace that cannot be read.
+QStringList unreadableCorpusFilesOf(XmlDocument &document)
+{
+    QStringList names;
+    XmlElement &corpus = document.ensureTop(CorpusName);
+    for (int i = 0; i < corpus.childCount(); ++i)
+        names.append(corpus.child(i).readText(QStringLiteral("FileName")));
+    names.removeDuplicates();
+    return UnreadableCorpusFiles(names);
+}
+
 } // namespace
 
 void SaveWorkspaceToFile(TSession &session, const QString &FileName)
@@ -145,6 +157,15 @@ void LoadWorkspaceFromFile(TSession &session, const QString &FileName, TDocument
     settings.SetDefaults();
     settings.FromXml(document);
     CheckDistributionBins(settings, FileName);
+    // A file that has gone would stop the load half way, with the user's corpus
+    // unloaded and the workspace's windows opened beside the user's own.
+    const bool current = document.ensureTop(GeneralName).readInt(QStringLiteral("Version")) >= WorkspaceVersion;
+    if (current) {
+        const QStringList unreadable = unreadableCorpusFilesOf(document);
+        if (!unreadable.isEmpty())
+            throw FileError(QStringLiteral("cannot open the workspace %1: these corpus files cannot be read:\n%2")
+                                .arg(FileName, unreadable.join(QLatin1Char('\n'))));
+    }
 
     // From here on the session no longer holds the workspace it came from. Should the
     // load stop with an error, a later "Save Workspace" (or the save on exit) must ask
@@ -152,7 +173,7 @@ void LoadWorkspaceFromFile(TSession &session, const QString &FileName, TDocument
     session.WorkSpaceFile.clear();
     session.UnloadCorpus();
     session.Settings = settings;
-    if (document.ensureTop(GeneralName).readInt(QStringLiteral("Version")) < WorkspaceVersion) {
+    if (!current) {
         dialogue.warning(OldWorkspaceMessage);
         return;
     }

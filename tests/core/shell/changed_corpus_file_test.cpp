@@ -150,7 +150,9 @@ TEST_F(ChangedCorpusFile, WorkspaceLoadNamesFilesThatNoLongerHoldItsMatches)
         const std::string shown = error.toStdString() + " / " + warnings.join(u'|').toStdString();
         const bool stillFits = change.text.startsWith(kOriginal);
         if (change.text.isEmpty()) {
-            EXPECT_TRUE(error.startsWith(QStringLiteral("cannot open ") + File))
+            EXPECT_EQ(error, QStringLiteral("cannot open the workspace %1: these corpus files cannot be read:\n"
+                                            "%2: No such file or directory")
+                                 .arg(workspace, File))
                 << change.name << ": " << shown;
             EXPECT_TRUE(warnings.isEmpty()) << change.name << ": " << shown;
         } else if (stillFits) {

@@ -154,7 +154,7 @@ TEST_F(SessionCorpusTest, AFileThatCannotBeIndexedDoesNotJoinTheCorpus)
         {"missing", folder.filePath(QStringLiteral("gone.txt")),
          QStringLiteral("cannot open %1: No such file or directory").arg(folder.filePath(QStringLiteral("gone.txt")))},
         {"folder", folder.filePath(QStringLiteral("sub.txt")),
-         QStringLiteral("cannot open %1: Is a directory").arg(folder.filePath(QStringLiteral("sub.txt")))},
+         QStringLiteral("cannot open %1: it is not a regular file").arg(folder.filePath(QStringLiteral("sub.txt")))},
         {"unreadable XML", writeText(QStringLiteral("bad.xml"), "<a><b>cat</b"), QString()},
     };
     for (const auto &row : rows) {
@@ -194,7 +194,7 @@ TEST_F(SessionCorpusTest, FilesThatCannotBeLoadedAreNamedAndTheOthersStillLoad)
     ASSERT_EQ(result.Failures.size(), 4);
     EXPECT_EQ(result.Failures[0], QStringLiteral("cannot open %1: No such file or directory").arg(gone));
     EXPECT_TRUE(result.Failures[1].startsWith(badXml + u':')) << result.Failures[1].toStdString();
-    EXPECT_EQ(result.Failures[2], QStringLiteral("cannot open %1: Is a directory").arg(sub));
+    EXPECT_EQ(result.Failures[2], QStringLiteral("cannot open %1: it is not a regular file").arg(sub));
     EXPECT_TRUE(result.Failures[3].startsWith(badSettings + QStringLiteral(": cannot convert \"often\"")))
         << result.Failures[3].toStdString();
     EXPECT_EQ(progress.allValue, 6);

@@ -6,6 +6,8 @@
 #include "core/settings/xml_document.h"
 #include "support/qt_print.h"
 
+#include <QDir>
+
 namespace {
 
 class WorkspaceFile : public SessionFixture {
@@ -162,30 +164,40 @@ TEST_F(WorkspaceFile, MissingWorkspaceDoesNothing)
     EXPECT_EQ(appSettings().tsSentencesDelimiters, QStringLiteral("!"));
 }
 
-// Regression: a corpus file that had gone since the workspace was saved became a corpus
-// entry without an index, silently, and every later search failed on it.
-TEST_F(WorkspaceFile, AMissingCorpusFileIsReportedAfterTheOthersAreLoaded)
+// Regression: a workspace one of whose corpus files had gone unloaded the corpus and
+// opened its windows beside the user's before it failed: the session was damaged.
+TEST_F(WorkspaceFile, AWorkspaceNamingFilesThatCannotBeReadIsRefusedWhole)
 {
     const QString a = writeFile(QStringLiteral("a.txt"), "One.\n");
     const QString gone = path(QStringLiteral("gone.txt"));
-    const QString b = writeFile(QStringLiteral("b.txt"), "Two.\n");
+    const QString folder = path(QStringLiteral("folder.txt"));
+    ASSERT_TRUE(QDir().mkdir(folder));
     XmlDocument document;
+    appSettings().tsSentencesDelimiters = QStringLiteral("?");
     appSettings().ToXml(document);
     document.appendTop(QStringLiteral("General")).setInt(QStringLiteral("Version"), WorkspaceVersion);
     XmlElement &corpus = document.appendTop(QStringLiteral("Corpus"));
-    for (const QString &file : {a, gone, b})
+    for (const QString &file : {a, gone, folder})
         corpus.appendChild(QStringLiteral("CorpusItem")).setAttribute(QStringLiteral("FileName"), file);
     const QString workspace = path(QStringLiteral("moved.twf"));
     document.save(workspace);
+    appSettings().tsSentencesDelimiters = QStringLiteral("!");
+    const QString kept = writeFile(QStringLiteral("kept.txt"), "Kept here.\n");
+    Session->AddFileToCorpus(kept, &Progress);
+    Factory.OpenResults(distribution(QStringLiteral("kept"), kept));
     Session->WorkSpaceFile = path(QStringLiteral("previous.twf"));
 
     try {
         LoadWorkspaceFromFile(*Session, workspace, Factory, Progress, Dialogue);
         ADD_FAILURE() << "no error";
     } catch (const FileError &error) {
-        EXPECT_EQ(QString::fromUtf8(error.what()), QStringLiteral("cannot open %1: No such file or directory").arg(gone));
+        EXPECT_EQ(error.message(), QStringLiteral("cannot open the workspace %1: these corpus files cannot be read:\n"
+                                                  "%2: No such file or directory\n"
+                                                  "%3: it is not a regular file")
+                                       .arg(workspace, gone, folder));
     }
-    EXPECT_EQ(corpusNames(), (QStringList{a, b}));
-    EXPECT_TRUE(Session->WorkSpaceFile.isEmpty())
-        << "the previous workspace must not be overwritten by a save of what was half loaded";
+    EXPECT_EQ(corpusNames(), QStringList{kept});
+    EXPECT_EQ(Session->ChldForms.MDIChildCount(), 1);
+    EXPECT_EQ(appSettings().tsSentencesDelimiters, QStringLiteral("!"));
+    EXPECT_EQ(Session->WorkSpaceFile, path(QStringLiteral("previous.twf")));
 }

@@ -21,7 +21,7 @@ TEST_F(ShellGuiTest, LoadCorpusLoadsEveryFileItCanAndNamesEachFailureInOneMessag
     EXPECT_EQ(dialogue.texts(ScriptedDialogue::Kind::Error),
               QStringList{QStringLiteral("These files could not be loaded:\n"
                                          "cannot open %1: No such file or directory\n"
-                                         "cannot open %2: Is a directory")
+                                         "cannot open %2: it is not a regular file")
                               .arg(gone, folder)});
 }
 
