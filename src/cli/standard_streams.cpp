@@ -2,6 +2,7 @@
 
 #include "core/common/ending_signals.h"
 #include "core/common/errors.h"
+#include "core/common/text_lines_file.h"
 
 #include <cerrno>
 #include <cstring>
@@ -10,26 +11,9 @@
 
 namespace {
 
-// 0 when every byte went out, else the error.
-int writeAll(int stream, const QByteArray &bytes) noexcept
-{
-    const char *at = bytes.constData();
-    qsizetype left = bytes.size();
-    while (left > 0) {
-        const ssize_t written = ::write(stream, at, size_t(left));
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return written < 0 ? errno : EIO;
-        at += written;
-        left -= written;
-    }
-    return 0;
-}
-
 void writeTo(int stream, const char *name, const QByteArray &bytes)
 {
-    const int error = writeAll(stream, bytes);
+    const int error = WriteAllBytes(stream, bytes);
     if (error == EPIPE)
         EndForClosedPipe();
     if (error != 0)
@@ -54,7 +38,7 @@ void printFailure(const QString &message) noexcept
     try {
         QString line = message;
         line.replace(QLatin1Char('\n'), QLatin1Char(' '));
-        if (writeAll(STDERR_FILENO, QStringLiteral("tarnvale-cli: %1\n").arg(line).toUtf8()) == EPIPE)
+        if (WriteAllBytes(STDERR_FILENO, QStringLiteral("tarnvale-cli: %1\n").arg(line).toUtf8()) == EPIPE)
             EndForClosedPipe();
     } catch (...) {
         // Nothing is left to tell it with.

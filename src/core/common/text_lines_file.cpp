@@ -5,6 +5,11 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <cerrno>
+#include <cstring>
+
+#include <unistd.h>
+
 namespace {
 constexpr char kUtf8ByteOrderMark[] = "\xEF\xBB\xBF";
 }
@@ -33,8 +38,30 @@ void writeWholeFile(const QString &path, const QByteArray &bytes)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         throw FileError::cannot(QStringLiteral("create"), path, file.errorString());
-    if (file.write(bytes) != bytes.size() || !file.flush() || file.size() != bytes.size() || !file.commit())
+    // Written to the handle past Qt's buffer: a write cut short by a full disk then
+    // gives the system's reason ("No space left on device"), where Qt has none.
+    if (const int error = WriteAllBytes(int(file.handle()), bytes); error != 0) {
+        file.cancelWriting();
+        throw FileError::cannot(QStringLiteral("write"), path, QString::fromLocal8Bit(std::strerror(error)));
+    }
+    if (!file.commit())
         throw FileError::cannot(QStringLiteral("write"), path, file.errorString());
+}
+
+int WriteAllBytes(int handle, const QByteArray &bytes) noexcept
+{
+    const char *at = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t written = ::write(handle, at, size_t(left));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return written < 0 ? errno : EIO;
+        at += written;
+        left -= written;
+    }
+    return 0;
 }
 
 QByteArray readWholeFile(const QString &path)

@@ -21,6 +21,10 @@ void writeTextLinesFile(const QString &path, const QStringList &lines);
 // Writes `bytes` to `path` completely or not at all. Throws FileError.
 void writeWholeFile(const QString &path, const QByteArray &bytes);
 
+// Writes every byte to the open handle, going on after a short write; 0 when all went
+// out, else the system's error (errno).
+int WriteAllBytes(int handle, const QByteArray &bytes) noexcept;
+
 // The whole of `path`. Throws FileError ("cannot open ..." or "cannot read ...").
 QByteArray readWholeFile(const QString &path);
 

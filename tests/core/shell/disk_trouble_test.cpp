@@ -148,7 +148,12 @@ TEST_F(DiskTrouble, AFileThatCannotBeWrittenWholeLeavesThePreviousOne)
         writeTestFile(path, "previous contents");
         {
             FileSizeLimit limit(256);
-            EXPECT_THROW(row.write(path), FileError) << row.name;
+            try {
+                row.write(path);
+                ADD_FAILURE() << row.name << ": written";
+            } catch (const FileError &error) {
+                EXPECT_EQ(error.message(), QStringLiteral("cannot write %1: File too large").arg(path)) << row.name;
+            }
         }
         EXPECT_EQ(readTestFile(path), QByteArray("previous contents")) << row.name;
         EXPECT_EQ(folder.entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("target")})
