@@ -71,7 +71,8 @@ void forEachTagAttribute(QStringView text, Take take);
 template <typename Take>
 void forKeyValue(QStringView text, Take take);
 
-// `value` with the references &lt; &gt; &amp; &quot; &apos; and &#N; / &#xH; replaced.
+// `value` (an attribute's value, a vertical file's token) with the references &lt; &gt;
+// &amp; &quot; &apos; and &#N; / &#xH; replaced; any other "&" stays as it is.
 QString unescapedAttribute(const QString &value);
 
 // ---- implementation of the templates ----------------------------------------

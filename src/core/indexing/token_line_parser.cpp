@@ -92,9 +92,24 @@ void TokenLineParser::readLine(int from, int length)
     }
 }
 
+// Vertical files write "<", ">" and "&" in tokens as references (a line that begins with
+// "<" is a tag); the scanned text is remembered, so a token is unescaped once a parse.
+int TokenLineParser::tokenNumber(QStringView word, QStringView pos)
+{
+    const bool escaped = FFormat == TCorpusFormat::cfVertical && (word.contains(u'&') || pos.contains(u'&'));
+    if (!escaped)
+        return FNumbers.scannedNumber(word, pos);
+    quint32 hash = 0;
+    const int number = FNumbers.findScanned(word, pos, hash);
+    if (number >= 0)
+        return number;
+    return FNumbers.scannedNumberOf(word, pos, hash, unescapedAttribute(decoded(word)),
+                                   unescapedAttribute(decoded(pos)));
+}
+
 void TokenLineParser::addToken(QStringView line, const TTokenLine &token, int from)
 {
-    const int number = FNumbers.scannedNumber(token.word.in(line), token.pos.in(line));
+    const int number = tokenNumber(token.word.in(line), token.pos.in(line));
     const qint64 start = FReader.filePosition(from + token.word.at);
     FFile.AddIndexItem(iitWord, number, -1, start, start + token.word.length - 1, FLineNo);
     WordInSentence = WordInParagraph = WordInSection = true;

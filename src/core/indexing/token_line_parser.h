@@ -5,6 +5,8 @@
 //
 // - a token: a word item spanning its word column only, with the part of speech of the
 //   column the settings choose (psVrtPOSColumn, psConlluPOSColumn) and its line number;
+//   in vertical files the references &lt; &gt; &amp; &quot; &apos; &#N; stand for their
+//   characters;
 // - the end or start of a sentence (CoNLL-U: a blank line), paragraph or section: a
 //   delimiter item at the line's first character, written only when a word came since
 //   the last boundary of that kind (a paragraph ends its sentence and a section its
@@ -44,6 +46,7 @@ public:
 private:
     // `from`: the buffer position of the line's first character.
     void readLine(int from, int length);
+    int tokenNumber(QStringView word, QStringView pos);
     void addToken(QStringView line, const TTokenLine &token, int from);
     void addBoundary(TIndexItemType type, int indexId, int from);
     void endSentence(int from);

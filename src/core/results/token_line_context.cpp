@@ -98,7 +98,9 @@ private:
         // and its match ends there.
         if (unit >= FRange.first && unit <= FRange.last && unit + scanned.size() - 1 > FRange.last)
             scanned.truncate(FRange.last - unit + 1);
-        const QString word = FFile.utf16 ? scanned.toString() : decodeEightBitText(scanned);
+        QString word = FFile.utf16 ? scanned.toString() : decodeEightBitText(scanned);
+        if (FFile.format == TCorpusFormat::cfVertical)
+            word = unescapedAttribute(word);  // as the index holds it
         if (unit < FRange.first)
             words.before.append(word);
         else if (unit <= FRange.last)

@@ -103,6 +103,15 @@ TEST(TokenLineSearch, ContextIsCutFromTheRebuiltText)
     EXPECT_TRUE(last.lines.front().endsWith("w28 w29 w30 [last]")) << last.lines.front().toStdString();
 }
 
+// A vertical file writes "<" as "&lt;": the index and the concordance hold the character.
+TEST(TokenLineSearch, ReferencesInVerticalTokensStandForTheirCharacters)
+{
+    const QByteArray vrt = "<s>\n&lt;\tSYM\nR&amp;D\tNN\n&#233;t&#xE9;\tNN\nx&y\tNN\n&gt;\tSYM\n</s>\n";
+    const SearchResult found = search(QStringLiteral("e.vrt"), vrt, QString::fromUtf8("été"), WordPhrase);
+    EXPECT_EQ(found.totals, QLatin1String("5 1 1 1 1 1"));
+    EXPECT_EQ(found.lines, QStringList{QString::fromUtf8("< R&D [été] x&y >")});
+}
+
 TEST(TokenLineSearch, ChosenColumnGivesTheTags)
 {
     const QByteArray conllu = tokenFixture("story.conllu");
