@@ -218,7 +218,14 @@ void TIndexedFile::keepInCache() noexcept
         const std::vector<int> &numbers = FNumbers->wordNumbers();
         TCachedIndex content;
         content.Words.reserve(numbers.size());
-        std::vector<int> localOf(size_t(dictionary.ItemsCount()), -1);
+        // Kept from file to file, and only the file's own numbers set and reset: a corpus
+        // of many small files has a large dictionary.
+        thread_local std::vector<int> localOf;
+        localOf.resize(size_t(dictionary.ItemsCount()), -1);
+        const auto reset = qScopeGuard([&] {
+            for (const int number : numbers)
+                localOf[size_t(number)] = -1;
+        });
         for (size_t local = 0; local < numbers.size(); ++local) {
             const TDicItem &entry = dictionary.ItemByIndex(numbers[local]);
             content.Words.emplace_back(entry.sWord, entry.sPOS);
