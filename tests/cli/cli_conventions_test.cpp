@@ -88,8 +88,11 @@ TEST(CliConventions, FilesFromAFileOrStandardInputJoinThoseOfTheCommandLine)
 TEST(CliConventions, QuietDrawsNoProgressBarOnATerminal)
 {
     const QString command = QStringLiteral(TARNVALE_CLI " search -p cat ") + twoTestCorpusFiles().join(u' ');
-    auto onTerminal = [](const QString &line) {
+    // The runner's home, temporary and cache folders, never the user's.
+    const CliRunner cli;
+    auto onTerminal = [&cli](const QString &line) {
         QProcess script;
+        script.setProcessEnvironment(cli.environment());
         script.start(QStringLiteral("script"), {"-q", "-e", "-c", line, "/dev/null"});
         EXPECT_TRUE(script.waitForFinished(60000));
         EXPECT_EQ(script.exitCode(), 0) << line.toStdString();
