@@ -14,7 +14,7 @@ namespace {
 
 // Calls `take(unit, record)` for every concordance line of every distribution.
 template <typename Take>
-void forEachRecord(const TChldForms &registry, Take take)
+void forEachRecord(const TChldForms &registry, QStringList &unreadable, Take take)
 {
     for (int i = 0; i < registry.MDIChildCount(); ++i) {
         auto *results = dynamic_cast<TResultsDocumentAccess *>(registry.child(i));
@@ -22,17 +22,17 @@ void forEachRecord(const TChldForms &registry, Take take)
             continue;
         const TResultsDocument &document = results->resultsDocument();
         const QString unit = document.Scope.kind ? DistributionUnitName(*document.Scope.kind) : QString();
-        for (const TConcordanceRecord &record : ConcordanceRecords(document))
+        for (const TConcordanceRecord &record : ConcordanceRecords(document, &unreadable))
             take(unit, record);
     }
 }
 
 } // namespace
 
-QByteArray ConcordanceCsvDocument(const TChldForms &registry, const QString &pattern)
+QByteArray ConcordanceCsvDocument(const TChldForms &registry, const QString &pattern, QStringList &unreadable)
 {
     QByteArray bytes("pattern,unit,label,file,start,end,left,match,right\n");
-    forEachRecord(registry, [&](const QString &unit, const TConcordanceRecord &record) {
+    forEachRecord(registry, unreadable, [&](const QString &unit, const TConcordanceRecord &record) {
         bytes += CsvRecord({pattern, unit, record.label, record.file, QString::number(record.start),
                             QString::number(record.end), record.left, record.match, record.right})
                      .toUtf8()
@@ -41,10 +41,10 @@ QByteArray ConcordanceCsvDocument(const TChldForms &registry, const QString &pat
     return bytes;
 }
 
-QByteArray ConcordanceJsonDocument(const TChldForms &registry, const QString &pattern)
+QByteArray ConcordanceJsonDocument(const TChldForms &registry, const QString &pattern, QStringList &unreadable)
 {
     QJsonArray lines;
-    forEachRecord(registry, [&](const QString &unit, const TConcordanceRecord &record) {
+    forEachRecord(registry, unreadable, [&](const QString &unit, const TConcordanceRecord &record) {
         lines.append(QJsonObject{{QStringLiteral("pattern"), pattern},
                                  {QStringLiteral("unit"), unit},
                                  {QStringLiteral("label"), record.label},

@@ -13,6 +13,7 @@
 #include "statistics_output.h"
 #include "terminal_progress.h"
 
+#include "core/common/errors.h"
 #include "core/comparison/comparison_document.h"
 #include "core/comparison/comparison_output.h"
 #include "core/comparison/comparison_search.h"
@@ -58,16 +59,27 @@ void indexFiles(TSession &session, const QStringList &files, ProgressSink &progr
 }
 
 // What follows each table: the statistics, then the concordance, as asked for.
-TDistributionLinesHook afterEachTable(const CliSearchArguments &arguments)
+TDistributionLinesHook afterEachTable(const CliSearchArguments &arguments, QStringList &unreadable)
 {
     if (!arguments.statistics && !arguments.concordance)
         return {};
-    return [&arguments](TResultsDocument &document, QStringList &lines) {
+    return [&arguments, &unreadable](TResultsDocument &document, QStringList &lines) {
         if (arguments.statistics)
             AppendStatisticsLines(document, lines);
         if (arguments.concordance)
-            AppendConcordanceLines(document, lines);
+            AppendConcordanceLines(document, lines, unreadable);
     };
+}
+
+// Concordance lines left empty make the printed results incomplete: each file is named
+// with its reason, and the run fails after the results.
+void reportUnreadableFiles(const QStringList &unreadable, CliDialogue &dialogue)
+{
+    if (unreadable.isEmpty())
+        return;
+    for (const QString &message : unreadable)
+        dialogue.warning(message);
+    throw Error(QStringLiteral("the concordance is incomplete: some corpus files could not be read"));
 }
 
 // Files of no group are named on standard error, so that nothing leaves the comparison unseen.
@@ -97,23 +109,23 @@ void printComparison(const CliSearchArguments &arguments, CliSession &cli, const
         deliverResult(linesBytes(ComparisonLines(comparison, arguments.statistics)), outputFile);
 }
 
-QByteArray searchResult(const CliSearchArguments &arguments, const TSession &session)
+QByteArray searchResult(const CliSearchArguments &arguments, const TSession &session, QStringList &unreadable)
 {
     const TChldForms &registry = session.ChldForms;
     switch (arguments.format) {
     case CliFormat::Json:
         if (arguments.concordance)
-            return ConcordanceJsonDocument(registry, arguments.pattern);
+            return ConcordanceJsonDocument(registry, arguments.pattern, unreadable);
         return DistributionsJsonDocument(registry, arguments.pattern,
                                          SearchPartRecord(session, arguments.pattern, arguments.syntax));
     case CliFormat::Csv:
         if (arguments.concordance)
-            return ConcordanceCsvDocument(registry, arguments.pattern);
+            return ConcordanceCsvDocument(registry, arguments.pattern, unreadable);
         return DistributionsCsvDocument(registry, arguments.pattern, arguments.statistics);
     case CliFormat::Text:
         break;
     }
-    return linesBytes(DistributionTablesText(registry, afterEachTable(arguments)));
+    return linesBytes(DistributionTablesText(registry, afterEachTable(arguments, unreadable)));
 }
 
 // The corpus files: those of the command line, then those of --files-from.
@@ -170,7 +182,9 @@ void searchFilesCommand(const CliSearchArguments &arguments, const QString &outp
 
     if (!arguments.workspaceFile.isEmpty())
         SaveWorkspaceToFile(session, arguments.workspaceFile);
-    deliverResult(searchResult(arguments, session), outputFile);
+    QStringList unreadable;
+    deliverResult(searchResult(arguments, session, unreadable), outputFile);
     if (arguments.stats)
         printStats(indexingSeconds, searchingSeconds);
+    reportUnreadableFiles(unreadable, dialogue);
 }

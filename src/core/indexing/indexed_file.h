@@ -74,6 +74,15 @@ public:
     // from when the current index was built, or it is gone. Positions in the index (and
     // in matches found through it) then point into other text. False without an index.
     bool ChangedSinceIndexing() const;
+    // What a file is: its size and time of last change; -1 both for a file that is gone.
+    struct TFileStamp {
+        qint64 Size = -1;
+        qint64 Modified = -1;  // milliseconds since the epoch
+        bool operator==(const TFileStamp &) const = default;
+    };
+    static TFileStamp stampOf(const QString &fileName);
+    // The stamp of the file when the current index was built.
+    const TFileStamp &IndexedStamp() const { return FIndexedStamp; }
 
     // (Re-)indexes the file with the current settings, read as corpusFileFormat() says
     // (corpus_file_format.h). Reports "Building index for file <name>"
@@ -212,14 +221,6 @@ private:
     void keepInCache() noexcept;
     void enterWords();
     void FreeIndexFileOnFailure() noexcept;
-
-    // What the file was when its index was built: size and time of last change.
-    struct TFileStamp {
-        qint64 Size = -1;
-        qint64 Modified = -1;  // milliseconds since the epoch
-        bool operator==(const TFileStamp &) const = default;
-    };
-    static TFileStamp stampOf(const QString &fileName);
 
     QString FFileName;
     TFileStamp FIndexedStamp;

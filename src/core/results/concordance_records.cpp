@@ -5,7 +5,8 @@
 #include "core/results/results_document.h"
 
 void ForEachBinConcordance(const TResultsDocument &document,
-                           const std::function<void(int row, const TConcordanceDocument &concordance)> &visit)
+                           const std::function<void(int row, const TConcordanceDocument &concordance)> &visit,
+                           QStringList *unreadable)
 {
     const TBinSet &bins = document.SavedBinSet();
     for (int row = 0; row < document.RowCount(); ++row) {
@@ -13,11 +14,16 @@ void ForEachBinConcordance(const TResultsDocument &document,
             continue;
         TConcordanceDocument concordance;
         concordance.GetInfoFromBin(bins.GetBin(row));
+        if (unreadable) {
+            for (const QString &message : concordance.UnreadableFiles())
+                if (!unreadable->contains(message))
+                    unreadable->append(message);
+        }
         visit(row, concordance);
     }
 }
 
-std::vector<TConcordanceRecord> ConcordanceRecords(const TResultsDocument &document)
+std::vector<TConcordanceRecord> ConcordanceRecords(const TResultsDocument &document, QStringList *unreadable)
 {
     std::vector<TConcordanceRecord> records;
     ForEachBinConcordance(document, [&](int row, const TConcordanceDocument &concordance) {
@@ -26,6 +32,6 @@ std::vector<TConcordanceRecord> ConcordanceRecords(const TResultsDocument &docum
                                line.Match.EndOffset, line.TextBefore + MatchJoint(line.BreakBeforeMatch),
                                line.TextMatch, MatchJoint(line.BreakAfterMatch) + line.TextAfter});
         }
-    });
+    }, unreadable);
     return records;
 }

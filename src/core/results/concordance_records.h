@@ -8,6 +8,7 @@
 // brackets, kept with the context on its side).
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <vector>
@@ -16,9 +17,12 @@ class TConcordanceDocument;
 class TResultsDocument;
 
 // For every bin of `document` with matches, in bin order, the concordance window that
-// bin opens (its lines in the order the search found them), with the bin's row.
+// bin opens (its lines in the order the search found them), with the bin's row. When
+// `unreadable` is given, the messages of the files whose lines were left empty
+// (TConcordanceDocument::UnreadableFiles) are added to it, each once.
 void ForEachBinConcordance(const TResultsDocument &document,
-                           const std::function<void(int row, const TConcordanceDocument &concordance)> &visit);
+                           const std::function<void(int row, const TConcordanceDocument &concordance)> &visit,
+                           QStringList *unreadable = nullptr);
 
 struct TConcordanceRecord {
     QString label;      // the bin's
@@ -31,5 +35,6 @@ struct TConcordanceRecord {
 };
 
 // Reads the contexts from the corpus files; a file that cannot be read gives empty
-// contexts, as in the window.
-std::vector<TConcordanceRecord> ConcordanceRecords(const TResultsDocument &document);
+// contexts, as in the window, and its message in `unreadable` when given.
+std::vector<TConcordanceRecord> ConcordanceRecords(const TResultsDocument &document,
+                                                   QStringList *unreadable = nullptr);

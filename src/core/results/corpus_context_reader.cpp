@@ -3,6 +3,7 @@
 #include "core/common/errors.h"
 #include "core/common/eight_bit_text.h"
 #include "core/results/token_line_context.h"
+#include "core/search/file_name_cache.h"
 #include "core/search/match.h"
 
 #include <QFile>
@@ -65,6 +66,7 @@ struct TCorpusContextReader::OpenFile {
     QString path;
     QFile file;
     QString openError;         // set when the file could not be opened
+    bool changed = false;      // no longer what was indexed
     qint64 size = 0;
     QByteArray head;           // the first bytes, for the byte-order mark
     TCorpusFormat format = TCorpusFormat::cfPlainText;
@@ -112,8 +114,10 @@ struct TCorpusContextReader::OpenFile {
     }
 };
 
-TCorpusContextReader::TCorpusContextReader(FileNameLookup fileNameOf)
-    : FFileNameOf(std::move(fileNameOf))
+TCorpusContextReader::TCorpusContextReader(FileNameLookup fileNameOf, ChangeCheck changedSinceIndexing)
+    : FFileNameOf(std::move(fileNameOf)),
+      FChangedSinceIndexing(changedSinceIndexing ? std::move(changedSinceIndexing)
+                                                 : ChangeCheck(CachedFileChangedSinceIndexing))
 {
 }
 
@@ -130,6 +134,7 @@ TCorpusContextReader::OpenFile &TCorpusContextReader::fileOf(int fileNameIndex)
         if (slot->file.open(QIODevice::ReadOnly)) {
             slot->size = slot->file.size();
             slot->head = slot->readRange(0, qMin<qint64>(3, slot->size));
+            slot->changed = FChangedSinceIndexing(slot->path);
         } else {
             slot->openError = slot->file.errorString();
         }
@@ -142,7 +147,7 @@ TCorpusContextReader::OpenFile &TCorpusContextReader::fileOf(int fileNameIndex)
 TContextPieces TCorpusContextReader::Read(const TMatch &match, const TContextWidths &widths)
 {
     OpenFile &file = fileOf(match.FileNameIndex);
-    if (!file.holds(match))
+    if (file.changed || !file.holds(match))
         throw FileError::cannot(QStringLiteral("read"), file.path, kChangedSinceIndexed);
     if (isTokenPerLine(file.format))
         return ReadTokenLineContext(file.tokenLineView(), match, widths);

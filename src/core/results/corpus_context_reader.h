@@ -9,8 +9,11 @@
 // destroyed. A file that cannot be opened is tried once.
 //
 // A file edited since it was indexed may no longer hold a match where the search found
-// it: when the match reaches past the file's end, or the file's encoding is no longer
-// the match's, reading it fails instead of giving some other text.
+// it: when its size or time of last change is no longer that of the index the search
+// used (asked of the changedSinceIndexing check, once per file), when the match reaches
+// past the file's end, or when the file's encoding is no longer the match's, reading it
+// fails instead of giving some other text. The size and time catch an edit that keeps
+// the length too.
 //
 // Encodings: a UTF-16 file (isUnicode) is read as little-endian, or big-endian when it
 // starts with FE FF; its pieces count 16-bit units. An 8-bit file's pieces count bytes
@@ -54,15 +57,20 @@ class TCorpusContextReader {
 public:
     // Gives the path of the file at a file-name-cache index.
     using FileNameLookup = std::function<QString(int)>;
+    // Whether the file of that path is no longer what its matches were found in.
+    using ChangeCheck = std::function<bool(const QString &)>;
 
-    explicit TCorpusContextReader(FileNameLookup fileNameOf);
+    // By default a file is compared with the stamp the file-name cache kept for it
+    // when it was searched (CachedFileChangedSinceIndexing).
+    explicit TCorpusContextReader(FileNameLookup fileNameOf, ChangeCheck changedSinceIndexing = {});
     ~TCorpusContextReader();
     TCorpusContextReader(const TCorpusContextReader &) = delete;
     TCorpusContextReader &operator=(const TCorpusContextReader &) = delete;
 
     // The three pieces around `match`; the context stops at the ends of the file.
     // Throws FileError when the file cannot be opened or read, and when it no longer
-    // holds the match ("cannot read <path>: " + kChangedSinceIndexed).
+    // holds the match or has changed since it was indexed ("cannot read <path>: " +
+    // kChangedSinceIndexed).
     TContextPieces Read(const TMatch &match, const TContextWidths &widths);
 
 private:
@@ -70,5 +78,6 @@ private:
     OpenFile &fileOf(int fileNameIndex);
 
     FileNameLookup FFileNameOf;
+    ChangeCheck FChangedSinceIndexing;
     std::unordered_map<int, std::unique_ptr<OpenFile>> FFiles;
 };

@@ -1,6 +1,7 @@
 #include "core/search/file_name_cache.h"
 
 #include "core/common/errors.h"
+#include "core/indexing/indexed_file.h"
 #include "core/search/clear_element.h"
 #include "core/settings/xml_document.h"
 
@@ -12,6 +13,7 @@ namespace {
 struct FileNamesCache {
     QStringList names;
     QHash<QString, int> indexOf;
+    QHash<QString, TIndexedFile::TFileStamp> indexedStamps;
 };
 
 FileNamesCache &cache()
@@ -38,6 +40,19 @@ int CacheFileName(const QString &name)
     c.names.append(name);
     c.indexOf.insert(name, index);
     return index;
+}
+
+int CacheIndexedFile(const TIndexedFile &file)
+{
+    cache().indexedStamps.insert(file.FileName(), file.IndexedStamp());
+    return CacheFileName(file.FileName());
+}
+
+bool CachedFileChangedSinceIndexing(const QString &name)
+{
+    const FileNamesCache &c = cache();
+    const auto found = c.indexedStamps.constFind(name);
+    return found != c.indexedStamps.cend() && TIndexedFile::stampOf(name) != found.value();
 }
 
 QString cachedFileName(int index)

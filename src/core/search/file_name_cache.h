@@ -15,10 +15,18 @@
 
 #include <QString>
 
+class TIndexedFile;
 class XmlElement;
 
 // The index of `name` in the cache, appending it when it is new.
 int CacheFileName(const QString &name);
+// CacheFileName of the file's name, keeping the stamp of its current index beside it,
+// so that a context read later can tell that the file is no longer what was searched.
+int CacheIndexedFile(const TIndexedFile &file);
+// The file of that name is no longer what its matches were found in: its size or time
+// of last change differs from the stamp kept by the last CacheIndexedFile. False for a
+// name never searched in this run (its matches came from a workspace, say).
+bool CachedFileChangedSinceIndexing(const QString &name);
 // The name at `index`, spelt as it was cached; an index outside the cache gives an
 // empty text.
 QString cachedFileName(int index);

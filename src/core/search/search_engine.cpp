@@ -134,7 +134,7 @@ void TSearchEngine::searchOneByOne(const WalkContext &context)
         // One table, so the records keep their numbers: the walk appends to the bins of
         // the current group itself.
         BinRecords *current = CurrBinSets >= 0 ? &FBinRecords[size_t(CurrBinSets)] : nullptr;
-        FileResult result = walk.walk(*file, CacheFileName(file->FileName()), progress, current);
+        FileResult result = walk.walk(*file, CacheIndexedFile(*file), progress, current);
         mergeFile(result, table);
         ++filesDone;
         quietly(ProgressForm, [&](ProgressSink &sink) {

@@ -118,7 +118,7 @@ void TSearchEngine::searchInParallel(const WalkContext &context, int threads)
         below = std::min(below, Files.size());
         std::lock_guard guard(shared.lock);
         for (size_t file = shared.takeBelow; file < below; ++file)
-            shared.fileNameIndex[file] = CacheFileName(Files[file]->FileName());
+            shared.fileNameIndex[file] = CacheIndexedFile(*Files[file]);
         shared.takeBelow = std::max(shared.takeBelow, below);
         shared.fileAvailable.notify_all();
     };

@@ -5,6 +5,7 @@
 #include "core/indexing/indexed_file.h"
 #include "core/jobs/session_fixture.h"
 #include "core/results/concordance_document.h"
+#include "core/results/concordance_records.h"
 #include "core/shell/restored_match_check.h"
 #include "core/shell/search_command.h"
 #include "core/shell/search_options.h"
@@ -121,6 +122,43 @@ TEST_F(ChangedCorpusFile, ASearchStopsWithTheNameOfAFileThatIsGone)
         FAIL() << "the search went through";
     } catch (const FileError &error) {
         EXPECT_TRUE(error.message().startsWith(QStringLiteral("cannot open ") + File)) << error.what();
+    }
+}
+
+// A file changed between the search and its concordance gives no line of other text:
+// even an edit keeping the length shows in the file's time of last change.
+TEST_F(ChangedCorpusFile, AConcordanceAfterTheSearchRefusesAFileChangedSince)
+{
+    const QString changed = QStringLiteral("cannot read %1: it has changed since it was indexed");
+    struct Row {
+        Change change;
+        QString reason;  // empty: the file is left as it was and still reads
+    };
+    const Row rows[] = {
+        {{"left alone", kOriginal}, {}},
+        {{"rewritten to the same length", "A cat here!! The cats there. One cat again.\n"}, changed},
+        {{"cut short", "One cat here."}, changed},
+        {{"text added at the end", kOriginal + "More cats.\n"}, changed},
+        {{"deleted", {}}, QStringLiteral("cannot open %1: No such file or directory")},
+    };
+    for (const Row &row : rows) {
+        restart();
+        searchCat();
+        if (!row.reason.isEmpty())
+            apply(row.change);
+        QStringList unreadable;
+        QStringList matches;
+        for (TResultsDocument *distribution : distributions())
+            for (const TConcordanceRecord &record : ConcordanceRecords(*distribution, &unreadable))
+                matches.append(record.match);
+        ASSERT_FALSE(matches.isEmpty()) << row.change.name;
+        if (row.reason.isEmpty()) {
+            EXPECT_EQ(matches, QStringList(matches.size(), QStringLiteral("cat"))) << row.change.name;
+            EXPECT_EQ(unreadable, QStringList()) << row.change.name;
+        } else {
+            EXPECT_EQ(matches, QStringList(matches.size(), QString())) << row.change.name;
+            EXPECT_EQ(unreadable, QStringList{row.reason.arg(File)}) << row.change.name;
+        }
     }
 }
 
