@@ -3,6 +3,7 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QDialog>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -94,4 +95,14 @@ void setLabelRgb(QLabel *label, unsigned rgb)
     for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
         palette.setColor(group, QPalette::WindowText, colour);
     label->setPalette(palette);
+}
+
+QGroupBox *groupOf(const QString &title, QWidget *parent, const QList<QWidget *> &controls)
+{
+    auto *group = new QGroupBox(title, parent);
+    auto *layout = new QVBoxLayout(group);
+    for (QWidget *control : controls)
+        layout->addWidget(control);
+    layout->addStretch();
+    return group;
 }

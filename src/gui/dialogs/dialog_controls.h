@@ -2,11 +2,13 @@
 // Small pieces every settings dialog is built from: the OK / Cancel row, named edit
 // fields, labels tied to their fields, radio buttons that may all be unchecked.
 
+#include <QList>
 #include <QString>
 
 class QBoxLayout;
 class QCheckBox;
 class QDialog;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -44,3 +46,6 @@ void setRadioChecked(QRadioButton *radio, bool checked);
 
 // Draws a label's text in 0xRRGGBB, enabled or not.
 void setLabelRgb(QLabel *label, unsigned rgb);
+
+// A titled group of `controls`, one under the other, the room left below them.
+QGroupBox *groupOf(const QString &title, QWidget *parent, const QList<QWidget *> &controls);

@@ -2,6 +2,7 @@
 
 #include "core/common/user_dialogue.h"
 #include "core/settings/app_settings.h"
+#include "gui/dialogs/dialog_controls.h"
 #include "gui/shell/dialogue_service.h"
 
 #include <QCheckBox>
@@ -16,20 +17,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-
-namespace {
-
-QGroupBox *groupOf(const QString &title, QWidget *parent, const QList<QWidget *> &controls)
-{
-    auto *group = new QGroupBox(title, parent);
-    auto *layout = new QVBoxLayout(group);
-    for (QWidget *control : controls)
-        layout->addWidget(control);
-    layout->addStretch();
-    return group;
-}
-
-} // namespace
 
 TfrmCompareOptions::TfrmCompareOptions(QWidget *owner, TAppSettings &settings)
     : QDialog(owner), FSettings(settings), FSearch(SearchOptionsForCommand(settings, std::max(1, settings.swSyntax)))

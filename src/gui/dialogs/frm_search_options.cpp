@@ -1,6 +1,7 @@
 #include "gui/dialogs/frm_search_options.h"
 
 #include "core/settings/app_settings.h"
+#include "gui/dialogs/dialog_controls.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -35,16 +36,6 @@ int checkedNumber(const QList<QRadioButton *> &buttons)
         if (buttons[i]->isChecked())
             return int(i + 1);
     return 0;
-}
-
-QGroupBox *groupOf(const QString &title, QWidget *parent, const QList<QWidget *> &controls)
-{
-    auto *group = new QGroupBox(title, parent);
-    auto *layout = new QVBoxLayout(group);
-    for (QWidget *control : controls)
-        layout->addWidget(control);
-    layout->addStretch();
-    return group;
 }
 
 } // namespace
