@@ -76,6 +76,7 @@ TEST(CliErrors, BadInputGivesOneLineStatusOneAndNoResultFile)
                      s.TextType = 2;
                      s.TextPositions = QStringList(10001, QStringLiteral("#")).join(u' ');
                  });
+    const QString manyAs = writeBytes(cli.file(QStringLiteral("many-a.txt")), "b " + QByteArray(39, 'a') + "c b.\n");
     const QString noBinsSettings = writeSettings(cli.file(QStringLiteral("no-bins.xml")),
                                                  [](TAppSettings &s) { s.ParaPercentBins = 0; });
 
@@ -101,6 +102,11 @@ TEST(CliErrors, BadInputGivesOneLineStatusOneAndNoResultFile)
          "cannot open " + missingJob + ": No such file or directory", QString()},
         {"invalid expression to search", {"search", "--syntax", "regex", "--pattern", "ca(t", fixtureJobCorpusFile("a.txt")},
          invalidRegex, QString()},
+        {"expression the engine cannot finish on the text in character mode",
+         {"search", "--set", "soWords=0", "--syntax", "regex", "--pattern", "(a+)+$|b", manyAs},
+         manyAs + ": regular expression \"(a+)+$|b\" is too complex: the expression engine could not finish "
+                  "matching it on the text of the file",
+         QString()},
         {"unwritable workspace", {"search", "--workspace", unwritableWorkspace, "--pattern", "cat", fixtureJobCorpusFile("a.txt")},
          messageOf([&] { XmlDocument().save(unwritableWorkspace); }), unwritableWorkspace},
         {"job asking for 2,000,000,000 percentage bins", {"run", hugeBinsJob},

@@ -65,7 +65,7 @@ public:
             return FSharedFolderNames.contains(name) || name.isEmpty() ? folder : name;
         }
         case TComparisonGrouping::Kind::FileName:
-            return FExpression.match(QFileInfo(file.FileName()).fileName()).captured(1);
+            return fileNameCapture(file);
         case TComparisonGrouping::Kind::Attribute:
             return file.TextAttribute(FGrouping.argument);
         case TComparisonGrouping::Kind::Patterns:
@@ -75,6 +75,20 @@ public:
     }
 
 private:
+    // Past its match limit the engine matches nothing: the file would silently be left
+    // out of its group.
+    QString fileNameCapture(const TIndexedFile &file) const
+    {
+        const QString name = QFileInfo(file.FileName()).fileName();
+        const QRegularExpressionMatch match = FExpression.match(name);
+        if (!match.isValid())
+            throw RegexError::tooComplex(FExpression.pattern(),
+                                         QStringLiteral("the expression engine could not finish matching it on the "
+                                                        "file name \"%1\"")
+                                             .arg(name));
+        return match.captured(1);
+    }
+
     const TComparisonGrouping &FGrouping;
     QRegularExpression FExpression;
     QSet<QString> FSharedFolderNames;

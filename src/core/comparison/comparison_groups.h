@@ -42,5 +42,6 @@ struct TFileGroups {
 
 // Folder groups are named by the folder's own name, or by its full path where two
 // folders of the corpus share a name. Throws as ParseComparisonGrouping for a bad
-// expression. `grouping` must group files.
+// expression, and RegexError for one the engine cannot finish on a file's name.
+// `grouping` must group files.
 TFileGroups GroupCorpusFiles(const std::vector<TIndexedFile *> &files, const TComparisonGrouping &grouping);

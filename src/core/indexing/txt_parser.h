@@ -14,7 +14,8 @@
 // per-character work allocates nothing. One parser serves one parse.
 //
 // Errors: FileError (the corpus file), RegexError (a section or search expression
-// that does not compile); the caller discards the partial index. StopProcessing ends
+// that does not compile, or that the engine cannot finish matching on the text); the
+// caller discards the partial index. StopProcessing ends
 // the scan early without error.
 
 #include "core/indexing/chunk_reader.h"

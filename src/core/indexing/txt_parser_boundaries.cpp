@@ -2,6 +2,7 @@
 // regular expressions.
 #include "core/indexing/txt_parser.h"
 
+#include "core/common/errors.h"
 #include "core/indexing/indexed_file.h"
 #include "core/indexing/text_decoding.h"
 #include "core/settings/app_settings.h"
@@ -10,8 +11,11 @@
 namespace {
 
 // Moves `matches` on to the first non-empty match that begins at or after the
-// 1-based buffer position `from`; -1 when there is none.
-void nextMatch(QRegularExpressionMatchIterator &matches, int from, int &position, int &length)
+// 1-based buffer position `from`; -1 when there is none. The engine gives up past its
+// match limit, which ends the matches as if there were no more: the rest of the file's
+// matches would silently be missing, so that is a RegexError naming `fileName`.
+void nextMatch(QRegularExpressionMatchIterator &matches, int from, int &position, int &length,
+               const QString &fileName)
 {
     while (matches.hasNext()) {
         const QRegularExpressionMatch match = matches.next();
@@ -21,6 +25,12 @@ void nextMatch(QRegularExpressionMatchIterator &matches, int from, int &position
         length = static_cast<int>(match.capturedLength());
         return;
     }
+    if (!matches.isValid())
+        throw RegexError(QStringLiteral("%1: %2").arg(
+            fileName, RegexError::tooComplex(matches.regularExpression().pattern(),
+                                             QStringLiteral("the expression engine could not finish matching it "
+                                                            "on the text of the file"))
+                          .message()));
     position = -1;
     length = 0;
 }
@@ -198,7 +208,7 @@ bool TxtParser::detectSectionByRegex()
     }
     FirstSection = false;
     CurrChar += SectionNextRegExL - 1;
-    nextMatch(FSectionMatches, 0, SectionNextRegEx, SectionNextRegExL);
+    nextMatch(FSectionMatches, 0, SectionNextRegEx, SectionNextRegExL, FFile.FileName());
     WordInSection = false;
     return true;
 }
@@ -225,7 +235,7 @@ void TxtParser::DetectRegexMath()
     const qint64 start = FReader.filePosition(CurrChar);
     FFile.AddIndexItem(iitMatch, 0, -1, start, start + MatchNextRegExL - 1, CurrentLineNo);
     CurrChar += MatchNextRegExL - 1;
-    nextMatch(FSearchMatches, 0, MatchNextRegEx, MatchNextRegExL);
+    nextMatch(FSearchMatches, 0, MatchNextRegEx, MatchNextRegExL, FFile.FileName());
 }
 
 // A detector that consumed text may have passed over the start of the next match;
@@ -233,9 +243,9 @@ void TxtParser::DetectRegexMath()
 void TxtParser::passOverConsumedMatches()
 {
     if (SectionNextRegEx >= 0 && SectionNextRegEx < CurrChar)
-        nextMatch(FSectionMatches, CurrChar, SectionNextRegEx, SectionNextRegExL);
+        nextMatch(FSectionMatches, CurrChar, SectionNextRegEx, SectionNextRegExL, FFile.FileName());
     if (MatchNextRegEx >= 0 && MatchNextRegEx < CurrChar)
-        nextMatch(FSearchMatches, CurrChar, MatchNextRegEx, MatchNextRegExL);
+        nextMatch(FSearchMatches, CurrChar, MatchNextRegEx, MatchNextRegExL, FFile.FileName());
 }
 
 // Runs the expressions over the buffer after each fill or slide.
@@ -243,11 +253,11 @@ void TxtParser::CheckRegEx()
 {
     if (FSectionRegexOn) {
         FSectionMatches = reSection.globalMatch(FReader.text());
-        nextMatch(FSectionMatches, CurrChar, SectionNextRegEx, SectionNextRegExL);
+        nextMatch(FSectionMatches, CurrChar, SectionNextRegEx, SectionNextRegExL, FFile.FileName());
     }
     if (FMatchRegexOn) {
         FSearchMatches = reMatch.globalMatch(FReader.text());
-        nextMatch(FSearchMatches, CurrChar, MatchNextRegEx, MatchNextRegExL);
+        nextMatch(FSearchMatches, CurrChar, MatchNextRegEx, MatchNextRegExL, FFile.FileName());
     } else {
         MatchNextRegEx = -1;
     }

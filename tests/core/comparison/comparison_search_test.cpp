@@ -257,6 +257,17 @@ TEST_F(ComparisonSearch, RefusesGroupingsThatCannotBeMade)
     } catch (const Error &error) {
         EXPECT_EQ(error.message(), QStringLiteral("no corpus file belongs to a group"));
     }
+    // Taken as no match, the file would silently be left out of its group.
+    const QString name = QString(39, u'a') + QStringLiteral("c.txt");
+    load({writeFile(name, "cat.\n")});
+    try {
+        compare({"cat"}, QStringLiteral("name:(a+)+$|(c)"));
+        ADD_FAILURE() << "no error";
+    } catch (const Error &error) {
+        EXPECT_EQ(error.message(), QStringLiteral("regular expression \"(a+)+$|(c)\" is too complex: the expression "
+                                                  "engine could not finish matching it on the file name \"")
+                                       + name + u'"');
+    }
 }
 
 TEST_F(ComparisonSearch, SetsTheSeparateCountingAsideAndGivesItBack)

@@ -6,6 +6,7 @@
 #include "support/qt_print.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <memory>
 
 #include <sys/stat.h>
@@ -110,41 +111,54 @@ TEST_F(IndexedFileTest, UnopenableFilesRaiseAClearErrorAndLeaveNoIndex)
     }
 }
 
-TEST_F(IndexedFileTest, InvalidExpressionsRaiseRegexErrorAndLeaveNoIndex)
+// An expression that does not compile, or that the engine cannot finish on the text
+// (past its match limit the scan would end as if no match were left), stops the parse
+// with the expression named instead of giving an index short of matches.
+TEST_F(IndexedFileTest, ExpressionsThatCannotBeUsedRaiseRegexErrorAndLeaveNoIndex)
 {
-    const QString path = writeFile(QStringLiteral("a.txt"), "Chapter 1 text");
-    struct Case {
+    const QString chapter = writeFile(QStringLiteral("a.txt"), "Chapter 1 text");
+    const QString manyAs = writeFile(QStringLiteral("b.txt"), "b " + QByteArray(39, 'a') + "c b b.\n");
+    const auto invalid = [](const QString &path, const QString &pattern) {
+        return path + QStringLiteral(": ")
+               + RegexError::invalid(pattern, QRegularExpression(pattern).errorString()).message();
+    };
+    const QString tooComplex = manyAs + QStringLiteral(": regular expression \"(a+)+$|b\" is too complex: the "
+                                                       "expression engine could not finish matching it on the text "
+                                                       "of the file");
+    const auto section = [](const QString &pattern) {
+        return [pattern](TAppSettings &s, TIndexedFile &) {
+            s.tsSectionsType = 2;
+            s.tsSectionsStart = pattern;
+        };
+    };
+    const auto search = [](const QString &pattern) {
+        return [pattern](TAppSettings &s, TIndexedFile &f) {
+            s.soWords = false;
+            s.swSyntax = 2;
+            f.RegExPattern = pattern;
+        };
+    };
+    const struct {
         const char *name;
+        QString path;
         std::function<void(TAppSettings &, TIndexedFile &)> setUp;
-        QString pattern;
+        QString message;
+    } cases[] = {
+        {"invalid section expression", chapter, section("Chapter ("), invalid(chapter, "Chapter (")},
+        {"invalid search expression", chapter, search("[a-"), invalid(chapter, "[a-")},
+        {"section expression the engine cannot finish", manyAs, section("(a+)+$|b"), tooComplex},
+        {"search expression the engine cannot finish", manyAs, search("(a+)+$|b"), tooComplex},
     };
-    const Case cases[] = {
-        {"section expression",
-         [](TAppSettings &s, TIndexedFile &) {
-             s.tsSectionsType = 2;
-             s.tsSectionsStart = "Chapter (";
-         },
-         "Chapter ("},
-        {"search expression",
-         [](TAppSettings &s, TIndexedFile &f) {
-             s.soWords = false;
-             s.swSyntax = 2;
-             f.RegExPattern = "[a-";
-         },
-         "[a-"},
-    };
-    for (const Case &row : cases) {
+    for (const auto &row : cases) {
         appSettings().SetDefaults();
         TIndexedFile file;
-        file.SetFileName(path);
+        file.SetFileName(row.path);
         row.setUp(appSettings(), file);
         try {
             file.ParceIt();
             ADD_FAILURE() << row.name << ": no exception";
         } catch (const RegexError &error) {
-            EXPECT_TRUE(error.message().startsWith(path + QStringLiteral(": invalid regular expression \"")
-                                                   + row.pattern + QStringLiteral("\": ")))
-                << row.name << ": " << error.message().toStdString();
+            EXPECT_EQ(error.message(), row.message) << row.name;
         }
         EXPECT_FALSE(file.Parced()) << row.name;
         EXPECT_TRUE(indexFiles().isEmpty()) << row.name;
