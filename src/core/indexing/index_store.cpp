@@ -1,6 +1,7 @@
 #include "core/indexing/index_store.h"
 
 #include "core/common/errors.h"
+#include "core/common/text_lines_file.h"
 #include "core/indexing/index_record_codec.h"
 
 #include "core/common/private_folder.h"
@@ -265,8 +266,7 @@ void IndexStore::spillHeld()
     for (const qint64 offset : FHeldBlockOffsets)
         FBlockOffsets.push_back(FFileBytes + offset);
     const qint64 bytes = qint64(FHeldBytes.size());
-    if (FFile.write(reinterpret_cast<const char *>(FHeldBytes.data()), bytes) != bytes)
-        fail(QStringLiteral("write"));
+    writeToFile(FHeldBytes.data(), bytes);
     FFileBytes += bytes;
     FRecords += FHeldItems;
     // The room is kept for the next blocks held.
@@ -312,9 +312,9 @@ qint64 IndexStore::finishWriting()
         throw std::logic_error("an index cannot be finished while its writing is held");
     ensureTempFile();
     writeItems(&FWindow[0], FItemsCount);
-    // The last items may still sit in the file's buffer; a full disk shows only here.
-    if (!FFile.flush() || FFile.size() != FFileBytes)
-        fail(QStringLiteral("write"));
+    // Every write was checked; a size that still differs is another's doing.
+    if (FFile.size() != FFileBytes)
+        fail(QStringLiteral("write"), QStringLiteral("the file is damaged"));
     FFile.close();
     return FRecords;
 }
@@ -375,6 +375,21 @@ void IndexStore::dropHeld() noexcept
     FHeldItems = 0;
 }
 
+// Written to the handle past Qt's buffer: a write a full disk cuts short then gives
+// the system's reason ("No space left on device"), where Qt gives none for the part
+// written. The file's position is put where the bytes end, so that a walk begun on
+// this handle seeks from the truth.
+void IndexStore::writeToFile(const std::uint8_t *bytes, qint64 count)
+{
+    const qint64 at = FFile.pos();
+    if (const int error = WriteAllBytes(int(FFile.handle()), QByteArray::fromRawData(
+                              reinterpret_cast<const char *>(bytes), qsizetype(count)));
+        error != 0)
+        fail(QStringLiteral("write"), QString::fromLocal8Bit(std::strerror(error)));
+    if (!FFile.seek(at + count))
+        fail(QStringLiteral("write"));
+}
+
 // Packs `items` (at most a window's) in blocks and writes them with one write.
 void IndexStore::writeItems(const TIndexItem *items, qint64 count)
 {
@@ -389,8 +404,7 @@ void IndexStore::writeItems(const TIndexItem *items, qint64 count)
         const qint64 blockItems = std::min<qint64>(kIndexBlockItems, count - block);
         bytes += qint64(packIndexBlock({items + block, size_t(blockItems)}, room + bytes));
     }
-    if (FFile.write(reinterpret_cast<const char *>(room), bytes) != bytes)
-        fail(QStringLiteral("write"));
+    writeToFile(room, bytes);
     FRecords += count;
     FFileBytes += bytes;
 }

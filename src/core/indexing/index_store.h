@@ -170,6 +170,7 @@ private:
     void takeWindow();
     void openForReading();
     void writeItems(const TIndexItem *items, qint64 count);
+    void writeToFile(const std::uint8_t *bytes, qint64 count);
     [[noreturn]] void fail(const QString &action) const;
     [[noreturn]] void fail(const QString &action, const QString &reason) const;
 
