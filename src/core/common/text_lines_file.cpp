@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -29,8 +31,37 @@ void writeTextLinesFile(const QString &path, const QStringList &lines)
     writeWholeFile(path, textLinesBytes(lines));
 }
 
+namespace {
+
+// A device or FIFO (/dev/null, /dev/stdout, a pipe) put aside and renamed over would
+// be replaced by a plain file where its folder lets us, and refused where it does not.
+bool isStreamTarget(const QByteArray &native)
+{
+    struct stat status {};
+    return stat(native.constData(), &status) == 0 && !S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode);
+}
+
+// There is nothing of a device's to keep: the bytes go to it as they are.
+void writeToStream(const QString &path, const QByteArray &native, const QByteArray &bytes)
+{
+    const int handle = ::open(native.constData(), O_WRONLY | O_TRUNC | O_NOCTTY | O_CLOEXEC);
+    if (handle < 0)
+        throw FileError::cannot(QStringLiteral("open"), path, QString::fromLocal8Bit(std::strerror(errno)));
+    int error = WriteAllBytes(handle, bytes);
+    if (::close(handle) != 0 && error == 0)
+        error = errno;
+    if (error != 0)
+        throw FileError::cannot(QStringLiteral("write"), path, QString::fromLocal8Bit(std::strerror(error)));
+}
+
+} // namespace
+
 void writeWholeFile(const QString &path, const QByteArray &bytes)
 {
+    if (const QByteArray native = QFile::encodeName(path); isStreamTarget(native)) {
+        writeToStream(path, native, bytes);
+        return;
+    }
     // QSaveFile writes beside the target and renames on commit, so a failure part way
     // leaves the old file untouched rather than a truncated one. It does not remember a
     // flush that a full disk cut short, though, and would rename the short file into

@@ -5,7 +5,8 @@
 //
 // Files are written completely or not at all: the bytes go to a temporary file beside
 // the target, which replaces the target only once everything is written. A failure
-// throws FileError and leaves an existing target as it was.
+// throws FileError and leaves an existing target as it was. A target that is a device
+// or a FIFO (/dev/null, /dev/stdout, a pipe) is written to directly, never replaced.
 
 #include <QByteArray>
 #include <QString>
@@ -15,10 +16,11 @@
 QByteArray textLinesBytes(const QStringList &lines);
 
 // Writes textLinesBytes(lines) to `path`, replacing the file. Throws FileError
-// ("cannot create ..." or "cannot write ...").
+// ("cannot create ...", "cannot open ..." for a device, or "cannot write ...").
 void writeTextLinesFile(const QString &path, const QStringList &lines);
 
-// Writes `bytes` to `path` completely or not at all. Throws FileError.
+// Writes `bytes` to `path` completely or not at all (a device: as far as it takes them).
+// Throws FileError with the system's reason.
 void writeWholeFile(const QString &path, const QByteArray &bytes);
 
 // Writes every byte to the open handle, going on after a short write; 0 when all went
