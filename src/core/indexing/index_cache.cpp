@@ -27,7 +27,7 @@ namespace {
 
 // Bumped whenever what an entry holds or how a parse numbers and places its items
 // changes in a way the program's version does not show.
-constexpr int kKeyVersion = 2;
+constexpr int kKeyVersion = 3;
 
 constexpr qint64 kMostBytes = 20LL << 30;
 

@@ -9,9 +9,16 @@
 // setting indexing reads (the whole settings tree less the settings only searches and
 // windows read, so a setting added later is in the key until it is named as one of
 // those), the program's version and the entry format's. It is taken only when the key
-// stored in it is the key asked for and its checksum, lengths and blocks hold; any
-// other entry (damaged, cut short, written by another version) is passed over, and the
-// next indexing of the file replaces it. Indexes in character mode are not kept.
+// stored in it is the key asked for and the checksum of its description, its lengths
+// and its block layout hold; any other entry (damaged, cut short, written by another
+// version) is passed over, and the next indexing of the file replaces it. Indexes in
+// character mode are not kept.
+//
+// The blocks are not read when an entry is taken: each has a checksum of its own in
+// the description, checked when a walk first reads the block (index_store.h). A block
+// that fails it stops the walk with an error naming the file, and the entry is removed
+// from the cache, so the file is indexed again; a search then indexes the file and
+// runs again (search_engine.h). No count ever comes from a damaged block.
 //
 // What an entry holds is what a parse gives: the packed index blocks with the words
 // numbered by the file's own numbers (FileWordNumbers), the file's (word, part of
@@ -69,6 +76,7 @@ struct TCachedIndex {
     qint64 WordItems = 0;
     qint64 Records = 0;  // items
     std::vector<qint64> BlockOffsets;  // from the first block's start
+    std::vector<std::uint64_t> BlockSums;  // IndexChecksum of each block
     qint64 DataBytes = 0;
     // Where the blocks are: the entry, open (EntryHandle, closed by the owner), and
     // the first block's offset in it.
@@ -93,6 +101,10 @@ std::unique_ptr<TCachedIndex> FindCachedIndex(const QByteArray &key) noexcept;
 // no entry and are not reported: the cache only saves time. Never throws.
 void KeepCachedIndex(const QByteArray &key, const TCachedIndex &content, IndexStore &store,
                      const std::vector<int> &localOf) noexcept;
+
+// Removes the entry at `entryPath` from the cache when it is still the file open as
+// `handle` (an entry another run has put in its place since stays). Never throws.
+void ForgetCachedIndex(const QString &entryPath, int handle) noexcept;
 
 // After an entry of `added` bytes went into the cache folder open as `folder`: removes
 // the least recently used entries while the cache is past its limit, and parts left

@@ -1,8 +1,9 @@
 // One entry of the index cache, a file <hash of key>.tvc:
 //
 //   offset  size  field
-//        0     8  magic "TVIDXC1\n"
-//        8     8  checksum of the blocks, the description and then the two sizes
+//        0     8  magic "TVIDXC2\n"
+//        8     8  checksum (index_checksum.h) of the description and then the two
+//                 sizes
 //       16     8  data bytes D
 //       24     8  description bytes M
 //       32     D  the packed index blocks (index_record_codec.h), words numbered by
@@ -16,6 +17,7 @@
 #include "core/indexing/index_cache.h"
 
 #include "core/common/private_folder.h"
+#include "core/indexing/index_checksum.h"
 #include "core/indexing/index_record_codec.h"
 #include "core/indexing/index_store.h"
 
@@ -36,57 +38,8 @@
 
 namespace {
 
-constexpr char kMagic[8] = {'T', 'V', 'I', 'D', 'X', 'C', '1', '\n'};
+constexpr char kMagic[8] = {'T', 'V', 'I', 'D', 'X', 'C', '2', '\n'};
 constexpr qint64 kHeaderBytes = 32;
-constexpr qint64 kChunkBytes = 1 << 22;
-
-// Four independent lanes of multiply and rotate over 8-byte words, so checking an
-// entry costs far less than reading it. Bytes may come in pieces of any size.
-class Checksum {
-public:
-    void add(const std::uint8_t *bytes, size_t count)
-    {
-        while (count > 0 && FHeld > 0) {
-            FBuffer[FHeld++] = *bytes++;
-            --count;
-            if (FHeld == 32) {
-                mix(FBuffer.data());
-                FHeld = 0;
-            }
-        }
-        for (; count >= 32; bytes += 32, count -= 32)
-            mix(bytes);
-        for (; count > 0; --count)
-            FBuffer[FHeld++] = *bytes++;
-    }
-    std::uint64_t value() const
-    {
-        std::uint64_t tail = FTotal + FHeld;
-        for (size_t i = 0; i < FHeld; ++i)
-            tail = (tail ^ FBuffer[i]) * kPrime;
-        std::uint64_t h = tail;
-        for (const std::uint64_t lane : FLanes)
-            h = (h ^ lane) * kPrime ^ (h >> 31);
-        return h;
-    }
-
-private:
-    static constexpr std::uint64_t kPrime = 0x9E3779B97F4A7C15ULL;
-    void mix(const std::uint8_t *bytes)
-    {
-        for (size_t lane = 0; lane < 4; ++lane) {
-            std::uint64_t word = 0;
-            std::memcpy(&word, bytes + 8 * lane, 8);
-            const std::uint64_t h = (FLanes[lane] ^ word) * kPrime;
-            FLanes[lane] = (h << 29) | (h >> 35);
-        }
-        FTotal += 32;
-    }
-    std::array<std::uint64_t, 4> FLanes{1, 2, 3, 4};
-    std::array<std::uint8_t, 32> FBuffer{};
-    size_t FHeld = 0;
-    std::uint64_t FTotal = 0;
-};
 
 QString entryName(const QByteArray &key)
 {
@@ -128,7 +81,8 @@ std::uint64_t readWord(const std::uint8_t *bytes)
     return value;
 }
 
-QByteArray describe(const QByteArray &key, const TCachedIndex &content, const std::vector<qint64> &offsets)
+QByteArray describe(const QByteArray &key, const TCachedIndex &content, const std::vector<qint64> &offsets,
+                    const std::vector<std::uint64_t> &sums)
 {
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
@@ -141,6 +95,8 @@ QByteArray describe(const QByteArray &key, const TCachedIndex &content, const st
     out << quint64(offsets.size());
     for (const qint64 offset : offsets)
         out << offset;
+    for (const std::uint64_t sum : sums)
+        out << quint64(sum);
     return bytes;
 }
 
@@ -167,6 +123,12 @@ bool readDescription(const QByteArray &bytes, const QByteArray &key, TCachedInde
     index.BlockOffsets.resize(size_t(blocks));
     for (qint64 &offset : index.BlockOffsets)
         in >> offset;
+    index.BlockSums.resize(size_t(blocks));
+    for (std::uint64_t &sum : index.BlockSums) {
+        quint64 value = 0;
+        in >> value;
+        sum = value;
+    }
     if (in.status() != QDataStream::Ok || !in.atEnd())
         return false;
     // The blocks must be those an index of that many items has, in order.
@@ -197,26 +159,19 @@ bool readEntry(int handle, const QByteArray &key, TCachedIndex &index)
     QByteArray description(qsizetype(describedBytes), Qt::Uninitialized);
     if (!readAt(handle, description.data(), qint64(describedBytes), kHeaderBytes + qint64(dataBytes)))
         return false;
-    index.DataBytes = qint64(dataBytes);
-    if (!readDescription(description, key, index))
-        return false;
-    Checksum sum;
-    std::vector<std::uint8_t> chunk(size_t(std::min<qint64>(kChunkBytes, qint64(dataBytes))));
-    for (qint64 at = 0; at < qint64(dataBytes); at += kChunkBytes) {
-        const qint64 bytes = std::min<qint64>(kChunkBytes, qint64(dataBytes) - at);
-        if (!readAt(handle, chunk.data(), bytes, kHeaderBytes + at))
-            return false;
-        sum.add(chunk.data(), size_t(bytes));
-    }
+    IndexChecksum sum;
     sum.add(reinterpret_cast<const std::uint8_t *>(description.constData()), size_t(description.size()));
     sum.add(header + 16, 16);
-    return sum.value() == checksum;
+    if (sum.value() != checksum)
+        return false;
+    index.DataBytes = qint64(dataBytes);
+    return readDescription(description, key, index);
 }
 
 // Writes the blocks of `store` renumbered by `localOf` to `handle` from the header's
 // end on; sets `offsets` and returns the bytes written, or -1.
 qint64 writeBlocks(int handle, IndexStore &store, const std::vector<int> &localOf, std::vector<qint64> &offsets,
-                   Checksum &sum)
+                   std::vector<std::uint64_t> &sums)
 {
     thread_local std::vector<TIndexItem> items(kIndexBlockItems);
     thread_local std::vector<std::uint8_t> packed(size_t(kIndexBlockItems) * kMaxPackedItemBytes);
@@ -240,7 +195,7 @@ qint64 writeBlocks(int handle, IndexStore &store, const std::vector<int> &localO
         }
         const size_t bytes = packIndexBlock(unpacked, packed.data());
         offsets.push_back(written);
-        sum.add(packed.data(), bytes);
+        sums.push_back(IndexChecksum::of({packed.data(), bytes}));
         sound = writeAll(handle, packed.data(), qint64(bytes));
         written += qint64(bytes);
     });
@@ -281,6 +236,20 @@ std::unique_ptr<TCachedIndex> FindCachedIndex(const QByteArray &key) noexcept
     }
 }
 
+void ForgetCachedIndex(const QString &entryPath, int handle) noexcept
+{
+    try {
+        const QByteArray path = QFile::encodeName(entryPath);
+        struct stat open {};
+        struct stat named {};
+        if (fstat(handle, &open) == 0 && lstat(path.constData(), &named) == 0 && open.st_dev == named.st_dev
+            && open.st_ino == named.st_ino)
+            unlink(path.constData());
+    } catch (...) {
+        // Left: the next run finds the damage again.
+    }
+}
+
 void KeepCachedIndex(const QByteArray &key, const TCachedIndex &content, IndexStore &store,
                      const std::vector<int> &localOf) noexcept
 {
@@ -299,15 +268,16 @@ void KeepCachedIndex(const QByteArray &key, const TCachedIndex &content, IndexSt
             return;
         }
         std::uint8_t header[kHeaderBytes] = {};
-        Checksum sum;
         std::vector<qint64> offsets;
+        std::vector<std::uint64_t> sums;
         qint64 dataBytes = -1;
         if (lseek(handle, kHeaderBytes, SEEK_SET) == kHeaderBytes)
-            dataBytes = writeBlocks(handle, store, localOf, offsets, sum);
-        const QByteArray description = describe(key, content, offsets);
+            dataBytes = writeBlocks(handle, store, localOf, offsets, sums);
+        const QByteArray description = describe(key, content, offsets, sums);
         std::memcpy(header, kMagic, sizeof kMagic);
         const std::uint64_t sizes[2] = {std::uint64_t(dataBytes), std::uint64_t(description.size())};
         std::memcpy(header + 16, sizes, 16);
+        IndexChecksum sum;
         sum.add(reinterpret_cast<const std::uint8_t *>(description.constData()), size_t(description.size()));
         sum.add(header + 16, 16);
         const std::uint64_t value = sum.value();

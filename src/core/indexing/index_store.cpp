@@ -2,6 +2,8 @@
 
 #include "core/common/errors.h"
 #include "core/common/text_lines_file.h"
+#include "core/indexing/index_cache.h"
+#include "core/indexing/index_checksum.h"
 #include "core/indexing/index_record_codec.h"
 
 #include "core/common/private_folder.h"
@@ -141,6 +143,10 @@ void IndexStore::discard() noexcept
     FTempFileName.clear();
     FKeptPath.clear();
     FBase = 0;
+    FEntryPath.clear();
+    FBlockSums = {};
+    FBlockChecked = {};
+    FKeptDamaged = false;
     FReadNumbers = {};
     FRecords = 0;
     FFileBytes = 0;
@@ -409,18 +415,35 @@ void IndexStore::writeItems(const TIndexItem *items, qint64 count)
     FFileBytes += bytes;
 }
 
-void IndexStore::adoptKept(std::shared_ptr<TPrivateFolder> folder, const QString &name, const QString &path,
-                           qint64 base, std::vector<qint64> blockOffsets, qint64 records, qint64 bytes)
+void IndexStore::adoptKept(std::shared_ptr<TPrivateFolder> folder, const QString &name, TKeptBlocks blocks)
 {
     discard();
     FFolder = std::move(folder);
     FTempName = FFolder ? name : QString();
-    FTempFileName = FFolder ? FFolder->filePath(name) : path;
-    FKeptPath = FFolder ? QString() : path;
-    FBase = base;
-    FBlockOffsets = std::move(blockOffsets);
-    FRecords = records;
-    FFileBytes = bytes;
+    FTempFileName = FFolder ? FFolder->filePath(name) : blocks.EntryPath;
+    FKeptPath = FFolder ? QString() : blocks.EntryPath;
+    FEntryPath = std::move(blocks.EntryPath);
+    FBase = blocks.Base;
+    FBlockOffsets = std::move(blocks.Offsets);
+    FBlockSums = std::move(blocks.Sums);
+    FBlockChecked.assign(FBlockSums.size(), false);
+    FRecords = blocks.Records;
+    FFileBytes = blocks.Bytes;
+}
+
+// A block is checked once: the entry under the store's link is never written again.
+void IndexStore::checkKeptBlock(size_t block, std::span<const std::uint8_t> packed)
+{
+    if (block >= FBlockSums.size() || FBlockChecked[block])
+        return;
+    if (IndexChecksum::of(packed) != FBlockSums[block]) {
+        FKeptDamaged = true;
+        ForgetCachedIndex(FEntryPath, FFile.handle());
+        // Named by its place in the cache: the link the walk read goes with the index.
+        throw FileError(
+            QStringLiteral("cannot read index file %1 of %2: the file is damaged").arg(FEntryPath, FCorpusFile));
+    }
+    FBlockChecked[block] = true;
 }
 
 void IndexStore::renumberOnRead(std::vector<int> numbers)
@@ -449,6 +472,7 @@ void IndexStore::forEachBlock(const std::function<void(std::span<const std::uint
         packed.resize(size_t(to - from));
         if (!FFile.seek(FBase + from) || FFile.read(reinterpret_cast<char *>(packed.data()), to - from) != to - from)
             fail(QStringLiteral("read"));
+        checkKeptBlock(block, packed);
         use(packed, std::min<qint64>(kIndexBlockItems, FRecords - qint64(block) * kIndexBlockItems));
     }
 }
@@ -547,6 +571,7 @@ void IndexStore::readBlocks(qint64 firstItem, qint64 count, TIndexItem *into)
         const std::span<const std::uint8_t> packed(room + (FBlockOffsets[block] - from),
                                                    size_t(blockStart(block + 1) - FBlockOffsets[block]));
         const std::span<TIndexItem> unpacked(into + (item - firstItem), items);
+        checkKeptBlock(block, packed);
         if (!unpackIndexBlock(packed, unpacked) || (!FReadNumbers.empty() && !renumberRead(unpacked)))
             fail(QStringLiteral("read"), QStringLiteral("the file is damaged"));
     }

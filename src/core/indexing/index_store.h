@@ -115,11 +115,23 @@ public:
     bool windowFull() const { return FItemsCount >= kIndexWindowItems; }
 
     // ---- An index kept in the index cache (index_cache.h) ----
-    // Walks `records` items whose blocks begin at `blockOffsets` (counted from `base`,
-    // `bytes` in all) of the file `name` of `folder`, a link of the entry that goes
-    // with the store; or, when `folder` is null, of the entry at `path` itself.
-    void adoptKept(std::shared_ptr<TPrivateFolder> folder, const QString &name, const QString &path, qint64 base,
-                   std::vector<qint64> blockOffsets, qint64 records, qint64 bytes);
+    // Where a kept index is and what its description says of its blocks.
+    struct TKeptBlocks {
+        QString EntryPath;                      // the entry in the cache folder
+        qint64 Base = 0;                        // where its first block begins
+        std::vector<qint64> Offsets;            // of each block, from Base
+        std::vector<std::uint64_t> Sums;        // IndexChecksum of each block
+        qint64 Records = 0;
+        qint64 Bytes = 0;                       // of all the blocks
+    };
+    // Walks the blocks of the file `name` of `folder`, a link of the entry that goes
+    // with the store; or, when `folder` is null, of the entry itself. Each block is
+    // checked against its sum when it is first read: one that fails makes the read
+    // throw FileError ("the file is damaged"), removes the entry from the cache
+    // (ForgetCachedIndex) and sets keptDamaged().
+    void adoptKept(std::shared_ptr<TPrivateFolder> folder, const QString &name, TKeptBlocks blocks);
+    // A block of the kept index walked proved damaged: the file is to be indexed anew.
+    bool keptDamaged() const { return FKeptDamaged; }
     // Word items read get numbers[IndexID]: the blocks number words by the file's own
     // numbers. An IndexID past `numbers` is a damaged file.
     void renumberOnRead(std::vector<int> numbers);
@@ -158,6 +170,7 @@ private:
     void slideForwardTo(qint64 firstKept);
     void readBlocks(qint64 firstItem, qint64 count, TIndexItem *into);
     bool renumberRead(std::span<TIndexItem> items) const;
+    void checkKeptBlock(size_t block, std::span<const std::uint8_t> packed);
     void insertOrMakeRoom(const TIndexItem &item, qint64 insertAt);
     void makeRoom();
     void holdPacked(const TIndexItem *items, qint64 count);
@@ -196,6 +209,12 @@ private:
     // A kept index walked in place: the entry's path, and where its blocks begin.
     QString FKeptPath;
     qint64 FBase = 0;
+    // A kept index: its entry in the cache, the sums of its blocks and which blocks
+    // were checked.
+    QString FEntryPath;
+    std::vector<std::uint64_t> FBlockSums;
+    std::vector<bool> FBlockChecked;
+    bool FKeptDamaged = false;
     std::vector<int> FReadNumbers;  // see renumberOnRead
     std::uint32_t FReadLimit = 0;
 };

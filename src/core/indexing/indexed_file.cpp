@@ -128,6 +128,8 @@ void TIndexedFile::parseSideBySide(IndexingTurn &turn, ProgressSink *progress, i
 // until the new one is committed, and the new one is held until the file's turn.
 void TIndexedFile::beginParse(IndexingTurn *turn, int maxHeldItems)
 {
+    // A kept index found damaged is not taken again, however the cache was left.
+    const bool refuseKept = KeptIndexDamaged();
     FTurn = turn;
     // Taken before reading, so that a change made while the file is read shows later.
     FBuildStamp = stampOf(FFileName);
@@ -154,7 +156,7 @@ void TIndexedFile::beginParse(IndexingTurn *turn, int maxHeldItems)
     FCached.reset();
     FParseComplete = false;
     FCacheKey = IndexCacheKey(FFileName);
-    if (!FCacheKey.isEmpty() && takeCachedIndex())
+    if (!FCacheKey.isEmpty() && !refuseKept && takeCachedIndex())
         return;
     if (turn)
         FStore->beginHold(maxHeldItems);
@@ -186,8 +188,9 @@ bool TIndexedFile::takeCachedIndex()
     }
     if (folder && !folder->linkFile(kept->EntryHandle, QStringLiteral("tvk"), name))
         folder.reset();
-    FStore->adoptKept(std::move(folder), name, kept->EntryPath, kept->DataOffset, kept->BlockOffsets, kept->Records,
-                      kept->DataBytes);
+    FStore->adoptKept(std::move(folder), name,
+                      {kept->EntryPath, kept->DataOffset, kept->BlockOffsets, kept->BlockSums, kept->Records,
+                       kept->DataBytes});
     FCached = std::move(kept);
     return true;
 }

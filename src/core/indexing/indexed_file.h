@@ -74,6 +74,10 @@ public:
     // from when the current index was built, or it is gone. Positions in the index (and
     // in matches found through it) then point into other text. False without an index.
     bool ChangedSinceIndexing() const;
+    // The index was read from the index cache and a walk found one of its blocks
+    // damaged (the walk failed): the file must be indexed again, and the next indexing
+    // parses it whatever the cache holds.
+    bool KeptIndexDamaged() const { return FStore && FStore->keptDamaged(); }
     // What a file is: its size and time of last change; -1 both for a file that is gone.
     struct TFileStamp {
         qint64 Size = -1;

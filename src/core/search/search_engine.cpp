@@ -4,6 +4,7 @@
 #include "core/search/search_engine.h"
 
 #include "core/common/core_threads.h"
+#include "core/common/errors.h"
 #include "core/common/progress.h"
 #include "core/indexing/index_dictionary.h"
 #include "core/indexing/indexed_file.h"
@@ -54,6 +55,31 @@ void appendShifted(PackedColumn &to, PackedColumn &from, qsizetype shift)
 } // namespace
 
 void TSearchEngine::Search()
+{
+    try {
+        searchOnce();
+    } catch (const FileError &) {
+        if (!indexDamagedFilesAgain())
+            throw;
+        searchOnce();
+    }
+}
+
+// Files whose kept index had a damaged block are parsed anew, outside the search, so
+// that the dictionary is not prepared for a pattern while they are.
+bool TSearchEngine::indexDamagedFilesAgain()
+{
+    bool any = false;
+    for (TIndexedFile *file : Files) {
+        if (file->KeptIndexDamaged()) {
+            file->ParceIt();
+            any = true;
+        }
+    }
+    return any;
+}
+
+void TSearchEngine::searchOnce()
 {
     ClearBinSets();
     FBinRecords.clear();

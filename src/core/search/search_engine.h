@@ -24,6 +24,11 @@
 // (StopProcessing) ends the walk of a file at its next check (every 4,096 items) and
 // the search before the next file; the file being walked is still finished (its lists
 // sorted, totals added).
+//
+// A file whose index was read from the index cache and proves damaged in a block the
+// walk reads (index_cache.h) is indexed again from its text and the whole search run
+// again, so the results are those of a fresh index; only a failure of that indexing,
+// or of the second run, is thrown.
 
 #include "core/search/file_walk.h"
 #include "core/search/match_store.h"
@@ -68,6 +73,8 @@ public:
     const SearchPattern &CompiledPattern() const { return FPattern; }
 
 private:
+    void searchOnce();
+    bool indexDamagedFilesAgain();
     WalkContext walkContext() const;
     void searchOneByOne(const WalkContext &context);
     // search_parallel.cpp

@@ -38,11 +38,11 @@ void requireCompilingExpression(bool characterIndex, const QString &pattern)
 
 // Brings one file's index to the kind the search needs, and to the file as it is now:
 // a file edited since it was indexed would give matches whose offsets point into other
-// text (and a vanished one stops the search with its name). Returns whether it
-// re-indexed.
+// text (and a vanished one stops the search with its name), and a kept index a walk
+// found damaged is replaced. Returns whether it re-indexed.
 bool needsIndexing(TIndexedFile &file, bool characterIndex, const QString &pattern)
 {
-    if (!characterIndex && !file.ParcedForChracterRegEx() && !file.ChangedSinceIndexing())
+    if (!characterIndex && !file.ParcedForChracterRegEx() && !file.ChangedSinceIndexing() && !file.KeptIndexDamaged())
         return false;
     if (characterIndex)
         file.RegExPattern = pattern;

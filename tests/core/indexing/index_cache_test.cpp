@@ -4,6 +4,7 @@
 // damaged entry, makes it parse again; the cache keeps to its limit.
 #include "core/indexing/index_cache.h"
 
+#include "core/common/errors.h"
 #include "core/indexing/corpus_indexer.h"
 #include "core/settings/settings_fields.h"
 #include "core/settings/xml_document.h"
@@ -19,6 +20,7 @@
 #include <QStringEncoder>
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <numeric>
@@ -267,7 +269,6 @@ TEST_F(IndexCacheTest, ADamagedOrForeignEntryIsParsedAgainAndReplaced)
         const char *row;
         std::function<void(QByteArray &)> how;
     } rows[] = {
-        {"a byte of the blocks", [](QByteArray &b) { b[40] = char(b[40] ^ 0x10); }},
         {"a byte of the words", [](QByteArray &b) { b[b.size() - 30] = char(b[b.size() - 30] ^ 1); }},
         {"cut short", [](QByteArray &b) { b.chop(7); }},
         {"grown", [](QByteArray &b) { b.append("more"); }},
@@ -287,6 +288,102 @@ TEST_F(IndexCacheTest, ADamagedOrForeignEntryIsParsedAgainAndReplaced)
         FFiles.clear();
         EXPECT_TRUE(index(paths, 1, true) == parsed);
         EXPECT_EQ(entriesInUse(), 2) << "replaced by the new parse";
+        FFiles.clear();
+    }
+}
+
+// The blocks are checked as walks first read them, not when an entry is taken: a
+// search that meets a damaged block indexes the file again and searches again; any
+// other walk fails naming the file. Either way the entry leaves the cache.
+TEST_F(IndexCacheTest, ABlockFoundDamagedWhenAWalkReadsItIsNeverCounted)
+{
+    const QStringList paths{FPaths[0], FPaths[7]};
+    const auto dataBytes = [](const QByteArray &entry) {
+        qint64 bytes = 0;
+        std::memcpy(&bytes, entry.constData() + 16, 8);
+        return bytes;
+    };
+    const struct {
+        const char *row;
+        std::function<qint64(qint64)> at;  // the byte changed, from the data bytes
+        int threads;
+    } rows[] = {
+        {"a byte of the first block", [](qint64) { return 32 + 5; }, 1},
+        {"a byte of a block in the middle", [](qint64 data) { return 32 + data / 2; }, 3},
+        {"the last byte of the last block", [](qint64 data) { return 32 + data - 1; }, 2},
+    };
+    const CorpusView parsed = index(paths, 1, false);
+    const std::vector<TIndexItem> longItems = parsed.items[1];
+    ASSERT_GT(longItems.size(), size_t(3 * 4096)) << "the long file has several blocks";
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.row);
+        const auto searchOn = [&](const std::vector<TIndexedFile *> &files) {
+            XmlDocument document;
+            for (const char *pattern : {"the", "cat * mat", "f11w3"}) {
+                TSearchEngine engine;
+                engine.Files = files;
+                engine.Pattern = QString::fromLatin1(pattern);
+                engine.Threads = row.threads;
+                engine.Search();
+                for (const TBinSets &sets : engine.BinSets)
+                    sets.bsSentence->ToXml(document.appendTop(QStringLiteral("BinSet")));
+            }
+            return document.toBytes();
+        };
+        const auto indexed = [&](bool cache) {
+            indexCacheOptions().Enabled = cache;
+            const std::vector<TIndexedFile *> files = freshCorpus(paths, FFiles);
+            TCorpusIndexingOptions options;
+            options.Threads = 2;
+            EXPECT_EQ(IndexCorpusFiles(files, options).Handled, 2);
+            indexCacheOptions().Enabled = true;
+            return files;
+        };
+        const QByteArray expected = searchOn(indexed(false));
+        ClearIndexCache();
+        index(paths, 1, true);
+        FFiles.clear();
+        ASSERT_EQ(entries().size(), 2);
+        // The long file's entry is the larger one.
+        QString longEntry = entries()[0];
+        if (QFileInfo(entryPath(entries()[1])).size() > QFileInfo(entryPath(longEntry)).size())
+            longEntry = entries()[1];
+        const QByteArray sound = readTestFile(entryPath(longEntry));
+        QByteArray damaged = sound;
+        const qint64 at = row.at(dataBytes(sound));
+        damaged[at] = char(damaged[at] ^ 0x04);
+        const auto putDamaged = [&] {
+            QFile::remove(entryPath(longEntry));
+            writeTestFile(entryPath(longEntry), damaged);
+        };
+
+        // A search.
+        putDamaged();
+        std::vector<TIndexedFile *> files = indexed(true);
+        EXPECT_EQ(entriesInUse(), 2) << "both taken: blocks are not read when an entry is";
+        EXPECT_EQ(searchOn(files), expected);
+        EXPECT_FALSE(files[1]->KeptIndexDamaged()) << "indexed again";
+        EXPECT_EQ(entriesInUse(), 1) << "only the sound entry is still read";
+        FFiles.clear();
+        EXPECT_TRUE(index(paths, 1, true) == parsed);
+        EXPECT_EQ(entriesInUse(), 2) << "replaced by the new parse";
+        FFiles.clear();
+
+        // Any other walk.
+        putDamaged();
+        files = indexed(true);
+        try {
+            indexItemsOf(*files[1]);
+            ADD_FAILURE() << "the damaged block was read";
+        } catch (const FileError &error) {
+            EXPECT_EQ(error.message(), QStringLiteral("cannot read index file %1 of %2: the file is damaged")
+                                           .arg(entryPath(longEntry), QFileInfo(FPaths[7]).absoluteFilePath()));
+        }
+        EXPECT_TRUE(files[1]->KeptIndexDamaged());
+        EXPECT_FALSE(QFileInfo::exists(entryPath(longEntry))) << "taken out of the cache";
+        files[1]->ParceIt();
+        EXPECT_TRUE(indexItemsOf(*files[1]) == longItems);
+        EXPECT_EQ(readTestFile(entryPath(longEntry)), sound) << "kept again from the new parse";
         FFiles.clear();
     }
 }
