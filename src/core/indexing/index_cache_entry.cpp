@@ -81,6 +81,14 @@ std::uint64_t readWord(const std::uint8_t *bytes)
     return value;
 }
 
+// The checksum of the description and the two sizes of the header.
+std::uint64_t descriptionSum(const QByteArray &description, const std::uint8_t *header)
+{
+    QByteArray summed = description;
+    summed.append(reinterpret_cast<const char *>(header + 16), 16);
+    return IndexChecksum::of({reinterpret_cast<const std::uint8_t *>(summed.constData()), size_t(summed.size())});
+}
+
 QByteArray describe(const QByteArray &key, const TCachedIndex &content, const std::vector<qint64> &offsets,
                     const std::vector<std::uint64_t> &sums)
 {
@@ -159,10 +167,7 @@ bool readEntry(int handle, const QByteArray &key, TCachedIndex &index)
     QByteArray description(qsizetype(describedBytes), Qt::Uninitialized);
     if (!readAt(handle, description.data(), qint64(describedBytes), kHeaderBytes + qint64(dataBytes)))
         return false;
-    IndexChecksum sum;
-    sum.add(reinterpret_cast<const std::uint8_t *>(description.constData()), size_t(description.size()));
-    sum.add(header + 16, 16);
-    if (sum.value() != checksum)
+    if (descriptionSum(description, header) != checksum)
         return false;
     index.DataBytes = qint64(dataBytes);
     return readDescription(description, key, index);
@@ -277,10 +282,7 @@ void KeepCachedIndex(const QByteArray &key, const TCachedIndex &content, IndexSt
         std::memcpy(header, kMagic, sizeof kMagic);
         const std::uint64_t sizes[2] = {std::uint64_t(dataBytes), std::uint64_t(description.size())};
         std::memcpy(header + 16, sizes, 16);
-        IndexChecksum sum;
-        sum.add(reinterpret_cast<const std::uint8_t *>(description.constData()), size_t(description.size()));
-        sum.add(header + 16, 16);
-        const std::uint64_t value = sum.value();
+        const std::uint64_t value = descriptionSum(description, header);
         std::memcpy(header + 8, &value, 8);
         bool written = dataBytes >= 0 && writeAll(handle, description.constData(), description.size());
         written = written && pwrite(handle, header, kHeaderBytes, 0) == kHeaderBytes;
