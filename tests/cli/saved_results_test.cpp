@@ -1,8 +1,8 @@
 // What a search leaves for later reading: the workspace file of a batch job and the
 // concordance export of every bin. Both were written once from three fixture texts (one
 // UTF-16) and committed; a run today must give them back byte for byte, whatever way the
-// search keeps its matches in memory. Only the folder of the fixtures is put in place of
-// a marker, as it depends on where the sources lie.
+// search keeps its matches in memory. Only the folder of the fixtures and their times
+// of last change are put in place of markers, as they depend on where the sources lie.
 //
 // The workspace comes from tarnvale-cli in a process of its own, so that its file-name
 // cache holds exactly the corpus files of the job.
@@ -17,6 +17,9 @@
 #include "core/results/results_document.h"
 #include "support/qt_print.h"
 #include "support/test_files.h"
+
+#include <QDateTime>
+#include <QFileInfo>
 
 namespace {
 
@@ -53,7 +56,8 @@ void writeSavedJob(const QString &jobFile, const QString &resultFile)
     });
 }
 
-// The workspace with the fixture folder put back in place of the marker.
+// The workspace with the fixture folder put back in place of the marker, and each
+// corpus file's time of last change in place of {modified:NAME}.
 QByteArray expectedWorkspace()
 {
     const QByteArray stored = readTestFile(fixtureFile("expected_workspace.twf"));
@@ -62,6 +66,9 @@ QByteArray expectedWorkspace()
     QString text = QString::fromUtf16(reinterpret_cast<const char16_t *>(stored.constData() + 2),
                                       (stored.size() - 2) / 2);
     text.replace(FolderMarker, FixtureFolder);
+    for (const char *name : {"harbour.txt", "grey_utf16.txt", "tagged.txt"})
+        text.replace(QStringLiteral("{modified:%1}").arg(QLatin1String(name)),
+                     QString::number(QFileInfo(fixtureFile(name)).lastModified().toMSecsSinceEpoch()));
     return stored.left(2) + QByteArray(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
 }
 

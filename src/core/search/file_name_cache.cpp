@@ -6,6 +6,7 @@
 #include "core/settings/xml_document.h"
 
 #include <QHash>
+#include <QSet>
 #include <QStringList>
 
 namespace {
@@ -27,6 +28,17 @@ QStringList &loadedNames()
     static QStringList instance;
     return instance;
 }
+
+// Names of the last workspace read that came without a stamp (it was written before
+// workspaces kept them).
+QSet<QString> &loadedWithoutStamp()
+{
+    static QSet<QString> instance;
+    return instance;
+}
+
+const QString SizeName = QStringLiteral("Size");
+const QString ModifiedName = QStringLiteral("Modified");
 
 } // namespace
 
@@ -68,16 +80,44 @@ int cachedFileNamesCount()
 void SaveFileNamesCacheToXml(XmlElement &element)
 {
     clearElement(element);
-    for (const QString &name : cache().names)
-        element.appendChild(QStringLiteral("CI")).setAttribute(QStringLiteral("FileName"), name);
+    const FileNamesCache &c = cache();
+    for (const QString &name : c.names) {
+        XmlElement &item = element.appendChild(QStringLiteral("CI"));
+        item.setAttribute(QStringLiteral("FileName"), name);
+        const auto stamp = c.indexedStamps.constFind(name);
+        if (stamp != c.indexedStamps.cend() && stamp->Size >= 0) {
+            item.setInt(SizeName, stamp->Size);
+            item.setInt(ModifiedName, stamp->Modified);
+        }
+    }
 }
 
 void LoadFileNamesCacheFromXml(const XmlElement &element)
 {
     QStringList &names = loadedNames();
     names.clear();
-    for (const auto &child : element.children())
-        names.append(child->readText(QStringLiteral("FileName")));
+    loadedWithoutStamp().clear();
+    for (const auto &child : element.children()) {
+        const QString name = child->readText(QStringLiteral("FileName"));
+        names.append(name);
+        // The matches stored with the name were found in the file as the stamp says,
+        // whatever this run may have indexed of it before. A stamp that is not one is
+        // taken as none: the matches still have the fit check.
+        bool sizeRead = false;
+        bool modifiedRead = false;
+        const TIndexedFile::TFileStamp stamp{child->readText(SizeName).toLongLong(&sizeRead),
+                                             child->readText(ModifiedName).toLongLong(&modifiedRead)};
+        if (sizeRead && modifiedRead && stamp.Size >= 0)
+            cache().indexedStamps.insert(name, stamp);
+        else
+            loadedWithoutStamp().insert(name);
+    }
+}
+
+void StampRestoredFile(const TIndexedFile &file)
+{
+    if (file.IndexedStamp().Size >= 0 && loadedWithoutStamp().remove(file.FileName()))
+        cache().indexedStamps.insert(file.FileName(), file.IndexedStamp());
 }
 
 QString loadedFileName(int index)

@@ -182,6 +182,10 @@ void LoadWorkspaceFromFile(TSession &session, const QString &FileName, TDocument
     const int firstRestored = session.ChldForms.MDIChildCount();
     restoreDocuments(document.ensureTop(FormsName), factory);
     const std::exception_ptr corpusError = loadCorpus(session, document.ensureTop(CorpusName), progress);
+    // A workspace written before workspaces kept stamps: its matches are checked against
+    // the files as indexed now (the fit check below), later reads against that index.
+    for (int i = 0; i < session.corpusCount(); ++i)
+        StampRestoredFile(session.corpusFile(i));
     warnOfChangedFiles(session, firstRestored, dialogue);
     if (corpusError)
         std::rethrow_exception(corpusError);

@@ -4,7 +4,8 @@
 //
 //   Settings   the settings object, in the layout of the settings file
 //   General    attribute Version = 2
-//   FNCache    the file-name cache (one CI per entry); matches refer to it by index
+//   FNCache    the file-name cache (one CI per entry); matches refer to it by index;
+//              an entry searched has the stamp of the file its matches were found in
 //   Forms      one child per saved document in registry order, oldest first:
 //              TextForm (a text viewer's state), ResultsForm (a distribution) or
 //              ComparisonForm (a comparison; loaders that do not know it skip it);
@@ -44,7 +45,10 @@ void SaveWorkspaceToFile(TSession &session, const QString &FileName);
 // loaded; the first error of a file that could not (a missing file throws FileError)
 // propagates after the last one. Before that, corpus files that no longer hold the
 // matches of the restored distributions (edited since the workspace was saved) are
-// named in one warning (ChangedCorpusFilesMessage); the check needs word mode. Once
+// named in one warning (ChangedCorpusFilesMessage); the check needs word mode. A
+// concordance of restored matches is refused for a file whose size or time of last
+// change is no longer the stamp the workspace stored (for a workspace without stamps:
+// the file's as indexed by this load). Once
 // the session is being replaced WorkSpaceFile is emptied, so that after an error
 // nothing is saved over the previous workspace without asking; the File menu command
 // sets it to the opened file when the load succeeds.

@@ -6,6 +6,7 @@
 #include "core/jobs/session_fixture.h"
 #include "core/results/concordance_document.h"
 #include "core/results/concordance_records.h"
+#include "core/settings/xml_document.h"
 #include "core/shell/restored_match_check.h"
 #include "core/shell/search_command.h"
 #include "core/shell/search_options.h"
@@ -14,6 +15,7 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -198,6 +200,85 @@ TEST_F(ChangedCorpusFile, WorkspaceLoadNamesFilesThatNoLongerHoldItsMatches)
         } else {
             EXPECT_TRUE(error.isEmpty()) << change.name << ": " << shown;
             EXPECT_EQ(warnings, QStringList{ChangedCorpusFilesMessage({File})}) << change.name;
+        }
+    }
+}
+
+// Matches read back from a workspace were found in the file as it was when the workspace
+// was saved. A rewrite that keeps every word's place passes the fit check at opening;
+// the stamp the workspace keeps (or, for a workspace without stamps, the file as the
+// opening indexed it) still refuses the concordance. Each row opens the workspace for a
+// file this run has never searched, as a later run of the program would.
+TEST_F(ChangedCorpusFile, AConcordanceOfWorkspaceMatchesRefusesAFileChangedSinceTheMatchesWereFound)
+{
+    const QByteArray sameShape = "One dog here. Two dogs there. A dog again.\n";
+    const QString changed = QStringLiteral("cannot read %1: it has changed since it was indexed");
+    enum class When { Never, BeforeOpening, AfterOpening };
+    const struct {
+        const char *name;
+        bool stamped;  // false: a workspace written before workspaces kept stamps
+        When rewrite;
+        bool refused;
+    } rows[] = {
+        {"stamped, left alone", true, When::Never, false},
+        {"stamped, rewritten before opening", true, When::BeforeOpening, true},
+        {"stamped, rewritten after opening", true, When::AfterOpening, true},
+        {"without stamps, left alone", false, When::Never, false},
+        {"without stamps, rewritten after opening", false, When::AfterOpening, true},
+    };
+    int fresh = 0;
+    for (const auto &row : rows) {
+        restart();
+        searchCat();
+        const QString saved = path(QStringLiteral("saved.twf"));
+        SaveWorkspaceToFile(*Session, saved);
+        // The same file under a name never searched, with the same time of last change.
+        const QString restored = path(QStringLiteral("restored-%1.txt").arg(++fresh));
+        ASSERT_TRUE(QFile::copy(File, restored));
+        QFile copy(restored);
+        ASSERT_TRUE(copy.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(copy.setFileTime(QFileInfo(File).lastModified(), QFileDevice::FileModificationTime));
+        copy.close();
+        XmlDocument document = XmlDocument::load(saved);
+        // The file-name cache also names the files of earlier tests of this process.
+        for (const char *top : {"FNCache", "Corpus"}) {
+            for (const auto &item : document.needTop(QString::fromLatin1(top)).children()) {
+                if (item->readText(QStringLiteral("FileName")) != File)
+                    continue;
+                item->setAttribute(QStringLiteral("FileName"), restored);
+                if (!row.stamped) {
+                    item->removeAttribute(QStringLiteral("Size"));
+                    item->removeAttribute(QStringLiteral("Modified"));
+                }
+            }
+        }
+        const QString workspace = path(QStringLiteral("restored.twf"));
+        document.save(workspace);
+        Session->ChldForms.CloseAllForms();
+        const Change rewrite{"same shape", sameShape};
+        if (row.rewrite == When::BeforeOpening) {
+            File = restored;
+            apply(rewrite);
+        }
+        LoadWorkspaceFromFile(*Session, workspace, Factory, Progress, Dialogue);
+        EXPECT_TRUE(Dialogue.texts(ScriptedDialogue::Kind::Warning).isEmpty())
+            << row.name << ": every match still fits";
+        if (row.rewrite == When::AfterOpening) {
+            File = restored;
+            apply(rewrite);
+        }
+        QStringList unreadable;
+        QStringList matches;
+        for (TResultsDocument *distribution : distributions())
+            for (const TConcordanceRecord &record : ConcordanceRecords(*distribution, &unreadable))
+                matches.append(record.match);
+        ASSERT_FALSE(matches.isEmpty()) << row.name;
+        if (row.refused) {
+            EXPECT_EQ(matches, QStringList(matches.size(), QString())) << row.name;
+            EXPECT_EQ(unreadable, QStringList{changed.arg(restored)}) << row.name;
+        } else {
+            EXPECT_EQ(matches, QStringList(matches.size(), QStringLiteral("cat"))) << row.name;
+            EXPECT_EQ(unreadable, QStringList()) << row.name;
         }
     }
 }
