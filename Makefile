@@ -38,7 +38,6 @@ test-sanitize: setup
 	@[ -f $(SANITIZE_DIR)/build.ninja ] || cmake -S . -B $(SANITIZE_DIR) -G Ninja $(SANITIZE_FLAGS)
 	cmake --build $(SANITIZE_DIR) --target core_tests cli_tests fuzz_replays
 	cd $(SANITIZE_DIR) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
-		LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan_suppressions.txt:print_suppressions=0 \
 		ctest --output-on-failure --timeout 900 -j2
 
 fuzz:

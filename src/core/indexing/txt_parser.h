@@ -36,9 +36,9 @@ class TIndexedFile;
 
 class TxtParser {
 public:
-    // Opens the file (FileError) and takes the settings; sets the file's
-    // FileIsUnicode and FUnicodeBOM.
-    TxtParser(TIndexedFile &file, TAppSettings &settings);
+    // Opens the file (FileError) and takes the settings, which it only reads; sets
+    // the file's FileIsUnicode and FUnicodeBOM.
+    TxtParser(TIndexedFile &file, const TAppSettings &settings);
 
     void run();
     // The index was built in character mode for a regular-expression search.
@@ -113,7 +113,7 @@ private:
     QString scannedText(int from, int length) const;
 
     TIndexedFile &FFile;
-    TAppSettings &FSettings;
+    const TAppSettings &FSettings;
     ChunkReader FReader;
     bool FEightBit = false;
     TextForm FForm = TextForm::Utf16;

@@ -13,10 +13,11 @@
 
 namespace {
 
-void fillWhenEmpty(QString &setting, const char *fallback)
+// The settings are only read: several files are parsed side by side from the one
+// settings object, and a parse that filled in a setting raced the others.
+QString orWhenEmpty(const QString &setting, const char *fallback)
 {
-    if (setting.isEmpty())
-        setting = QString::fromLatin1(fallback);
+    return setting.isEmpty() ? QString::fromLatin1(fallback) : setting;
 }
 
 QRegularExpression compiled(const QString &pattern, QRegularExpression::PatternOptions options,
@@ -31,7 +32,7 @@ QRegularExpression compiled(const QString &pattern, QRegularExpression::PatternO
 
 } // namespace
 
-TxtParser::TxtParser(TIndexedFile &file, TAppSettings &settings)
+TxtParser::TxtParser(TIndexedFile &file, const TAppSettings &settings)
     : FFile(file),
       FSettings(settings),
       FReader(file.FileName(), file.CurrentProgress()),
@@ -68,20 +69,19 @@ MarkerMatcher TxtParser::upperMarker(const QString &text) const
 
 void TxtParser::prepareMarkers()
 {
-    fillWhenEmpty(FSettings.tsHeaderStartTag, "HEADER");
-    fillWhenEmpty(FSettings.tsHeaderStopTag, "/HEADER");
-    fillWhenEmpty(FSettings.tsBodyStartTag, "BODY");
-    fillWhenEmpty(FSettings.tsBodyStopTag, "/BODY");
+    const QString headerStart = orWhenEmpty(FSettings.tsHeaderStartTag, "HEADER");
+    const QString headerStop = orWhenEmpty(FSettings.tsHeaderStopTag, "/HEADER");
+    const QString bodyStart = orWhenEmpty(FSettings.tsBodyStartTag, "BODY");
+    const QString bodyStop = orWhenEmpty(FSettings.tsBodyStopTag, "/BODY");
     const auto lowerTag = [this](const QString &tag) {
         return MarkerMatcher(scannerForm(tag.toLower()), MarkerMatcher::Folding::FoldToLower);
     };
     // The order in which the header scan tries them.
-    FHeaderTags = {lowerTag(FSettings.tsBodyStopTag), lowerTag(FSettings.tsBodyStartTag),
-                   lowerTag(FSettings.tsHeaderStartTag), lowerTag(FSettings.tsHeaderStopTag)};
+    FHeaderTags = {lowerTag(bodyStop), lowerTag(bodyStart), lowerTag(headerStart), lowerTag(headerStop)};
     for (char16_t c = 0; c < FHeaderTagFirst.size(); ++c)
         FHeaderTagFirst[c] = std::any_of(FHeaderTags.begin(), FHeaderTags.end(),
                                          [c](const MarkerMatcher &tag) { return tag.firstMatches(c); });
-    FBodyStop = upperMarker(FSettings.tsBodyStopTag.toLower());
+    FBodyStop = upperMarker(bodyStop.toLower());
 
     FSentenceStart = upperMarker(FSettings.tsSentencesStart.toLower());
     FSentenceStop = upperMarker(FSettings.tsSentencesStop.toLower());

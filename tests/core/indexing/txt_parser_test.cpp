@@ -1,8 +1,12 @@
 // Plain-text structure detection: one row per behaviour, each a small text indexed
 // with the default settings changed as the row says.
+#include "core/indexing/corpus_indexer.h"
+#include "core/settings/xml_document.h"
 #include "indexing_test_support.h"
+#include "several_files_corpus.h"
 #include "support/qt_print.h"
 
+#include <QStringDecoder>
 #include <functional>
 #include <ostream>
 
@@ -24,6 +28,14 @@ void plain(TAppSettings &s) { s.psOutsideOfWord = false; }
 Tweak plainAnd(const Tweak &more)
 {
     return [more](TAppSettings &s) { plain(s); more(s); };
+}
+
+void withoutHeaderAndBodyTags(TAppSettings &s)
+{
+    s.tsHeaderStartTag.clear();
+    s.tsHeaderStopTag.clear();
+    s.tsBodyStartTag.clear();
+    s.tsBodyStopTag.clear();
 }
 
 const TxtCase kCases[] = {
@@ -134,6 +146,8 @@ const TxtCase kCases[] = {
      }),
      "A@1-1 B@3-3 SENT@4 C@7-7"},
     {"header stop tag in any letter case", "<header>x</HEADER>y z", plain, "Y@19-19 Z@21-21"},
+    {"empty header and body tags stand for HEADER and BODY", "HEADERtitle/HEADERBODYtext here/BODYtail",
+     plainAnd(withoutHeaderAndBodyTags), "TEXT@23-26 HERE@28-31"},
     {"tag after the spaces that follow a word", "dog  <w NN1> cat/x y,z", {},
      "DOG/NN1@1-12 CAT@14-16 X@18-18 Y@20-20 Z@22-22"},
     {"sentence marker that begins with a letter", "boxx! fox x!", plainAnd([](TAppSettings &s) {
@@ -175,3 +189,41 @@ TEST_P(TxtParserTable, IndexHoldsTheExpectedItems)
 
 INSTANTIATE_TEST_SUITE_P(Rows, TxtParserTable, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<TxtCase> &info) { return rowTestName(info.param.name); });
+
+namespace {
+
+// As text, so that a failure shows the setting that changed.
+QString settingsXml(const TAppSettings &settings)
+{
+    XmlDocument document;
+    settings.ToXml(document);
+    QStringDecoder decoder(QStringDecoder::Utf16);
+    return decoder(document.toBytes());
+}
+
+class TxtParserSettings : public IndexingTest {};
+
+} // namespace
+
+// Regression: a parse filled the empty header and body tags into the one settings
+// object, while the files parsed beside it read them; under load two parses wrote the
+// same setting at once and one string was never freed.
+TEST_F(TxtParserSettings, FilesIndexedSideBySideLeaveTheSettingsAsTheyWere)
+{
+    withoutHeaderAndBodyTags(appSettings());
+    const QString before = settingsXml(appSettings());
+    QStringList paths;
+    for (int file = 0; file < 6; ++file)
+        paths << writeFile(QStringLiteral("f%1.txt").arg(file), "HEADERtitle/HEADERBODY" + textOf(file, 50));
+    std::vector<std::unique_ptr<TIndexedFile>> owned;
+    TCorpusIndexingOptions options;
+    options.Threads = 3;
+
+    const TCorpusIndexing indexed = IndexCorpusFiles(freshCorpus(paths, owned), options);
+
+    EXPECT_EQ(indexed.Handled, 6);
+    for (const auto &file : owned)
+        EXPECT_TRUE(file->Parced()) << file->FileName().toStdString();
+    EXPECT_EQ(settingsXml(appSettings()), before);
+    indexDictionary().ClearItems();
+}
