@@ -3,11 +3,14 @@
 #include "standard_streams.h"
 #include "terminal_progress.h"
 
+#include "core/common/native_file_name.h"
+
 void CliDialogue::print(const QString &kind, const QString &text)
 {
     if (FProgress)
         FProgress->finish();
-    writeStandardError(QStringLiteral("tarnvale-cli: %1: %2\n").arg(kind, text).toLocal8Bit());
+    // Warnings name files, whose bytes that are not UTF-8 are shown as U+FFFD.
+    writeStandardError(QStringLiteral("tarnvale-cli: %1: %2\n").arg(kind, DisplayFileName(text)).toLocal8Bit());
 }
 
 void CliDialogue::warning(const QString &text)

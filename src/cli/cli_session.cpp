@@ -1,6 +1,8 @@
 #include "cli_session.h"
 
 #include "core/common/errors.h"
+#include "core/common/native_file.h"
+#include "core/common/text_lines_file.h"
 #include "core/common/private_folder.h"
 #include "core/indexing/corpus_file_access.h"
 #include "core/dialogs/setting_assignments.h"
@@ -25,9 +27,8 @@ void CliSession::loadSettingsFrom(const QString &settingsFile)
 {
     const QString copy = FSession->settingsFile();
     QFile::remove(copy);
-    QFile original(settingsFile);
-    if (original.exists() && !original.copy(copy))
-        throw FileError::cannot(QStringLiteral("read"), settingsFile, original.errorString());
+    if (NativeFileExists(settingsFile))
+        writeWholeFile(copy, readWholeFile(settingsFile));
     try {
         FSession->LoadSettings();
     } catch (const Error &error) {

@@ -1,6 +1,7 @@
 #include "files_from.h"
 
 #include "core/common/errors.h"
+#include "core/common/native_file_name.h"
 #include "core/common/text_lines_file.h"
 
 #include <QFile>
@@ -30,7 +31,7 @@ QStringList ReadFilesFrom(const QString &from)
         if (line.endsWith('\r'))
             line.chop(1);
         if (!line.isEmpty())
-            paths.append(QString::fromLocal8Bit(line));
+            paths.append(FileNameFromNative(line));
     }
     return paths;
 }

@@ -11,6 +11,7 @@
 #include "core/common/ending_signals.h"
 #include "core/common/errors.h"
 #include "core/common/memory_reuse.h"
+#include "core/common/native_file_name.h"
 #include "core/common/private_folder.h"
 #include "core/indexing/index_cache.h"
 
@@ -88,6 +89,16 @@ void reportFailure(TerminalProgress &progress, const QString &message)
     printFailure(message);
 }
 
+// The words as given: Qt's own list turns every byte that is not UTF-8 into U+FFFD, and
+// a corpus file with such a name could not be opened by it (native_file_name.h).
+QStringList commandLineWords(int argc, char *argv[])
+{
+    QStringList words;
+    for (int i = 0; i < argc; ++i)
+        words.append(FileNameFromNative(argv[i]));
+    return words;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -100,7 +111,7 @@ int main(int argc, char *argv[])
     TerminalProgress progress;
     CliDialogue dialogue(&progress);
     try {
-        runCommand(QCoreApplication::arguments(), progress, dialogue);
+        runCommand(commandLineWords(argc, argv), progress, dialogue);
         return 0;
     } catch (const UsageError &error) {
         reportFailure(progress, error.message());

@@ -10,7 +10,6 @@
 #include "core/jobs/distribution_tables.h"
 #include "core/statistics/result_merge.h"
 
-#include <QFile>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -37,11 +36,8 @@ Error refused(const QString &path, const QString &why)
 
 QJsonObject partJson(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw FileError::cannot(QStringLiteral("open"), path, file.errorString());
     QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+    const QJsonDocument document = QJsonDocument::fromJson(readWholeFile(path), &error);
     if (error.error != QJsonParseError::NoError)
         throw refused(path, QStringLiteral("it is damaged (%1 at byte %2)").arg(error.errorString()).arg(error.offset));
     if (!document.isObject())

@@ -1,5 +1,7 @@
 #include "search_parts.h"
 
+#include "core/common/native_file.h"
+#include "core/common/native_file_name.h"
 #include "core/indexing/indexed_file.h"
 #include "core/settings/app_settings.h"
 #include "core/settings/xml_document.h"
@@ -9,7 +11,6 @@
 #include "core/statistics/result_merge.h"
 
 #include <QCryptographicHash>
-#include <QFileInfo>
 #include <QJsonArray>
 
 namespace {
@@ -27,13 +28,6 @@ QByteArray countingSettings(const TAppSettings &settings)
             top.removeChild(element);
     }
     return document.toBytes();
-}
-
-QString canonicalPath(const QString &path)
-{
-    const QFileInfo info(path);
-    const QString canonical = info.canonicalFilePath();
-    return canonical.isEmpty() ? info.absoluteFilePath() : canonical;
 }
 
 } // namespace
@@ -60,7 +54,7 @@ QJsonObject SearchPartRecord(const TSession &session, const QString &pattern, in
 {
     QJsonArray files;
     for (int i = 0; i < session.corpusCount(); ++i)
-        files.append(canonicalPath(session.corpusFile(i).FileName()));
+        files.append(DisplayFileName(CanonicalOrAbsolutePath(session.corpusFile(i).FileName())));
     const TAppSettings &settings = session.Settings;
     return {{QStringLiteral("version"), 1},
             {QStringLiteral("fingerprint"), SearchFingerprint(session, pattern, syntax)},

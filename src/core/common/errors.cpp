@@ -1,6 +1,10 @@
 #include "core/common/errors.h"
 
-Error::Error(QString message) : FMessage(std::move(message)), FUtf8(FMessage.toUtf8()) {}
+#include "core/common/native_file_name.h"
+
+// A file name in a message may hold bytes that are not UTF-8 (native_file_name.h): they
+// are shown as U+FFFD, never written out as the escapes the program keeps them in.
+Error::Error(QString message) : FMessage(DisplayFileName(message)), FUtf8(FMessage.toUtf8()) {}
 
 FileError FileError::cannot(const QString &action, const QString &path, const QString &reason)
 {

@@ -1,10 +1,12 @@
 #include "core/common/progress.h"
 
+#include "core/common/native_file_name.h"
+
 #include <QFileInfo>
 
 bool StopProcessing = false;
 
 QString fileNameOnly(const QString &path)
 {
-    return QFileInfo(path).fileName();
+    return DisplayFileName(QFileInfo(path).fileName());
 }

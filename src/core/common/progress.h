@@ -31,5 +31,6 @@ public:
     virtual void processEvents() {}
 };
 
-// Returns just the file name of a path, as the progress texts show it.
+// Returns just the file name of a path, as the progress texts show it (bytes that are
+// not UTF-8 as U+FFFD, see native_file_name.h).
 QString fileNameOnly(const QString &path);

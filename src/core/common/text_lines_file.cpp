@@ -1,8 +1,11 @@
 #include "core/common/text_lines_file.h"
 
 #include "core/common/errors.h"
+#include "core/common/native_file.h"
+#include "core/common/native_file_name.h"
 
 #include <QFile>
+#include <QRandomGenerator>
 #include <QSaveFile>
 
 #include <cerrno>
@@ -14,7 +17,7 @@
 
 namespace {
 constexpr char kUtf8ByteOrderMark[] = "\xEF\xBB\xBF";
-}
+} // namespace
 
 QByteArray textLinesBytes(const QStringList &lines)
 {
@@ -54,12 +57,42 @@ void writeToStream(const QString &path, const QByteArray &native, const QByteArr
         throw FileError::cannot(QStringLiteral("write"), path, QString::fromLocal8Bit(std::strerror(error)));
 }
 
+// What QSaveFile does, by the system's calls: QSaveFile would re-encode a name that is
+// not valid UTF-8 and write another file. The bytes go to a new file beside the target,
+// with the target's permissions when it exists, and replace it once they are all on disk.
+void writeWholeFileByItsBytes(const QString &path, const QByteArray &target, const QByteArray &bytes)
+{
+    const QByteArray part = target + '.' + QByteArray::number(QRandomGenerator::system()->generate64(), 36);
+    const int handle = ::open(part.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+    if (handle < 0)
+        throw FileError::cannot(QStringLiteral("create"), path, SystemReason(errno));
+    struct stat existing {};
+    if (stat(target.constData(), &existing) == 0)
+        fchmod(handle, existing.st_mode & 07777);
+    int error = WriteAllBytes(handle, bytes);
+    if (error == 0 && fsync(handle) != 0)
+        error = errno;
+    if (::close(handle) != 0 && error == 0)
+        error = errno;
+    if (error == 0 && rename(part.constData(), target.constData()) != 0)
+        error = errno;
+    if (error != 0) {
+        unlink(part.constData());
+        throw FileError::cannot(QStringLiteral("write"), path, SystemReason(error));
+    }
+}
+
 } // namespace
 
 void writeWholeFile(const QString &path, const QByteArray &bytes)
 {
-    if (const QByteArray native = QFile::encodeName(path); isStreamTarget(native)) {
+    const QByteArray native = NativeFileName(path);
+    if (isStreamTarget(native)) {
         writeToStream(path, native, bytes);
+        return;
+    }
+    if (HasEscapedBytes(path)) {
+        writeWholeFileByItsBytes(path, native, bytes);
         return;
     }
     // QSaveFile writes beside the target and renames on commit, so a failure part way
@@ -97,9 +130,9 @@ int WriteAllBytes(int handle, const QByteArray &bytes) noexcept
 
 QByteArray readWholeFile(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw FileError::cannot(QStringLiteral("open"), path, file.errorString());
+    QFile file;
+    if (const QString reason = OpenNativeFile(file, path, QIODevice::ReadOnly); !reason.isEmpty())
+        throw FileError::cannot(QStringLiteral("open"), path, reason);
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw FileError::cannot(QStringLiteral("read"), path, file.errorString());

@@ -1,21 +1,23 @@
 #include "core/indexing/chunk_reader.h"
 
 #include "core/common/errors.h"
+#include "core/common/native_file.h"
 #include "core/common/progress.h"
 
-#include <QFileInfo>
 #include <cstring>
 
 ChunkReader::ChunkReader(const QString &fileName, ProgressSink *progress)
-    : FFileName(fileName), FFile(fileName), FProgress(progress)
+    : FFileName(fileName), FProgress(progress)
 {
     // Only regular files: a pipe would block the open, a device might never end.
-    const QFileInfo info(fileName);
-    if (info.exists() && !info.isFile())
+    struct stat status {};
+    if (NativeFileStatus(fileName, status) && !S_ISREG(status.st_mode))
         throw FileError::cannot(QStringLiteral("open"), fileName,
-                                info.isDir() ? QStringLiteral("Is a directory") : QStringLiteral("not a regular file"));
-    if (!FFile.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        throw FileError::cannot(QStringLiteral("open"), fileName, FFile.errorString());
+                                S_ISDIR(status.st_mode) ? QStringLiteral("Is a directory")
+                                                        : QStringLiteral("not a regular file"));
+    if (const QString reason = OpenNativeFile(FFile, fileName, QIODevice::ReadOnly | QIODevice::Unbuffered);
+        !reason.isEmpty())
+        throw FileError::cannot(QStringLiteral("open"), fileName, reason);
     char head[3] = {0, 0, 0};
     const qint64 got = FFile.read(head, 3);
     if (got < 0)

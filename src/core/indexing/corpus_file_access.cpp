@@ -1,11 +1,10 @@
 #include "core/indexing/corpus_file_access.h"
 
 #include "core/common/errors.h"
-
-#include <QFile>
+#include "core/common/native_file.h"
+#include "core/common/native_file_name.h"
 
 #include <cerrno>
-#include <cstring>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -13,15 +12,15 @@
 
 QString CorpusFileProblem(const QString &path)
 {
-    const QByteArray native = QFile::encodeName(path);
+    const QByteArray native = NativeFileName(path);
     struct stat status {};
     if (stat(native.constData(), &status) != 0)
-        return QString::fromLocal8Bit(std::strerror(errno));
+        return SystemReason(errno);
     if (!S_ISREG(status.st_mode))
         return QStringLiteral("it is not a regular file");
     const int file = open(native.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
     if (file < 0)
-        return QString::fromLocal8Bit(std::strerror(errno));
+        return SystemReason(errno);
     close(file);
     return QString();
 }

@@ -3,6 +3,8 @@
 #include "core/indexing/index_cache.h"
 
 #include "core/common/errors.h"
+#include "core/common/native_file.h"
+#include "core/common/native_file_name.h"
 #include "core/common/private_folder.h"
 #include "core/settings/app_settings.h"
 #include "core/settings/xml_document.h"
@@ -133,12 +135,14 @@ QByteArray IndexCacheKey(const QString &fileName)
 {
     if (!indexCacheOptions().Enabled || indexesInCharacterMode(appSettings()))
         return {};
-    const QString path = QFileInfo(fileName).canonicalFilePath();
+    const QString path = CanonicalNativePath(fileName);
     struct stat status {};
-    if (path.isEmpty() || stat(QFile::encodeName(path).constData(), &status) != 0 || !S_ISREG(status.st_mode))
+    if (path.isEmpty() || !NativeFileStatus(path, status) || !S_ISREG(status.st_mode))
         return {};
     QByteArray key = "tarnvale index " + QByteArray::number(kKeyVersion) + ' ' + QByteArray(TARNVALE_VERSION) + '\n';
-    key += path.toUtf8() + '\n';
+    // The name's own bytes: two names that differ only in bytes that are not UTF-8 would
+    // read alike in any decoded form.
+    key += NativeFileName(path) + '\n';
     for (const qint64 value : {qint64(status.st_size), nanoseconds(status.st_mtim), nanoseconds(status.st_ctim),
                                qint64(status.st_dev), qint64(status.st_ino)})
         key += QByteArray::number(value) + ' ';

@@ -2,6 +2,7 @@
 
 #include "core/common/progress.h"
 #include "core/common/errors.h"
+#include "core/common/native_file.h"
 #include "core/common/private_folder.h"
 #include "core/indexing/corpus_file_format.h"
 #include "core/indexing/index_cache.h"
@@ -11,8 +12,6 @@
 #include "core/indexing/indexing_turn.h"
 #include "core/settings/app_settings.h"
 
-#include <QDateTime>
-#include <QFileInfo>
 #include <QScopeGuard>
 #include <cstring>
 #include <stdexcept>
@@ -65,12 +64,11 @@ void TIndexedFile::SetFileName(const QString &AFileName)
 bool TIndexedFile::AdoptFileName(const QString &AFileName)
 {
     // A FIFO or a device would keep the reader waiting, or read for ever.
-    const QFileInfo info(AFileName);
-    if (!info.isFile())
+    if (!IsNativeRegularFile(AFileName))
         return false;
     // A relative name would name another file, or none, from another folder: a
     // workspace is opened again from anywhere, and contexts are read long after.
-    FFileName = info.absoluteFilePath();
+    FFileName = AbsoluteNativePath(AFileName);
     FStore->setCorpusFile(FFileName);
     FParsed = false;
     return true;
@@ -88,10 +86,10 @@ void TIndexedFile::ParceIt()
 
 TIndexedFile::TFileStamp TIndexedFile::stampOf(const QString &fileName)
 {
-    const QFileInfo info(fileName);
-    if (!info.exists())
+    struct stat status {};
+    if (!NativeFileStatus(fileName, status))
         return {};
-    return {info.size(), info.lastModified().toMSecsSinceEpoch()};
+    return {qint64(status.st_size), qint64(status.st_mtim.tv_sec) * 1000 + status.st_mtim.tv_nsec / 1000000};
 }
 
 bool TIndexedFile::ChangedSinceIndexing() const

@@ -1,6 +1,7 @@
 #include "core/indexing/xml_stream_reader.h"
 
 #include "core/common/errors.h"
+#include "core/common/native_file.h"
 #include "core/common/progress.h"
 #include "core/indexing/xml_file_encoding.h"
 #include "core/indexing/indexing_turn.h"
@@ -205,9 +206,9 @@ XmlStreamReader::XmlStreamReader(XmlStreamHandler &handler, ProgressSink *progre
 
 bool XmlStreamReader::read(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw FileError::cannot(QStringLiteral("open"), path, file.errorString());
+    QFile file;
+    if (const QString reason = OpenNativeFile(file, path, QIODevice::ReadOnly); !reason.isEmpty())
+        throw FileError::cannot(QStringLiteral("open"), path, reason);
     const XmlFileEncoding encoding = detectXmlFileEncoding(file, path);
     FFileIsUnicode = encoding.fileIsUnicode;
     FBigEndianMark = encoding.bigEndianMark;

@@ -1,5 +1,6 @@
 #include "core/jobs/batch_run.h"
 
+#include "core/common/native_file.h"
 #include "core/common/progress.h"
 #include "core/common/text_lines_file.h"
 #include "core/comparison/comparison_document.h"
@@ -14,7 +15,6 @@
 #include "core/shell/session.h"
 #include "core/shell/workspace_file.h"
 
-#include <QFileInfo>
 #include <exception>
 #include <functional>
 
@@ -120,7 +120,7 @@ void runJob(TSession &session, const QString &FileName, TDocumentFactory &factor
 TBatchRunOutcome RunBatchJob(TSession &session, const QString &FileName, TDocumentFactory &factory,
                              ProgressSink &progress, UserDialogue &dialogue)
 {
-    if (!QFileInfo::exists(FileName))
+    if (!NativeFileExists(FileName))
         return TBatchRunOutcome::NoJobFile;
     session.SaveSettings();
     session.BatchRunning = true;

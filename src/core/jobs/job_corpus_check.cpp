@@ -1,16 +1,16 @@
 #include "core/jobs/job_corpus_check.h"
 
 #include "core/common/errors.h"
+#include "core/common/native_file.h"
 #include "core/jobs/job_document.h"
 
-#include <QFileInfo>
 
 QStringList MissingJobCorpusFiles(const QString &jobFile)
 {
     TJobDocument job = TJobDocument::load(jobFile);
     QStringList missing;
     for (const QString &file : job.corpusFiles()) {
-        if (!QFileInfo(file).isFile())
+        if (!IsNativeRegularFile(file))
             missing.append(file);
     }
     return missing;

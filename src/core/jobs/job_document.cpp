@@ -56,9 +56,9 @@ void TJobDocument::SaveJobToXML(const QString &fileName, const TAppSettings &set
     settings.ToXml(FDocument);
     XmlElement &files = FDocument.appendTop(CorpusFilesName);
     for (const QString &file : corpusFiles)
-        files.appendChild(QStringLiteral("File")).setAttribute(QStringLiteral("Name"), file);
+        files.appendChild(QStringLiteral("File")).setFileName(QStringLiteral("Name"), file);
     XmlElement &result = FDocument.appendTop(ResultName);
-    result.setAttribute(QStringLiteral("FileName"), resultFileName);
+    result.setFileName(QStringLiteral("FileName"), resultFileName);
     result.setInt(QStringLiteral("FileType"), resultType);
     FDocument.save(fileName);
 }
@@ -67,13 +67,13 @@ QStringList TJobDocument::corpusFiles()
 {
     QStringList files;
     for (const auto &file : FDocument.ensureTop(CorpusFilesName).children())
-        files.append(file->readText(QStringLiteral("Name")));
+        files.append(file->readFileName(QStringLiteral("Name")));
     return files;
 }
 
 QString TJobDocument::resultFileName()
 {
-    return FDocument.ensureTop(ResultName).readText(QStringLiteral("FileName"));
+    return FDocument.ensureTop(ResultName).readFileName(QStringLiteral("FileName"));
 }
 
 qint64 TJobDocument::resultFileType()

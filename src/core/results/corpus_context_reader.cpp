@@ -2,6 +2,7 @@
 
 #include "core/common/errors.h"
 #include "core/common/eight_bit_text.h"
+#include "core/common/native_file.h"
 #include "core/results/token_line_context.h"
 #include "core/search/file_name_cache.h"
 #include "core/search/match.h"
@@ -129,14 +130,12 @@ TCorpusContextReader::OpenFile &TCorpusContextReader::fileOf(int fileNameIndex)
     if (!slot) {
         slot = std::make_unique<OpenFile>();
         slot->path = FFileNameOf(fileNameIndex);
-        slot->file.setFileName(slot->path);
         slot->format = corpusFileFormat(slot->path);
-        if (slot->file.open(QIODevice::ReadOnly)) {
+        slot->openError = OpenNativeFile(slot->file, slot->path, QIODevice::ReadOnly);
+        if (slot->openError.isEmpty()) {
             slot->size = slot->file.size();
             slot->head = slot->readRange(0, qMin<qint64>(3, slot->size));
             slot->changed = FChangedSinceIndexing(slot->path);
-        } else {
-            slot->openError = slot->file.errorString();
         }
     }
     if (!slot->openError.isEmpty())

@@ -83,7 +83,7 @@ void SaveFileNamesCacheToXml(XmlElement &element)
     const FileNamesCache &c = cache();
     for (const QString &name : c.names) {
         XmlElement &item = element.appendChild(QStringLiteral("CI"));
-        item.setAttribute(QStringLiteral("FileName"), name);
+        item.setFileName(QStringLiteral("FileName"), name);
         const auto stamp = c.indexedStamps.constFind(name);
         if (stamp != c.indexedStamps.cend() && stamp->Size >= 0) {
             item.setInt(SizeName, stamp->Size);
@@ -98,7 +98,7 @@ void LoadFileNamesCacheFromXml(const XmlElement &element)
     names.clear();
     loadedWithoutStamp().clear();
     for (const auto &child : element.children()) {
-        const QString name = child->readText(QStringLiteral("FileName"));
+        const QString name = child->readFileName(QStringLiteral("FileName"));
         names.append(name);
         // The matches stored with the name were found in the file as the stamp says,
         // whatever this run may have indexed of it before. A stamp that is not one is

@@ -58,6 +58,15 @@ public:
     void removeAttribute(const QString &name);
     const std::vector<std::pair<QString, QString>> &attributes() const { return FAttributes; }
 
+    // A file name (native_file_name.h) in attribute `name`: as it is when it is valid
+    // UTF-8, so such names are stored as they always were. Otherwise `name` holds the
+    // name as shown (U+FFFD for each byte that is not UTF-8) and "<name>Bytes" its exact
+    // bytes, percent-encoded; readFileName takes those while `name` still shows them,
+    // so the name opens its file again, and a reader that knows only `name` gets what a
+    // user would see. readFileName of a missing attribute gives an empty name.
+    void setFileName(const QString &name, const QString &fileName);
+    QString readFileName(const QString &name) const;
+
     // Typed reads; a missing attribute gives the default. readBool accepts a decimal
     // number (0 false, other true) or True/False in any case; readInt a decimal number.
     // Anything else throws ConversionError naming this element, the attribute and the text.

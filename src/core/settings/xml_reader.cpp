@@ -15,8 +15,8 @@
 
 #include "core/common/errors.h"
 #include "core/common/eight_bit_text.h"
+#include "core/common/text_lines_file.h"
 
-#include <QFile>
 #include <QHash>
 #include <cstring>
 #include <expat.h>
@@ -274,11 +274,5 @@ XmlDocument XmlDocument::fromBytes(const QByteArray &bytes, const QString &sourc
 
 XmlDocument XmlDocument::load(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw FileError::cannot(QStringLiteral("open"), path, file.errorString());
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw FileError::cannot(QStringLiteral("read"), path, file.errorString());
-    return fromBytes(bytes, path);
+    return fromBytes(readWholeFile(path), path);
 }

@@ -1,6 +1,7 @@
 #include "core/shell/corpus_loading.h"
 
 #include "core/common/errors.h"
+#include "core/common/native_file.h"
 #include "core/common/progress.h"
 #include "core/indexing/indexed_file.h"
 #include "core/settings/xml_settings_file.h"
@@ -16,9 +17,7 @@ bool IsXmlSettingsFileName(const QString &fileName)
 
 QString CorpusFileKey(const QString &fileName)
 {
-    const QFileInfo info(fileName);
-    const QString canonical = info.canonicalFilePath();
-    return canonical.isEmpty() ? info.absoluteFilePath() : canonical;
+    return CanonicalOrAbsolutePath(fileName);
 }
 
 TDistinctCorpusFiles DistinctCorpusFiles(const TSession &session, const QStringList &files)

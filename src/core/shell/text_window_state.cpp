@@ -10,7 +10,7 @@ const QString AttrFileName = QStringLiteral("FileName");
 void TTextWindowState::SaveSettingsToXML(XmlElement &node) const
 {
     clearElement(node);
-    node.setAttribute(AttrFileName, FileName);
+    node.setFileName(AttrFileName, FileName);
     Placement.SaveToXML(node);
 }
 
@@ -18,6 +18,6 @@ TTextWindowState TTextWindowState::LoadSettingsFromXML(const XmlElement &node)
 {
     TTextWindowState state;
     state.Placement.LoadFromXML(node);
-    state.FileName = node.readText(AttrFileName);
+    state.FileName = node.readFileName(AttrFileName);
     return state;
 }

@@ -1,6 +1,7 @@
 #include "core/shell/workspace_file.h"
 
 #include "core/common/errors.h"
+#include "core/common/native_file.h"
 #include "core/common/progress.h"
 #include "core/common/user_dialogue.h"
 #include "core/comparison/comparison_document.h"
@@ -15,7 +16,6 @@
 #include "core/shell/restored_match_check.h"
 #include "core/shell/session.h"
 
-#include <QFileInfo>
 #include <exception>
 
 const QString OldWorkspaceMessage =
@@ -78,7 +78,7 @@ std::exception_ptr loadCorpus(TSession &session, XmlElement &corpus, ProgressSin
     // such error is reported once all are handled.
     QStringList names;
     for (int i = 0; i < corpus.childCount(); ++i)
-        names << corpus.child(i).readText(QStringLiteral("FileName"));
+        names << corpus.child(i).readFileName(QStringLiteral("FileName"));
     const TCorpusIndexing indexed = session.AddFilesToCorpus(names, &progress, false);
     std::exception_ptr firstError;
     const auto keepFirstError = [&firstError](const std::exception_ptr &error) {
@@ -123,7 +123,7 @@ QStringList unreadableCorpusFilesOf(XmlDocument &document)
     QStringList names;
     XmlElement &corpus = document.ensureTop(CorpusName);
     for (int i = 0; i < corpus.childCount(); ++i)
-        names.append(corpus.child(i).readText(QStringLiteral("FileName")));
+        names.append(corpus.child(i).readFileName(QStringLiteral("FileName")));
     names.removeDuplicates();
     return UnreadableCorpusFiles(names);
 }
@@ -140,7 +140,7 @@ void SaveWorkspaceToFile(TSession &session, const QString &FileName)
     XmlElement &corpus = document.appendTop(CorpusName);
     for (int i = 0; i < session.corpusCount(); ++i) {
         corpus.appendChild(QStringLiteral("CorpusItem"))
-            .setAttribute(QStringLiteral("FileName"), session.corpusFile(i).FileName());
+            .setFileName(QStringLiteral("FileName"), session.corpusFile(i).FileName());
     }
     document.save(FileName);
 }
@@ -148,7 +148,7 @@ void SaveWorkspaceToFile(TSession &session, const QString &FileName)
 void LoadWorkspaceFromFile(TSession &session, const QString &FileName, TDocumentFactory &factory,
                            ProgressSink &progress, UserDialogue &dialogue)
 {
-    if (!QFileInfo::exists(FileName))
+    if (!NativeFileExists(FileName))
         return;
     // Read everything that can fail before changing anything, so that a damaged file
     // never replaces the user's settings (they would be saved at the next SaveSettings).

@@ -3,13 +3,13 @@
 // matches, instead of letting their concordances show other text.
 #include "core/common/errors.h"
 #include "core/indexing/indexed_file.h"
-#include "core/jobs/session_fixture.h"
 #include "core/results/concordance_document.h"
 #include "core/results/concordance_records.h"
 #include "core/settings/xml_document.h"
 #include "core/shell/restored_match_check.h"
 #include "core/shell/search_command.h"
 #include "core/shell/search_options.h"
+#include "core/shell/searched_session_fixture.h"
 #include "core/shell/workspace_file.h"
 #include "support/qt_print.h"
 
@@ -27,7 +27,7 @@ struct Change {
     int cats = 0;     // the words "cat" in it
 };
 
-class ChangedCorpusFile : public SessionFixture {
+class ChangedCorpusFile : public SearchedSessionFixture {
 protected:
     void SetUp() override
     {
@@ -65,29 +65,14 @@ protected:
         file.setFileTime(before.addSecs(2), QFileDevice::FileModificationTime);
     }
 
-    void searchCat()
-    {
-        TSearchOptions options;
-        options.syntax = 1;
-        options.pattern = QStringLiteral("cat");
-        options.area = 1;
-        options.sentences = true;
-        ConfirmSearchOptions(options, appSettings());
-        DoSearch(*Session, options, nullptr, Factory, Progress, Dialogue);
-    }
+    void searchCat() { searchWordInSentences(QStringLiteral("cat")); }
 
     // Every concordance line of every distribution.
     QStringList concordanceLines() const
     {
         QStringList lines;
-        for (TResultsDocument *distribution : distributions()) {
-            for (const TBin &bin : distribution->SavedBinSet().BinList()) {
-                TConcordanceDocument concordance;
-                concordance.GetInfoFromBin(bin);
-                for (int row = 0; row < concordance.LineCount(); ++row)
-                    lines.append(concordance.Line(row).TextMatch);
-            }
-        }
+        for (const TConcordanceLine &line : allConcordanceLines())
+            lines.append(line.TextMatch);
         return lines;
     }
 
