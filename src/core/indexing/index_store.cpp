@@ -152,6 +152,7 @@ void IndexStore::discard() noexcept
     FFileBytes = 0;
     FBlockOffsets.clear();
     FBlockOffsets.shrink_to_fit();
+    forgetSummaries();
     dropHeld();
     FItemsCount = 0;
     FIDFirst = 0;
@@ -318,11 +319,80 @@ qint64 IndexStore::finishWriting()
         throw std::logic_error("an index cannot be finished while its writing is held");
     ensureTempFile();
     writeItems(&FWindow[0], FItemsCount);
+    writeSummaries();
+    const qint64 summaryBytes = FSummarised > 0 ? FSummarised * kBlockFilterBytes + FUnitBytes : 0;
     // Every write was checked; a size that still differs is another's doing.
-    if (FFile.size() != FFileBytes)
+    if (FFile.size() != FFileBytes + summaryBytes)
         fail(QStringLiteral("write"), QStringLiteral("the file is damaged"));
     FFile.close();
     return FRecords;
+}
+
+// Blocks are summarised in the order written, from the first, as long as the
+// summaries fit in memory.
+void IndexStore::summarise(std::span<const TIndexItem> block)
+{
+    if (!FSummarising)
+        return;
+    if (qint64(FFilters.size() + FUnits.size()) + kBlockFilterBytes > kMaxSummaryBytes) {
+        FSummarising = false;
+        return;
+    }
+    if (FUnitStarts.empty())
+        FUnitStarts.push_back(0);
+    summariseIndexBlock(block, FFilters, FUnits);
+    FUnitStarts.push_back(qint64(FUnits.size()));
+    ++FSummarised;
+}
+
+void IndexStore::writeSummaries()
+{
+    if (FSummarised > 0) {
+        FSummaryAt = FFileBytes;
+        FUnitBytes = qint64(FUnits.size());
+        writeToFile(FFilters.data(), qint64(FFilters.size()));
+        writeToFile(FUnits.data(), FUnitBytes);
+    }
+    FFilters = {};
+    FUnits = {};
+}
+
+void IndexStore::forgetSummaries() noexcept
+{
+    FSummarised = 0;
+    FSummarising = true;
+    FFilters = {};
+    FUnits = {};
+    FUnitStarts = {};
+    FSummaryAt = 0;
+    FUnitBytes = 0;
+}
+
+void IndexStore::readSummaries(BlockSummaries &into, bool filters)
+{
+    into.blocks = 0;
+    if (FSummarised == 0)
+        return;
+    if (!FFile.isOpen())
+        openForReading();
+    const qint64 filterBytes = FSummarised * kBlockFilterBytes;
+    const auto readInto = [this](std::vector<std::uint8_t> &bytes, qint64 at, qint64 count) {
+        bytes.resize(size_t(count));
+        if (!FFile.seek(FBase + at) || FFile.read(reinterpret_cast<char *>(bytes.data()), count) != count)
+            fail(QStringLiteral("read"));
+    };
+    if (filters)
+        readInto(into.filters, FSummaryAt, filterBytes);
+    readInto(into.units, FSummaryAt + filterBytes, FUnitBytes);
+    // A walk replays them without checking again.
+    for (qint64 block = 0; block < FSummarised; ++block) {
+        const qint64 from = FUnitStarts[size_t(block)];
+        const std::span<const std::uint8_t> units(into.units.data() + from, size_t(FUnitStarts[size_t(block) + 1] - from));
+        if (!forEachBlockUnit(units, [](const BlockUnit &) {}))
+            fail(QStringLiteral("read"), QStringLiteral("the file is damaged"));
+    }
+    into.unitStarts.assign(FUnitStarts.begin(), FUnitStarts.end());
+    into.blocks = FSummarised;
 }
 
 // Creates the temporary file unless it exists.
@@ -343,6 +413,7 @@ void IndexStore::ensureTempFile()
     FRecords = 0;
     FFileBytes = 0;
     FBlockOffsets.clear();
+    forgetSummaries();
 }
 
 namespace {
@@ -409,6 +480,7 @@ void IndexStore::writeItems(const TIndexItem *items, qint64 count)
         FBlockOffsets.push_back(FFileBytes + bytes);
         const qint64 blockItems = std::min<qint64>(kIndexBlockItems, count - block);
         bytes += qint64(packIndexBlock({items + block, size_t(blockItems)}, room + bytes));
+        summarise({items + block, size_t(blockItems)});
     }
     writeToFile(room, bytes);
     FRecords += count;

@@ -22,12 +22,19 @@
 // spilled blocks are read back and written renumbered to a new file, which replaces
 // the old; then what is packed in memory is written.
 //
+// Every block written with its final word numbers gets a summary
+// (index_block_summary.h), kept in memory while the file is written and written after
+// its last block by finishWriting(), filters first; the store keeps where each block's
+// units begin. A file whose summaries would pass kMaxSummaryBytes has summaries for its
+// first blocks only. An index kept in the index cache has none.
+//
 // The store owns the temporary file, made in the process's private folder
 // (private_folder.h) and opened again by that folder's handle: discard() (and the
 // destructor) deletes it.
 // Every failure of the temporary file throws FileError; `corpusFile` names the corpus
 // file in those messages.
 
+#include "core/indexing/index_block_summary.h"
 #include "core/indexing/index_item.h"
 
 class TPrivateFolder;
@@ -139,6 +146,16 @@ public:
     // Throws FileError as load().
     void forEachBlock(const std::function<void(std::span<const std::uint8_t>, qint64)> &use);
 
+    // ---- Block summaries ----
+    // The blocks with a summary, from the first.
+    qint64 summarisedBlocks() const { return FSummarised; }
+    // Reads the summaries of those blocks into `into`, their filters too when `filters`.
+    // Throws FileError as load().
+    void readSummaries(BlockSummaries &into, bool filters);
+
+    // Summaries held in memory for a file being written, at most (about 13,000 blocks).
+    static constexpr qint64 kMaxSummaryBytes = qint64(32) << 20;
+
     qint64 nextIndexNumber() const { return FIDFirst + FItemsCount; }
     int windowItemsCount() const { return FItemsCount; }
     const QString &tempFileName() const { return FTempFileName; }
@@ -184,6 +201,9 @@ private:
     void openForReading();
     void writeItems(const TIndexItem *items, qint64 count);
     void writeToFile(const std::uint8_t *bytes, qint64 count);
+    void summarise(std::span<const TIndexItem> block);
+    void writeSummaries();
+    void forgetSummaries() noexcept;
     [[noreturn]] void fail(const QString &action) const;
     [[noreturn]] void fail(const QString &action, const QString &reason) const;
 
@@ -198,6 +218,15 @@ private:
     qint64 FRecords = 0;  // items in the temporary file
     qint64 FFileBytes = 0;
     std::vector<qint64> FBlockOffsets;  // where each block of the file begins
+    // Summaries: made for the first FSummarised blocks; FFilters and FUnits until they
+    // are written from FSummaryAt on (the filters, then FUnitBytes of units).
+    qint64 FSummarised = 0;
+    bool FSummarising = true;
+    std::vector<std::uint8_t> FFilters;
+    std::vector<std::uint8_t> FUnits;
+    std::vector<qint64> FUnitStarts;
+    qint64 FSummaryAt = 0;
+    qint64 FUnitBytes = 0;
     // While holding: the blocks packed after the file's items, where each begins.
     std::vector<std::uint8_t> FHeldBytes;
     std::vector<qint64> FHeldBlockOffsets;

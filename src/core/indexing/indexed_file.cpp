@@ -378,6 +378,12 @@ void TIndexedFile::iSeek(qint64 APos)
     FStore->seek(APos);
 }
 
+void TIndexedFile::iLoadAt(qint64 APos)
+{
+    FStore->load(APos);
+    FStore->seek(APos);
+}
+
 qint64 TIndexedFile::iGetCurPos() const
 {
     return FStore->currentPos();
@@ -386,6 +392,16 @@ qint64 TIndexedFile::iGetCurPos() const
 std::span<const TIndexItem> TIndexedFile::iItemsHeld() const
 {
     return FStore->heldFromCursor();
+}
+
+qint64 TIndexedFile::SummarisedBlocks() const
+{
+    return FStore->summarisedBlocks();
+}
+
+void TIndexedFile::ReadBlockSummaries(BlockSummaries &into, bool filters)
+{
+    FStore->readSummaries(into, filters);
 }
 
 QString TIndexedFile::TextAttribute(const QString &name) const

@@ -111,10 +111,20 @@ public:
     // Moves the cursor to item number APos, reloading the window when APos is not
     // held. Throws FileError when the temporary file cannot be read.
     void iSeek(qint64 APos);
+    // Loads the window from the block that holds item APos on (index_record_codec.h)
+    // and puts the cursor on APos: a walk that jumps ahead reads nothing before it.
+    // Throws as iMoveToBegining.
+    void iLoadAt(qint64 APos);
     qint64 iGetCurPos() const;
     // The items from the cursor on that the window holds (at least the current one
     // unless iEOF), for reading many without a call each. Valid until the cursor moves.
     std::span<const TIndexItem> iItemsHeld() const;
+    // The blocks of the index (index_record_codec.h) that have a summary
+    // (index_block_summary.h), from the first; 0 for an index without summaries.
+    qint64 SummarisedBlocks() const;
+    // Reads those summaries, with their word filters when `filters`. Throws FileError as
+    // iSeek.
+    void ReadBlockSummaries(BlockSummaries &into, bool filters);
     // Number of items minus one (-1 for an empty or missing index).
     qint64 IndexedItemsCount() const { return TotalIndexedItems; }
     // Number of word items of the index (0 without one): a file that gave none was most

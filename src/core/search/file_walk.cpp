@@ -3,8 +3,11 @@
 #include "core/search/file_walk.h"
 
 #include "core/common/progress.h"
+#include "core/indexing/index_record_codec.h"
 #include "core/indexing/indexed_file.h"
 #include "core/search/search_pattern.h"
+
+#include <utility>
 
 namespace {
 
@@ -92,7 +95,9 @@ bool FileWalk::walkFile(TIndexedFile &file, WalkProgress &progress)
         TIndexedFile &file;
         ~FreeIndexBuffer() { file.FreeIndexBuffer(); }
     } freeIndexBuffer{file};
-    file.iMoveToBegining();
+    // A walk that skips blocks loads the window where it first needs one.
+    if (prepareSkipping(file) == 0)
+        file.iMoveToBegining();
 
     nameNextSection(0);
     progress.fileBegins(file.IndexedItemsCount());
@@ -128,19 +133,41 @@ void FileWalk::useGroup(WalkGroup &group, BinRecords *records)
 // Most items are words that cannot begin a match: the walk only counts them, and adds
 // the count to the unit counters when anything else comes (countWords). Whether to stop
 // is asked at the start and every 4,096 items.
+//
+// Where blocks may be skipped, the walk goes a block at a time: a block that cannot
+// hold a candidate is handled from its summary, the others item by item.
 bool FileWalk::walkItems(TIndexedFile &file, WalkProgress &progress)
 {
     const bool wordsMayMatch = FPattern.CanMatch() && !FPattern.MatchesComeFromIndex();
+    const qint64 itemCount = file.IndexedItemsCount() + 1;
+    const qint64 summarisedItems = std::min(itemCount, FSummaries.blocks * kIndexBlockItems);
     qint64 position = 0;
+    // The window holds nothing of use: none loaded yet, or blocks skipped since.
+    bool jumped = FSummaries.blocks > 0;
     bool stop = progress.stopped();
     while (!stop) {
-        file.iSeek(position);
+        const bool inSummaries = position < summarisedItems;
+        if (inSummaries && position % kIndexBlockItems == 0 && blockSkippable(position / kIndexBlockItems)) {
+            stop = skipBlock(position / kIndexBlockItems, itemCount, progress);
+            position = std::min(itemCount, position + kIndexBlockItems);
+            jumped = true;
+            continue;
+        }
+        if (position >= itemCount && FSummaries.blocks > 0)
+            return false;
+        if (std::exchange(jumped, false))
+            file.iLoadAt(position);
+        else
+            file.iSeek(position);
         const std::span<const TIndexItem> items = file.iItemsHeld();
         if (items.empty())
             return false;
+        // The next block may be one to skip.
+        const size_t walked = inSummaries ? std::min(items.size(), size_t(kIndexBlockItems - position % kIndexBlockItems))
+                                          : items.size();
         FCursorMoved = false;
         qint64 words = 0;
-        for (size_t k = 0; k < items.size(); ++k) {
+        for (size_t k = 0; k < walked; ++k) {
             // A copy: a look-ahead that moves the file's cursor moves or unmaps the window
             // `items` lies in, and the match is recorded from its first item afterwards.
             const TIndexItem item = items[k];

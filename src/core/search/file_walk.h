@@ -18,7 +18,14 @@
 // tested by looking ahead from that word, so a match is recorded at its first word with
 // the counters that stand there, and every unit is closed exactly once: the totals
 // equal the counts of the searched text.
+//
+// A block of the index in which no candidate can begin (its filter holds none of the
+// words the pattern's first term takes) is not read: its units are closed from its
+// summary (index_block_summary.h) as its items would close them, its words counted, and
+// progress told at its last item as the walk item by item does. A match found in the
+// block before is still looked ahead into it, from the file.
 
+#include "core/indexing/index_block_summary.h"
 #include "core/search/bin_placement.h"
 #include "core/search/bin_set.h"
 #include "core/search/candidate_matcher.h"
@@ -72,6 +79,12 @@ struct WalkContext {
     int excludeSentencesBelow = 0;
     int excludeParagraphsBelow = 0;
     bool countBaseline = true;
+    // Blocks in which no candidate can begin are handled from their summaries: those
+    // whose filter holds none of `firstWords`, or every block when `skipEveryBlock`
+    // (nothing can match).
+    bool skipBlocks = false;
+    bool skipEveryBlock = false;
+    std::vector<FilterBits> firstWords;
 };
 
 // A group of distributions as a walk fills it.
@@ -146,6 +159,14 @@ private:
     void tryCandidate(const TIndexItem &item);
     void MatchFound(const TIndexItem &firstItem);
 
+    // Skipping blocks (file_walk_skipping.cpp).
+    // Reads the file's block summaries when blocks may be skipped; returns the number of
+    // blocks that have one (0: the file is walked item by item).
+    qint64 prepareSkipping(TIndexedFile &file);
+    bool blockSkippable(qint64 block);
+    // Handles block `block` of `items` from its summary; true when progress stops the walk.
+    bool skipBlock(qint64 block, qint64 items, WalkProgress &progress);
+
     // Units (file_walk_units.cpp).
     void NewSentence();
     void NewParagraph();
@@ -173,6 +194,11 @@ private:
     CandidateMatcher FMatcher;
     IndexLookahead FLookahead;
     BaselineCounter FBaseline;
+    BlockSummaries FSummaries;  // of the file being walked
+    // Blocks whose filters were looked at, and those skipped: a walk that skips none
+    // of the first blocks it looks at stops reading summaries (a frequent word).
+    qint64 FBlocksTried = 0;
+    qint64 FBlocksSkipped = 0;
 
     TIndexedFile *CFile = nullptr;
     QString FTextName;

@@ -141,6 +141,16 @@ WalkContext TSearchEngine::walkContext() const
     context.excludeSentencesBelow = settings.ExclSentLessThan;
     context.excludeParagraphsBelow = settings.ExclParaLessThan;
     context.countBaseline = CountBaseline;
+    // A first term that takes many words finds its words in nearly every block.
+    constexpr size_t mostFirstWords = 32;
+    context.skipBlocks = SkipBlocks && !FPattern.MatchesComeFromIndex();
+    context.skipEveryBlock = !FPattern.CanMatch();
+    if (context.skipBlocks && !context.skipEveryBlock) {
+        const std::vector<int> entries = FPattern.FirstSlotEntries(mostFirstWords);
+        context.skipBlocks = entries.size() <= mostFirstWords;
+        for (const int entry : entries)
+            context.firstWords.push_back(filterBitsOf(entry));
+    }
     return context;
 }
 

@@ -60,6 +60,9 @@ public:
     // Threads that walk files: 1 walks them one after another on the calling thread,
     // reporting every 4,096 items as it goes; 0 takes one per processor core.
     int Threads = 1;
+    // Blocks of an index in which no match can begin are handled from their summaries
+    // instead of item by item; false walks every item (the results are the same).
+    bool SkipBlocks = true;
 
     // Output: one group for the whole search, or one per text
     // (SeparateBinSetsForEachText) or per section with words (SeparateBinSetsForEachSection).

@@ -56,6 +56,8 @@ public:
     // The entry numbered `entry` can fill slot `slot`. Constant time.
     bool Fills(int entry, int slot) const { return FSlots.fills(entry, slot); }
     bool FillsFirst(int entry) const { return FSlots.fillsFirst(entry); }
+    // The entries that fill slot 0, at most `most` + 1 of them (TermSlotTable).
+    std::vector<int> FirstSlotEntries(std::size_t most) const { return FSlots.firstSlotEntries(most); }
     // Character mode with the regular-expression syntax: the index marks the matches,
     // so the dictionary plays no part.
     bool MatchesComeFromIndex() const { return !FWords && FSyntax == 2; }

@@ -1,5 +1,7 @@
 #include "core/search/term_slot_table.h"
 
+#include <bit>
+
 void TermSlotTable::reset(int entries, int slots)
 {
     FEntries = slots > 0 ? entries : 0;
@@ -14,4 +16,17 @@ void TermSlotTable::release()
     FWordsPerEntry = 0;
     std::vector<std::uint64_t>().swap(FBits);
     std::vector<std::uint64_t>().swap(FFirstSlot);
+}
+
+std::vector<int> TermSlotTable::firstSlotEntries(std::size_t most) const
+{
+    std::vector<int> entries;
+    for (size_t word = 0; word < FFirstSlot.size(); ++word) {
+        for (std::uint64_t bits = FFirstSlot[word]; bits != 0; bits &= bits - 1) {
+            entries.push_back(int(word * 64) + std::countr_zero(bits));
+            if (entries.size() > most)
+                return entries;
+        }
+    }
+    return entries;
 }

@@ -34,6 +34,10 @@ public:
         return entry >= 0 && entry < FEntries && (FFirstSlot[size_t(entry) / 64] & bit(entry)) != 0;
     }
 
+    // The entries that fill slot 0, in order; at most `most` + 1 of them, so a caller
+    // sees when there are more than `most`.
+    std::vector<int> firstSlotEntries(std::size_t most) const;
+
 private:
     std::size_t index(int entry, int slot) const
     {

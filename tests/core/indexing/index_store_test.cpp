@@ -22,6 +22,17 @@ TIndexItem makeItem(int n)
     return item;
 }
 
+// The bytes of the summaries written after the blocks of `items` (index_block_summary.h).
+qint64 summaryBytesOf(const std::vector<TIndexItem> &items)
+{
+    std::vector<std::uint8_t> filters;
+    std::vector<std::uint8_t> units;
+    for (size_t first = 0; first < items.size(); first += kIndexBlockItems)
+        summariseIndexBlock(std::span(items).subspan(first, std::min<size_t>(kIndexBlockItems, items.size() - first)),
+                            filters, units);
+    return qint64(filters.size() + units.size());
+}
+
 std::vector<TIndexItem> walk(IndexStore &store)
 {
     std::vector<TIndexItem> items;
@@ -59,21 +70,25 @@ TEST_F(IndexStoreTest, WalkGivesBackExactlyTheItemsAddedAcrossWindowsAndInsertio
         ASSERT_EQ(items.size(), expected.size()) << "count " << count;
         EXPECT_TRUE(items == expected) << "count " << count;
         // Packed, these items take at most eight bytes each, the first of a block 26
-        // (index_record_codec.h).
+        // (index_record_codec.h); the blocks' summaries follow them.
         const qint64 blocks = (count + kIndexBlockItems - 1) / kIndexBlockItems;
-        EXPECT_LE(QFile(store.tempFileName()).size(), qint64(count) * 8 + blocks * 26) << "count " << count;
+        EXPECT_LE(QFile(store.tempFileName()).size() - summaryBytesOf(expected), qint64(count) * 8 + blocks * 26)
+            << "count " << count;
         store.releaseWindow();
     }
 }
 
-// The file holds the packed blocks and nothing else: a damaged block is reported, not
-// walked as if it held other items.
+// The file holds the packed blocks and their summaries: a damaged block is reported,
+// not walked as if it held other items.
 TEST_F(IndexStoreTest, DamagedIndexFileIsReportedWhenLoaded)
 {
     IndexStore store(QStringLiteral("corpus.txt"));
     store.allocateWindow();
-    for (int n = 0; n < 70000; ++n)
+    std::vector<TIndexItem> added;
+    for (int n = 0; n < 70000; ++n) {
         store.add(makeItem(n), -1);
+        added.push_back(makeItem(n));
+    }
     store.finishWriting();
     {
         QFile file(store.tempFileName());
@@ -84,7 +99,7 @@ TEST_F(IndexStoreTest, DamagedIndexFileIsReportedWhenLoaded)
             last.push_back(makeItem(n));
         std::vector<std::uint8_t> packed(last.size() * kMaxPackedItemBytes);
         const auto lastBlockBytes = qint64(packIndexBlock(last, packed.data()));
-        ASSERT_TRUE(file.seek(file.size() - lastBlockBytes));
+        ASSERT_TRUE(file.seek(file.size() - summaryBytesOf(added) - lastBlockBytes));
         ASSERT_EQ(file.write("\xFF", 1), 1);
     }
     store.load(0);
