@@ -66,6 +66,7 @@ FileResult FileWalk::walk(TIndexedFile &file, int fileNameIndex, WalkProgress &p
     FGroups.clear();
     FBaseline.forgetSets();
     FileResult result;
+    const qint64 skippedBefore = FBlocksSkipped;
     try {
         FGroups.push_back(makeWalkGroup(FContext, QString(), QString(), FBaseline));
         useGroup(FGroups.back(), inheritedRecords);
@@ -73,6 +74,7 @@ FileResult FileWalk::walk(TIndexedFile &file, int fileNameIndex, WalkProgress &p
     } catch (...) {
         result.error = std::current_exception();
     }
+    result.blocksSkipped = FBlocksSkipped - skippedBefore;
     result.first = FFirstRecord;
     result.count = FTable->size() - FFirstRecord;
     result.groups = std::move(FGroups);

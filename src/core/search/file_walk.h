@@ -110,6 +110,8 @@ struct FileResult {
     // The walk was told to stop before the file's end (the file is finished where it
     // stood).
     bool stopped = false;
+    // Blocks handled from their summaries.
+    qint64 blocksSkipped = 0;
 };
 
 // Told where the walk stands; decides whether it goes on.

@@ -37,7 +37,6 @@ bool FileWalk::blockSkippable(qint64 block)
         if (filterMayHold(filter, bits))
             return false;
     }
-    ++FBlocksSkipped;
     return true;
 }
 
@@ -45,6 +44,7 @@ bool FileWalk::blockSkippable(qint64 block)
 // begin a candidate, so its words are only counted.
 bool FileWalk::skipBlock(qint64 block, qint64 items, WalkProgress &progress)
 {
+    ++FBlocksSkipped;
     const qint64 from = FSummaries.unitStarts[size_t(block)];
     const qint64 to = FSummaries.unitStarts[size_t(block) + 1];
     const std::span<const std::uint8_t> units(FSummaries.units.data() + from, size_t(to - from));

@@ -82,6 +82,7 @@ bool TSearchEngine::indexDamagedFilesAgain()
 void TSearchEngine::searchOnce()
 {
     ClearBinSets();
+    BlocksSkipped = 0;
     FBinRecords.clear();
     CurrBinSets = -1;
     FStore = std::make_shared<MatchStore>();
@@ -185,6 +186,7 @@ void TSearchEngine::searchOneByOne(const WalkContext &context)
 // through the whole corpus would have placed nothing either); its own groups follow.
 void TSearchEngine::mergeFile(FileResult &result, const std::shared_ptr<MatchTable> &table)
 {
+    BlocksSkipped += result.blocksSkipped;
     const qsizetype shift = FStore->size() - result.first;
     FStore->appendRun(table, result.first, result.count);
     for (size_t index = 0; index < result.groups.size(); ++index) {

@@ -67,6 +67,8 @@ public:
     // Output: one group for the whole search, or one per text
     // (SeparateBinSetsForEachText) or per section with words (SeparateBinSetsForEachSection).
     std::vector<TBinSets> BinSets;
+    // Blocks of the indexes that the last Search handled from their summaries.
+    qint64 BlocksSkipped = 0;
 
     // Runs the search with the current settings. Throws as described above.
     void Search();

@@ -46,6 +46,44 @@ std::vector<CorpusText> corpusTexts()
     };
 }
 
+// The same texts, each repeated over several index blocks (index_record_codec.h) with
+// a rarer word, "gnu", in a few of them; and a file of plain words whose "gnu" stands
+// at the last item of its first block, the word after it at the first of the next.
+std::vector<CorpusText> blockSpanningTexts()
+{
+    std::vector<CorpusText> texts;
+    for (const CorpusText &text : corpusTexts()) {
+        const bool utf16 = text.bytes.startsWith("\xff\xfe");
+        const QByteArray rare = utf16 ? utf16Text("The gnu sat, a gnu.\n").mid(2) : QByteArray("The gnu sat, a gnu.\n");
+        QByteArray repeated = text.bytes;
+        for (int copy = 1; copy < 300; ++copy) {
+            if (copy % 97 == 0)
+                repeated += rare;
+            repeated += utf16 ? text.bytes.mid(2) : text.bytes;
+        }
+        texts.push_back({text.name, repeated});
+    }
+    QByteArray edges;
+    for (int word = 0; word < 3 * 4096; ++word)
+        edges += word == 4095 || word == 8192 ? "gnu " : word == 4096 ? "sat " : "a ";
+    edges += "the end.\n";
+    texts.push_back({"edges.txt", edges});
+    return texts;
+}
+
+// The pattern with its "cat" made the rarer "gnu".
+QString rarerPattern(const char *pattern)
+{
+    QString rarer = QString::fromUtf8(pattern);
+    rarer.replace(QLatin1String("cat"), QLatin1String("gnu"))
+        .replace(QLatin1String("Cat"), QLatin1String("Gnu"))
+        .replace(QLatin1String("c.t"), QLatin1String("g.u"))
+        .replace(QLatin1String("c?t"), QLatin1String("g?u"))
+        .replace(QLatin1String("ca+t"), QLatin1String("gn+u"))
+        .replace(QLatin1String("hec"), QLatin1String("egn"));
+    return rarer;
+}
+
 using Tweak = std::function<void(TAppSettings &)>;
 
 struct SearchCase {
@@ -190,26 +228,35 @@ protected:
 
     QStringList run(const SearchCase &c, int threads)
     {
+        return run(c, QString::fromUtf8(c.pattern), corpusTexts(), threads, true);
+    }
+
+    QStringList run(const SearchCase &c, const QString &pattern, const std::vector<CorpusText> &texts, int threads,
+                    bool skipBlocks, qint64 *blocksSkipped = nullptr)
+    {
         usePlainStructureSettings();
         c.tweak(appSettings());
         StopProcessing = false;
         IndexedCorpus corpus;
-        for (const CorpusText &text : corpusTexts()) {
+        for (const CorpusText &text : texts) {
             TIndexedFile &file = corpus.add(QString::fromUtf8(text.name), text.bytes);
             if (c.characterExpression) {
-                file.RegExPattern = QString::fromUtf8(c.pattern);
+                file.RegExPattern = pattern;
                 file.ParceIt();
             }
         }
         TSearchEngine engine;
         engine.Threads = threads;
+        engine.SkipBlocks = skipBlocks;
         engine.Files = corpus.files();
-        engine.Pattern = QString::fromUtf8(c.pattern);
+        engine.Pattern = pattern;
         engine.DistrOverSentence = c.kinds[0];
         engine.DistrOverParagraph = c.kinds[1];
         engine.DistrOverSection = c.kinds[2];
         engine.DistrOverText = c.kinds[3];
         engine.Search();
+        if (blocksSkipped)
+            *blocksSkipped = engine.BlocksSkipped;
         return describeSearch(engine);
     }
 };
@@ -233,4 +280,44 @@ TEST_F(SearchCases, GiveTheRecordedBinsMatchesAndTotalsWithAnyNumberOfThreads)
                 EXPECT_EQ(results, recorded->second);
         }
     }
+}
+
+// Over files of several index blocks, a walk that handles the blocks in which no
+// candidate can begin from their summaries gives every group, bin, match, total and
+// baseline the walk of every item gives: for each search of the table, with its own
+// pattern and with a rarer word that stands in a few blocks only (also at a block's
+// last item, the rest of its match in the next).
+TEST_F(SearchCases, SkippingBlocksWithoutACandidateGivesWhatTheWholeWalkGives)
+{
+    const std::vector<CorpusText> texts = blockSpanningTexts();
+    qint64 skippedInAll = 0;
+    for (const int threads : {1, 3}) {
+        for (const SearchCase &c : searchCases()) {
+            for (const QString &pattern : {QString::fromUtf8(c.pattern), rarerPattern(c.pattern)}) {
+                SCOPED_TRACE(QStringLiteral("%1, '%2', %3 threads").arg(QString::fromUtf8(c.name), pattern).arg(threads)
+                                 .toStdString());
+                qint64 skipped = 0;
+                const QStringList skipping = run(c, pattern, texts, threads, true, &skipped);
+                qint64 none = 0;
+                const QStringList whole = run(c, pattern, texts, threads, false, &none);
+                EXPECT_EQ(skipping, whole);
+                EXPECT_EQ(none, 0);
+                skippedInAll += skipped;
+                if (pattern == QLatin1String("zebra")) {
+                    EXPECT_GT(skipped, 0) << "a word that never occurs reads no block";
+                }
+            }
+        }
+    }
+    EXPECT_GT(skippedInAll, 0);
+}
+
+// The rarer word's matches, one of them the phrase across the block edge, are found.
+TEST_F(SearchCases, AMatchBeginningAtABlocksLastItemIsFoundWhenTheNextBlockIsSkipped)
+{
+    const SearchCase phrase{"phrase", "gnu sat", [](TAppSettings &) {}};
+    qint64 skipped = 0;
+    const QStringList lines = run(phrase, QStringLiteral("gnu sat"), {blockSpanningTexts().back()}, 1, true, &skipped);
+    EXPECT_EQ(skipped, 2) << "the blocks after those with a gnu hold none";
+    EXPECT_TRUE(lines.filter(QStringLiteral(" of edges.txt")).size() == 4) << lines.join(u'\n').toStdString();
 }
