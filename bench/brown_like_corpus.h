@@ -5,12 +5,16 @@
 // Zipf-like vocabulary with a tag per word. The large variant repeats each file's
 // text `repeats` times (100: about 952 MB, 116 M words).
 //
+// The copied variant holds the text of the large one in more files: each file's text
+// once, in `copies` files of its own (10: 5,000 files, the text of the corpus ×10).
+//
 // The files are written once per process into a temporary folder and kept until the
 // process ends.
 
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -32,10 +36,21 @@ public:
     static const QStringList &files(int repeats)
     {
         static std::map<int, QStringList> written;
-        auto found = written.find(repeats);
-        if (found == written.end())
-            found = written.emplace(repeats, write(repeats)).first;
-        return found->second;
+        return writtenOnce(written, repeats, write);
+    }
+
+    // The 500 files' texts, each written once to `copies` files (c000_0 .. c000_9, c001_0 ...).
+    static const QStringList &copiedFiles(int copies)
+    {
+        static std::map<int, QStringList> written;
+        return writtenOnce(written, copies, writeCopies);
+    }
+
+    // The word drawn most often (its tag left off): the corpus's "the".
+    static QString mostFrequentWord()
+    {
+        const QByteArray token = Generator(1961).word(0);
+        return QString::fromLatin1(token.left(token.indexOf('/')));
     }
 
     static qint64 totalBytes(const QStringList &paths)
@@ -47,6 +62,14 @@ public:
     }
 
 private:
+    static const QStringList &writtenOnce(std::map<int, QStringList> &written, int key, QStringList (*write)(int))
+    {
+        auto found = written.find(key);
+        if (found == written.end())
+            found = written.emplace(key, write(key)).first;
+        return found->second;
+    }
+
     static QTemporaryDir &folder()
     {
         static QTemporaryDir dir;
@@ -75,6 +98,24 @@ private:
         return paths;
     }
 
+    static QStringList writeCopies(int copies)
+    {
+        const QString sub = folder().path() + QStringLiteral("/copies%1").arg(copies);
+        QDir().mkpath(sub);
+        QStringList paths;
+        for (const QString &original : files(1)) {
+            const QString name = QFileInfo(original).fileName();
+            for (int k = 0; k < copies; ++k) {
+                const QString path = sub + QStringLiteral("/%1_%2").arg(name).arg(k);
+                if (!QFile::copy(original, path))
+                    return {};
+                paths.append(path);
+            }
+        }
+        ::sync();
+        return paths;
+    }
+
     class Generator {
     public:
         explicit Generator(unsigned seed) : FRandom(seed)
@@ -95,6 +136,8 @@ private:
             for (size_t rank = 1; rank <= FWords.size(); ++rank)
                 FCumulative.push_back(total += 1.0 / double(rank));
         }
+
+        const QByteArray &word(size_t rank) const { return FWords[rank]; }
 
         QByteArray file(int tokens)
         {

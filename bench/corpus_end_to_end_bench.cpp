@@ -13,6 +13,7 @@
 // what a user waits.
 
 #include "brown_like_corpus.h"
+#include "cpu_seconds.h"
 
 #include <benchmark/benchmark.h>
 
@@ -21,17 +22,8 @@
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 
-#include <sys/resource.h>
 
 namespace {
-
-double childCpuSeconds()
-{
-    rusage usage{};
-    getrusage(RUSAGE_CHILDREN, &usage);
-    const auto seconds = [](const timeval &t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
 
 struct ProcessRun {
     double wallSeconds = 0;
@@ -50,14 +42,14 @@ ProcessRun runProcess(const QString &program, const QStringList &arguments)
     environment.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral("cache")));
     process.setProcessEnvironment(environment);
     process.setStandardOutputFile(QProcess::nullDevice());
-    const double cpuBefore = childCpuSeconds();
+    const double cpuBefore = cpuSeconds(RUSAGE_CHILDREN);
     QElapsedTimer clock;
     clock.start();
     process.start(program, arguments);
     const bool finished = process.waitForFinished(-1);
     ProcessRun run;
     run.wallSeconds = double(clock.nsecsElapsed()) / 1e9;
-    run.cpuSeconds = childCpuSeconds() - cpuBefore;
+    run.cpuSeconds = cpuSeconds(RUSAGE_CHILDREN) - cpuBefore;
     run.errorOutput = process.readAllStandardError();
     run.ok = finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
     return run;

@@ -18,6 +18,7 @@
 // The corpora are generated once per run in a temporary folder.
 
 #include "brown_like_corpus.h"
+#include "cpu_seconds.h"
 
 #include "core/indexing/corpus_indexer.h"
 #include "core/indexing/index_dictionary.h"
@@ -221,14 +222,6 @@ void BM_IndexingBrownLike10MB(benchmark::State &state)
     state.SetBytesProcessed(state.iterations() * BrownLikeCorpus::totalBytes(paths));
 }
 
-double processCpuSeconds()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    const auto seconds = [](const timeval &t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
-
 void BM_IndexingBrownLikeThreads(benchmark::State &state)
 {
     useDefaults();
@@ -244,9 +237,9 @@ void BM_IndexingBrownLikeThreads(benchmark::State &state)
             corpus.back()->AdoptFileName(path);
             files.push_back(corpus.back().get());
         }
-        const double before = processCpuSeconds();
+        const double before = cpuSeconds(RUSAGE_SELF);
         IndexCorpusFiles(files, options);
-        cpu += processCpuSeconds() - before;
+        cpu += cpuSeconds(RUSAGE_SELF) - before;
         state.PauseTiming();
         corpus.clear();
         state.ResumeTiming();
