@@ -129,6 +129,13 @@ int TBinSet::CorespodingBin(const TMatch &Match, bool UseSentences) const
     return other;
 }
 
+void TBinSet::ClearTotals()
+{
+    for (const TotalField &total : TotalFields)
+        this->*total.field = 0;
+    Baseline.parts.clear();
+}
+
 void TBinSet::AddCountsOf(const TBinSet &part)
 {
     for (const TotalField &total : TotalFields)

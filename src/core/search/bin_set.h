@@ -72,6 +72,8 @@ public:
     // The index of the bin PlaceMatchIntoCorespodingBin puts `Match` into, or -1.
     int CorespodingBin(const TMatch &Match, bool UseSentences) const;
 
+    // Sets the seven totals to 0 and empties the baseline's texts; the bins stay.
+    void ClearTotals();
     // Adds the seven totals of `part` and its baseline (counts per bin, then its texts)
     // to this set's: `part` counted a further stretch of the same material.
     void AddCountsOf(const TBinSet &part);

@@ -52,6 +52,19 @@ WalkGroup makeWalkGroup(const WalkContext &context, const QString &textName, con
     return group;
 }
 
+void clearWalkGroup(WalkGroup &group, BaselineCounter &baseline)
+{
+    for (TBinSet *set : group.sets.byLevel()) {
+        if (!set)
+            continue;
+        set->ClearTotals();
+        baseline.prepare(*set);
+    }
+    for (std::vector<PackedColumn> &bins : group.records)
+        for (PackedColumn &records : bins)
+            records = PackedColumn();
+}
+
 FileWalk::FileWalk(const WalkContext &context, std::shared_ptr<MatchTable> table)
     : FContext(context), FPattern(*context.pattern), FTable(std::move(table))
 {
@@ -68,7 +81,13 @@ FileResult FileWalk::walk(TIndexedFile &file, int fileNameIndex, WalkProgress &p
     FileResult result;
     const qint64 skippedBefore = FBlocksSkipped;
     try {
-        FGroups.push_back(makeWalkGroup(FContext, QString(), QString(), FBaseline));
+        if (FSpareStandIns.empty()) {
+            FGroups.push_back(makeWalkGroup(FContext, QString(), QString(), FBaseline));
+        } else {
+            FGroups.push_back(std::move(FSpareStandIns.back()));
+            FSpareStandIns.pop_back();
+            clearWalkGroup(FGroups.back(), FBaseline);
+        }
         useGroup(FGroups.back(), inheritedRecords);
         result.stopped = walkFile(file, progress);
     } catch (...) {

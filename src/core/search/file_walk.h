@@ -98,6 +98,10 @@ struct WalkGroup {
 // `baseline`. Throws ConversionError for a position list that is not one.
 WalkGroup makeWalkGroup(const WalkContext &context, const QString &textName, const QString &sectionName,
                         BaselineCounter &baseline);
+// A group made by makeWalkGroup without names, once merged, made as it was new: no
+// totals, records or baseline counts (prepared again by `baseline`); bins and
+// placements stay.
+void clearWalkGroup(WalkGroup &group, BaselineCounter &baseline);
 
 struct FileResult {
     qsizetype first = 0;   // the file's first record in the walk's table
@@ -145,6 +149,14 @@ public:
                     BinRecords *inheritedRecords = nullptr);
 
     const std::shared_ptr<MatchTable> &table() const { return FTable; }
+
+    // A result's groups[0] once merged: a later walk counts into it again instead of
+    // making the same bins anew for every file. Not while a walk runs.
+    void reuseStandIn(WalkGroup group)
+    {
+        if (FSpareStandIns.size() < kSpareStandIns)
+            FSpareStandIns.push_back(std::move(group));
+    }
 
 private:
     // The walk (file_walk.cpp).
@@ -207,6 +219,8 @@ private:
     int FFileNameIndex = 0;
     qsizetype FFirstRecord = 0;          // the file's first record in the table
     std::deque<WalkGroup> FGroups;        // of the file being walked
+    static constexpr size_t kSpareStandIns = 256;
+    std::vector<WalkGroup> FSpareStandIns;  // see reuseStandIn
     qint64 FPosition = 0;                // the index number of the item being handled
     std::span<const TIndexItem> FFollowing;  // the items after it that the walk holds
     bool FCursorMoved = false;           // a look-ahead moved the file's cursor

@@ -173,6 +173,8 @@ void TSearchEngine::searchOneByOne(const WalkContext &context)
         BinRecords *current = CurrBinSets >= 0 ? &FBinRecords[size_t(CurrBinSets)] : nullptr;
         FileResult result = walk.walk(*file, CacheIndexedFile(*file), progress, current);
         mergeFile(result, table);
+        if (!result.groups.empty())
+            walk.reuseStandIn(std::move(result.groups.front()));
         ++filesDone;
         quietly(ProgressForm, [&](ProgressSink &sink) {
             sink.setAllValue(filesDone);

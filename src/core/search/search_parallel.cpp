@@ -1,13 +1,16 @@
-// TSearchEngine: files walked on several threads at once. Each thread walks the next
-// file not yet taken, with a FileWalk and a table of its own; the calling thread merges
-// the results in corpus order as they come, shows the progress of the first file not
-// merged yet, lets events run and watches for Cancel.
+// TSearchEngine: files walked on several threads at once. The files are cut into runs
+// of consecutive files of about 64K index items (a large file is a run of its own);
+// each thread walks the next run not yet taken, with a FileWalk and a table of its own,
+// and hands the run's results over at once, so a corpus of small files costs one
+// hand-off per run, not per file. The calling thread merges the results in corpus
+// order as they come, shows the progress of the first file not merged yet, lets
+// events run and watches for Cancel.
 //
-// Threads take files at most a few ahead of the merge, so results waiting to be merged
-// stay few. After Cancel no file is begun; the files are merged in order up to and
-// including the first whose walk was cut short, and the results after it are dropped:
-// as in a walk through the files one after another, the files before are complete, that
-// one is finished where it stood, and none after it is counted.
+// Threads take runs at most a few ahead of the merge, so results waiting to be merged
+// stay few. After Cancel no file is begun and nothing more is merged: as in a walk
+// through the files one after another stopped between two files, the files merged are
+// complete and none after them is counted. A walk cut short by Cancel ends its run;
+// a file that failed ends its run too, and the merge stops there with its error.
 
 #include "core/search/search_engine.h"
 
@@ -18,27 +21,52 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <deque>
 #include <mutex>
 #include <optional>
 #include <thread>
 
 namespace {
 
-// How often the calling thread lets events run while it waits for a result.
+// How often the calling thread lets events run and names the file it waits for.
 constexpr auto EventsEvery = std::chrono::milliseconds(20);
+// A run holds files up to about this many index items, and at most so many files.
+constexpr qint64 RunItems = 1 << 16;
+constexpr size_t RunFiles = 256;
+
+// Where each run begins, and the end of the last.
+std::vector<size_t> runStarts(const std::vector<TIndexedFile *> &files)
+{
+    std::vector<size_t> starts{0};
+    qint64 items = 0;
+    for (size_t file = 0; file < files.size(); ++file) {
+        items += files[file]->IndexedItemsCount() + 1;
+        if (items >= RunItems || file + 1 - starts.back() >= RunFiles || file + 1 == files.size()) {
+            starts.push_back(file + 1);
+            items = 0;
+        }
+    }
+    return starts;
+}
 
 // What the threads share; everything but the atomics under `lock`.
 struct SharedWalks {
-    explicit SharedWalks(size_t files) : results(files), walker(files, -1), fileNameIndex(files, 0) {}
+    SharedWalks(size_t files, std::vector<size_t> starts)
+        : results(files), walker(files, -1), fileNameIndex(files, 0), runStarts(std::move(starts))
+    {
+    }
+
+    size_t runs() const { return runStarts.size() - 1; }
 
     std::mutex lock;
-    std::condition_variable fileAvailable;  // for the walking threads
+    std::condition_variable runAvailable;   // for the walking threads
     std::condition_variable resultReady;    // for the merging thread
-    size_t nextFile = 0;                    // the next file to be taken
-    size_t takeBelow = 0;                   // files below this may be taken
+    size_t nextRun = 0;                     // the next run to be taken
+    size_t takeBelow = 0;                   // runs below this may be taken
     std::vector<std::optional<FileResult>> results;
     std::vector<int> walker;                // which thread walked each file
     std::vector<int> fileNameIndex;         // cached by the merging thread before a file may be taken
+    const std::vector<size_t> runStarts;
     int walkersLeft = 0;
     std::atomic<bool> stop{false};
 };
@@ -76,26 +104,52 @@ struct Walker {
     FileWalk Walk;
     ThreadProgress Progress;
     std::atomic<int> File{-1};  // the file being walked, or -1
+    // Stand-in groups merged, for Walk to count into again (under the shared lock).
+    std::vector<WalkGroup> Merged;
 };
+
+// Walks the files of one run; stops after a file that failed or was cut short.
+std::deque<FileResult> walkRun(SharedWalks &shared, Walker &walker, size_t run, const std::vector<int> &nameIndex,
+                                const std::vector<TIndexedFile *> &files)
+{
+    std::deque<FileResult> results;  // a result cannot be moved without the chance of a throw
+    const size_t first = shared.runStarts[run];
+    for (size_t file = first; file < shared.runStarts[run + 1] && !shared.stop.load(); ++file) {
+        walker.File.store(int(file));
+        results.push_back(walker.Walk.walk(*files[file], nameIndex[file - first], walker.Progress));
+        walker.File.store(-1);
+        if (results.back().error || results.back().stopped)
+            break;
+    }
+    return results;
+}
 
 void walkFiles(SharedWalks &shared, Walker &walker, int index, const std::vector<TIndexedFile *> &files)
 {
     std::unique_lock lock(shared.lock);
+    std::vector<WalkGroup> merged;
+    std::vector<int> nameIndex;
     for (;;) {
-        shared.fileAvailable.wait(lock, [&] {
-            return shared.stop.load() || shared.nextFile >= files.size() || shared.nextFile < shared.takeBelow;
+        shared.runAvailable.wait(lock, [&] {
+            return shared.stop.load() || shared.nextRun >= shared.runs() || shared.nextRun < shared.takeBelow;
         });
-        if (shared.stop.load() || shared.nextFile >= files.size())
+        if (shared.stop.load() || shared.nextRun >= shared.runs())
             break;
-        const size_t file = shared.nextFile++;
-        const int nameIndex = shared.fileNameIndex[file];
+        const size_t run = shared.nextRun++;
+        const size_t first = shared.runStarts[run];
+        nameIndex.assign(shared.fileNameIndex.begin() + qsizetype(first),
+                         shared.fileNameIndex.begin() + qsizetype(shared.runStarts[run + 1]));
+        merged.swap(walker.Merged);
         lock.unlock();
-        walker.File.store(int(file));
-        FileResult result = walker.Walk.walk(*files[file], nameIndex, walker.Progress);
-        walker.File.store(-1);
+        for (WalkGroup &group : merged)
+            walker.Walk.reuseStandIn(std::move(group));
+        merged.clear();
+        std::deque<FileResult> results = walkRun(shared, walker, run, nameIndex, files);
         lock.lock();
-        shared.results[file] = std::move(result);
-        shared.walker[file] = index;
+        for (size_t k = 0; k < results.size(); ++k) {
+            shared.results[first + k] = std::move(results[k]);
+            shared.walker[first + k] = index;
+        }
         shared.resultReady.notify_one();
     }
     --shared.walkersLeft;
@@ -106,21 +160,26 @@ void walkFiles(SharedWalks &shared, Walker &walker, int index, const std::vector
 
 void TSearchEngine::searchInParallel(const WalkContext &context, int threads)
 {
-    SharedWalks shared(Files.size());
+    SharedWalks shared(Files.size(), runStarts(Files));
     const size_t ahead = size_t(2 * threads);
     std::vector<std::unique_ptr<Walker>> walkers;
     for (int i = 0; i < threads; ++i)
         walkers.push_back(std::make_unique<Walker>(context, shared.stop));
 
-    // Lets files up to `below` be taken; their names go into the file-name cache first,
-    // on this thread, in corpus order.
+    // Lets runs up to `below` be taken; their files' names go into the file-name cache
+    // first, on this thread, in corpus order (only this thread writes the entries of
+    // runs not yet let go).
+    size_t cachedBelow = 0;
     auto letTake = [&](size_t below) {
-        below = std::min(below, Files.size());
-        std::lock_guard guard(shared.lock);
-        for (size_t file = shared.takeBelow; file < below; ++file)
+        below = std::min(below, shared.runs());
+        if (below <= cachedBelow)
+            return;
+        for (size_t file = shared.runStarts[cachedBelow]; file < shared.runStarts[below]; ++file)
             shared.fileNameIndex[file] = CacheIndexedFile(*Files[file]);
-        shared.takeBelow = std::max(shared.takeBelow, below);
-        shared.fileAvailable.notify_all();
+        cachedBelow = below;
+        std::lock_guard guard(shared.lock);
+        shared.takeBelow = below;
+        shared.runAvailable.notify_all();
     };
     letTake(ahead);
 
@@ -137,7 +196,7 @@ void TSearchEngine::searchInParallel(const WalkContext &context, int threads)
             {
                 std::lock_guard guard(shared.lock);
                 shared.stop.store(true);
-                shared.fileAvailable.notify_all();
+                shared.runAvailable.notify_all();
             }
             running.clear();
         }
@@ -150,32 +209,52 @@ void TSearchEngine::searchInParallel(const WalkContext &context, int threads)
             });
     };
     announce(0);
+    auto lastEvents = std::chrono::steady_clock::now();
+    size_t run = 0;  // the run of the first file not merged
+    // Results taken from the shared list, in corpus order, and who walked them.
+    std::deque<std::pair<FileResult, int>> ready;
+    // Stand-in groups merged, by walker, on their way back.
+    std::vector<std::vector<WalkGroup>> spare(walkers.size());
     for (size_t merged = 0; merged < Files.size();) {
-        std::optional<FileResult> result;
-        int walker = -1;
         bool noMore = false;
         {
             std::unique_lock lock(shared.lock);
+            for (size_t w = 0; w < spare.size(); ++w)
+                for (WalkGroup &group : spare[w])
+                    walkers[w]->Merged.push_back(std::move(group));
+            for (std::vector<WalkGroup> &groups : spare)
+                groups.clear();
             shared.resultReady.wait_for(lock, EventsEvery, [&] {
                 return shared.results[merged].has_value() || shared.walkersLeft == 0;
             });
-            if (shared.results[merged].has_value()) {
-                result = std::move(shared.results[merged]);
-                shared.results[merged].reset();
-                walker = shared.walker[merged];
-            } else {
-                noMore = shared.walkersLeft == 0;
+            for (size_t file = merged; file < Files.size() && shared.results[file].has_value(); ++file) {
+                ready.emplace_back(std::move(*shared.results[file]), shared.walker[file]);
+                shared.results[file].reset();
             }
+            noMore = ready.empty() && shared.walkersLeft == 0;
         }
-        if (result) {
-            const bool cutShort = result->stopped;
-            mergeFile(*result, walkers[size_t(walker)]->Table);
+        // Cancel is looked for after every file merged, as between two files walked one
+        // after another.
+        bool stopNow = false;
+        for (auto &[result, walker] : ready) {
+            const bool cutShort = result.stopped;
+            mergeFile(result, walkers[size_t(walker)]->Table);
+            if (!result.groups.empty())
+                spare[size_t(walker)].push_back(std::move(result.groups.front()));
             ++merged;
             quietly(ProgressForm, [&](ProgressSink &sink) { sink.setAllValue(double(merged)); });
-            if (cutShort)
+            stopNow = cutShort || StopProcessing;
+            if (stopNow)
                 break;
-            letTake(merged + ahead);
-            announce(merged);
+        }
+        const bool mergedSome = !ready.empty();
+        ready.clear();
+        if (stopNow) {
+            break;
+        } else if (mergedSome) {
+            while (run + 1 < shared.runStarts.size() && shared.runStarts[run + 1] <= merged)
+                ++run;
+            letTake(run + ahead);
         } else if (noMore) {
             break;  // stopped before this file was begun
         } else {
@@ -188,11 +267,14 @@ void TSearchEngine::searchInParallel(const WalkContext &context, int threads)
                 }
             }
         }
-        quietly(ProgressForm, [&](ProgressSink &sink) { sink.processEvents(); });
-        if (StopProcessing && !shared.stop.load()) {
-            std::lock_guard guard(shared.lock);
-            shared.stop.store(true);
-            shared.fileAvailable.notify_all();
+        const auto now = std::chrono::steady_clock::now();
+        if (!mergedSome || now - lastEvents >= EventsEvery) {
+            lastEvents = now;
+            if (mergedSome)
+                announce(merged);
+            quietly(ProgressForm, [&](ProgressSink &sink) { sink.processEvents(); });
         }
+        if (StopProcessing)
+            break;
     }
 }

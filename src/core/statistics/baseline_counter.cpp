@@ -22,7 +22,6 @@ void BaselineCounter::startSearch(bool enabled)
 
 void BaselineCounter::forgetSets()
 {
-    FShapes.clear();
     FLastShape.fill({nullptr, nullptr});
 }
 
@@ -32,21 +31,49 @@ void BaselineCounter::prepare(TBinSet &set)
     if (!FEnabled)
         return;
     set.Baseline.binWords.assign(size_t(set.Count()), 0);
-    FShapes[&set] = std::make_unique<BinShape>(shapeOfBins(set));
+    // The set may stand where a set with other bins stood.
     for (auto &last : FLastShape)
         if (last.first == &set)
             last = {nullptr, nullptr};
 }
 
+namespace {
+
+std::vector<std::array<int, 3>> binLayout(const TBinSet &set)
+{
+    std::vector<std::array<int, 3>> layout;
+    layout.reserve(size_t(set.Count()));
+    for (const TBin &bin : set.BinList())
+        layout.push_back({int(bin.BinType), bin.ValFrom, bin.ValTo});
+    return layout;
+}
+
+bool sameBins(const std::vector<std::array<int, 3>> &layout, const TBinSet &set)
+{
+    const std::vector<TBin> &bins = set.BinList();
+    return layout.size() == bins.size()
+        && std::equal(layout.begin(), layout.end(), bins.begin(), [](const std::array<int, 3> &kept, const TBin &bin) {
+               return kept == std::array<int, 3>{int(bin.BinType), bin.ValFrom, bin.ValTo};
+           });
+}
+
+} // namespace
+
+// The bins decide where a unit's words go (kind: whether positions count words or
+// sentences), so sets of the same kind and bins share what was worked out for them.
 BinShape &BaselineCounter::shapeOf(const TBinSet &set)
 {
     auto &last = FLastShape.at(size_t(std::clamp<int>(set.Kind, 0, 3)));
-    if (last.first != &set) {
-        std::unique_ptr<BinShape> &shape = FShapes[&set];
-        if (!shape)
-            shape = std::make_unique<BinShape>(shapeOfBins(set));
-        last = {&set, shape.get()};
+    if (last.first == &set)
+        return *last.second;
+    auto kept = std::find_if(FShapes.begin(), FShapes.end(), [&](const KeptShape &shape) {
+        return shape.kind == int(set.Kind) && sameBins(shape.bins, set);
+    });
+    if (kept == FShapes.end()) {
+        FShapes.push_back({int(set.Kind), binLayout(set), std::make_unique<BinShape>(shapeOfBins(set))});
+        kept = FShapes.end() - 1;
     }
+    last = {&set, kept->shape.get()};
     return *last.second;
 }
 

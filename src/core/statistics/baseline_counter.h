@@ -11,7 +11,8 @@
 // matches every word, without recording a match per word.
 //
 // Cost: one small record per sentence of the current file. A closed sentence adds what
-// every sentence of its length gives (worked out once per length); a closed paragraph,
+// every sentence of its length gives (worked out once per length and layout of bins,
+// for the whole search: every file's sets have the same bins); a closed paragraph,
 // section or text takes a few steps per sentence (baseline_bins.h).
 
 #include "core/statistics/baseline_bins.h"
@@ -21,7 +22,6 @@
 
 #include <array>
 #include <memory>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -38,8 +38,9 @@ public:
     void prepare(TBinSet &set);
     // Forgets the sentences of the previous file.
     void startFile();
-    // Forgets what it worked out for the sets prepared so far, which are no longer
-    // counted into (a new set may take the place of a freed one).
+    // Forgets the sets prepared so far, which are no longer counted into (a new set may
+    // take the place of a freed one). What it worked out for their bins is kept for
+    // sets of the same kind and bins.
     void forgetSets();
 
     // A sentence of `words` words closed; `counted` is false when it was excluded (it
@@ -66,11 +67,19 @@ private:
     void countByPercent(std::vector<Sentence>::const_iterator first, qint64 unitWords, BaselineBins &bins) const;
     BinShape &shapeOf(const TBinSet &set);
 
+    // A shape with the kind and bins it was worked out for.
+    struct KeptShape {
+        int kind;
+        std::vector<std::array<int, 3>> bins;  // type, from, to
+        std::unique_ptr<BinShape> shape;
+    };
+
     bool FEnabled = true;
     std::vector<Sentence> FSentences;  // of the current file, in order
     size_t FParagraphStart = 0;        // first sentence of the open paragraph
     size_t FSectionStart = 0;          // first sentence of the open section
-    std::unordered_map<const TBinSet *, std::unique_ptr<BinShape>> FShapes;
+    // One per layout of bins met in this search: a few.
+    std::vector<KeptShape> FShapes;
     // The set each kind of unit was last counted into, and its shape: the sets
     // change only when a new group begins.
     std::array<std::pair<const TBinSet *, BinShape *>, 4> FLastShape{};

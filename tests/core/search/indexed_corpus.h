@@ -35,3 +35,6 @@ private:
 QStringList describeMatches(const TBinSet &set);
 // Totals as "words sentences paragraphs sections matches texts".
 QString describeTotals(const TBinSet &set);
+// Everything a search gives, one line per group, set, bin and match (with its file
+// name, without folder).
+QStringList describeSearch(const TSearchEngine &engine);

@@ -108,3 +108,58 @@ TEST_F(ParallelSearch, ErrorEndsTheSearchAfterTheFilesBeforeIt)
         EXPECT_EQ(e->BinSets.front().bsText->TotalTexts, 3);
     }
 }
+
+// A corpus of many small files is walked in runs of files, each thread a run at a time;
+// the stand-in groups of merged files are counted into again by later walks. Whatever
+// the runs and the threads, every group, bin, match and total is that of one thread.
+TEST(ParallelSearchOfSmallFiles, GivesWhatOneThreadGives)
+{
+    const struct {
+        const char *row;
+        void (*tweak)(TAppSettings &);
+    } cases[] = {
+        {"one group", [](TAppSettings &) {}},
+        {"a group per text", [](TAppSettings &s) { s.SeparateBinSetsForEachText = true; }},
+        {"a group per section, position bins",
+         [](TAppSettings &s) {
+             s.SeparateBinSetsForEachSection = true;
+             s.SentType = s.ParaType = s.SectType = s.TextType = 2;
+             s.TextPositions = QStringLiteral("1 2 Other 1# #");
+         }},
+        {"short sentences and paragraphs left out",
+         [](TAppSettings &s) {
+             s.ExclSentLessThan = 2;
+             s.ExclParaLessThan = 2;
+         }},
+    };
+    usePlainStructureSettings();
+    StopProcessing = false;
+    IndexedCorpus corpus;
+    // More files than one run holds; a few with no match, a few with no words.
+    for (int file = 0; file < 700; ++file) {
+        QByteArray text;
+        for (int sentence = 0; sentence < file % 6; ++sentence)
+            text += (file + sentence) % 4 == 0 ? "a cat sat.\n" : "the dog sat on a mat. a cat.\n";
+        if (file % 9 == 0)
+            text += "<Sec> cat and cat.";
+        corpus.add(QStringLiteral("s%1.txt").arg(file), text.isEmpty() ? QByteArray(" ") : text);
+    }
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.row);
+        usePlainStructureSettings();
+        c.tweak(appSettings());
+        std::vector<QStringList> found;
+        for (const int threads : {1, 2, 3}) {
+            TSearchEngine engine;
+            engine.Files = corpus.files();
+            engine.Pattern = QStringLiteral("cat");
+            engine.Threads = threads;
+            engine.Search();
+            found.push_back(describeSearch(engine));
+        }
+        ASSERT_GT(found[0].size(), 200) << "matches in many files";
+        EXPECT_EQ(found[1], found[0]) << "two threads";
+        EXPECT_EQ(found[2], found[0]) << "three threads";
+    }
+    appSettings().SetDefaults();
+}

@@ -239,3 +239,50 @@ TEST(Baseline, CountsEachWordWhereCorespodingBinPutsAMatchThere)
 }
 
 } // namespace
+
+// What the counter works out for a set's bins serves every later set of the same kind
+// and bins in the search (a search makes the same bins for every file), never a set of
+// other bins, though it stands where the last one stood, nor one of another kind.
+TEST(Baseline, SetsOfOtherBinsOrKindInLaterFilesAreCountedByTheirOwnBins)
+{
+    appSettings().SetDefaults();
+    const std::vector<BinSpec> percentage = {{btPrecentage, 0, 50, 0}, {btPrecentage, 51, 100, 0}};
+    const std::vector<BinSpec> positions = {{btPosFromBegin, 1, -1, 0}, {btOther, -1, -1, 0}};
+    const struct {
+        const char *row;
+        std::vector<BinSpec> bins;
+        TBinSetKind kind;
+    } files[] = {
+        {"percentage, sentences", percentage, bskSentence},
+        {"positions, same place", positions, bskSentence},
+        {"percentage again", percentage, bskSentence},
+        {"percentage, paragraphs", percentage, bskPargraph},
+    };
+    const std::vector<int> sentences = {4, 1, 4, 7};
+    // One set, as the walk of each file makes it anew, at the same place.
+    TBinSet set;
+    BaselineCounter counter;
+    counter.startSearch(true);
+    for (const auto &file : files) {
+        SCOPED_TRACE(file.row);
+        counter.forgetSets();
+        set = makeBinSet(file.bins);
+        set.Kind = file.kind;
+        counter.prepare(set);
+        counter.startFile();
+        // The same file counted by a counter that has seen no other set.
+        TBinSet alone = makeBinSet(file.bins);
+        alone.Kind = file.kind;
+        BaselineCounter fresh;
+        fresh.startSearch(true);
+        fresh.prepare(alone);
+        fresh.startFile();
+        for (const int words : sentences) {
+            counter.sentenceClosed(words, true, {file.kind == bskSentence ? &set : nullptr, nullptr});
+            fresh.sentenceClosed(words, true, {file.kind == bskSentence ? &alone : nullptr, nullptr});
+        }
+        counter.paragraphClosed({file.kind == bskPargraph ? &set : nullptr, nullptr});
+        fresh.paragraphClosed({file.kind == bskPargraph ? &alone : nullptr, nullptr});
+        EXPECT_EQ(set.Baseline.binWords, alone.Baseline.binWords);
+    }
+}
