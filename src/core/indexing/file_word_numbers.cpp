@@ -95,7 +95,7 @@ void FileWordNumbers::clear()
     if (!FTables)
         FTables = borrowTables();
     // A new parse number makes every key's local number stale at once.
-    if (++FTables->parse == 0 || FTables->parseOfKey.size() > size_t(kMaxKeptKeys))
+    if (++FTables->parse == 0 || FTables->localOfKey.size() > size_t(kMaxKeptKeys))
         forgetKeys();
     else
         learn();
@@ -139,7 +139,6 @@ void FileWordNumbers::forgetKeys()
     Tables &t = *FTables;
     t.keys.clear();
     t.scanned.clear();
-    t.parseOfKey.clear();
     t.localOfKey.clear();
     t.dictionaryNumberOfKey.clear();
     t.parse = 1;
@@ -193,12 +192,11 @@ int FileWordNumbers::keyOf(QStringView word, QStringView pos, bool caseSensitive
         pos = foldedText(pos, FPos);
     }
     Tables &t = *FTables;
-    const int next = int(t.parseOfKey.size());
+    const int next = int(t.localOfKey.size());
     const int known = t.keys.findOrInsert(word, pos, next);
     if (known >= 0)
         return known;
-    t.parseOfKey.push_back(0);
-    t.localOfKey.push_back(-1);
+    t.localOfKey.emplace_back();
     t.dictionaryNumberOfKey.push_back(-1);
     return next;
 }
@@ -237,8 +235,7 @@ int FileWordNumbers::decodedNumberOf(QStringView scannedWord, QStringView scanne
 int FileWordNumbers::newLocal(int key)
 {
     const int local = FCount++;
-    FTables->parseOfKey[size_t(key)] = FTables->parse;
-    FTables->localOfKey[size_t(key)] = local;
+    FTables->localOfKey[size_t(key)] = {FTables->parse, local};
     FKeyOfLocal.push_back(key);
     if (resolved())
         enter(local);

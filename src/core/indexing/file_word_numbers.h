@@ -95,6 +95,34 @@ public:
         const int number = findScanned(scannedWord, scannedPos, hash);
         return number >= 0 ? number : decodedNumberOf(scannedWord, scannedPos, hash);
     }
+    // The same for a pair whose hash is known: scannedHash(), with the pair's first slot
+    // asked for early (prefetchScanned) by a scanner that has other work to do before it
+    // looks the pair up.
+    static quint32 scannedHash(QStringView scannedWord, QStringView scannedPos)
+    {
+        return ScannedWordTable::hashOf(scannedWord, scannedPos);
+    }
+    int scannedNumber(QStringView scannedWord, QStringView scannedPos, quint32 hash)
+    {
+        const int key = FTables->scanned.findHashed(scannedWord, scannedPos, hash);
+        return key >= 0 ? localOfKey(key) : decodedNumberOf(scannedWord, scannedPos, hash);
+    }
+    // The same for a short scanned word without a part of speech (`shortForm` is
+    // ScannedWordTable::shortWord(scannedWord), `hash` its hashOf).
+    int scannedShortNumber(QStringView scannedWord, const ScannedWordTable::ShortWord &shortForm, quint32 hash)
+    {
+        const int key = FTables->scanned.findShort(scannedWord, shortForm, hash);
+        return key >= 0 ? localOfKey(key) : decodedNumberOf(scannedWord, scannedWord.sliced(scannedWord.size()), hash);
+    }
+    void prefetchScanned(quint32 hash) const { FTables->scanned.prefetch(hash); }
+    // After prefetchScanned(hash), once the slot has had time to arrive: starts loading
+    // the file's number of the key the slot most likely holds.
+    void prefetchLocal(quint32 hash) const
+    {
+        const int key = FTables->scanned.firstNumber(hash);
+        if (key >= 0)
+            __builtin_prefetch(&FTables->localOfKey[size_t(key)]);
+    }
 
 
 private:
@@ -114,8 +142,13 @@ private:
         ScannedWordTable scanned;  // scanned pair -> key, in the form below
         bool scannedEightBit = false;
         bool scannedCaseSensitive = false;
-        std::vector<quint32> parseOfKey;  // the parse in which the key got localOfKey
-        std::vector<int> localOfKey;
+        // Each key's number in the parse that last met it, side by side with that
+        // parse: a word looked up costs one cache line here, not two.
+        struct LocalOfKey {
+            quint32 parse = 0;
+            int local = -1;
+        };
+        std::vector<LocalOfKey> localOfKey;
         std::vector<int> dictionaryNumberOfKey;  // -1: not known
         quint64 numbersRevision = 0;  // of the dictionary they came from
         quint32 parse = 1;
@@ -132,8 +165,9 @@ private:
     int keyOf(QStringView word, QStringView pos, bool caseSensitive);
     int localOfKey(int key)
     {
-        if (FTables->parseOfKey[size_t(key)] == FTables->parse)
-            return FTables->localOfKey[size_t(key)];
+        const Tables::LocalOfKey &known = FTables->localOfKey[size_t(key)];
+        if (known.parse == FTables->parse)
+            return known.local;
         return newLocal(key);
     }
     int newLocal(int key);

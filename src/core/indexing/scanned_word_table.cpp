@@ -9,44 +9,16 @@ namespace {
 
 constexpr size_t kFirstSlots = 1024;
 
-// Words are short: a plain loop beats a call to memcmp.
-bool sameChars(const char16_t *a, const char16_t *b, qsizetype count)
-{
-    for (qsizetype i = 0; i < count; ++i)
-        if (a[i] != b[i])
-            return false;
-    return true;
-}
-
-// The table's own hash, lighter than the dictionary's: every word of a text is looked
-// up here, most without a part of speech. The last shift brings the high bits, which
-// depend on every character, down to the low bits that choose the slot.
-quint32 hashOf(QStringView word, QStringView pos)
-{
-    quint64 hash = mixWordText(0x243F6A8885A308D3ULL, word);
-    if (!pos.isEmpty())
-        hash = mixWordText(hash, pos);
-    return quint32(hash ^ (hash >> 32));
-}
-
 } // namespace
 
 ScannedWordTable::ScannedWordTable() : FSlots(kFirstSlots), FMask(kFirstSlots - 1) {}
 
-bool ScannedWordTable::holds(const Slot &slot, QStringView word, QStringView pos, quint32 hash) const
+// The probe on from the slot after `first`, which holds another pair. At most three
+// quarters of the slots are used, so the probe meets a free slot soon; the slots it
+// passes mostly share its cache line.
+int ScannedWordTable::findAfter(size_t first, QStringView word, QStringView pos, quint32 hash) const
 {
-    if (slot.hash != hash || slot.wordLength != word.size() || slot.posLength != pos.size())
-        return false;
-    const char16_t *text = textOf(slot);
-    return sameChars(text, word.utf16(), word.size()) && sameChars(text + word.size(), pos.utf16(), pos.size());
-}
-
-int ScannedWordTable::find(QStringView word, QStringView pos, quint32 &hash) const
-{
-    hash = hashOf(word, pos);
-    // At most three quarters of the slots are used, so the probe meets a free slot
-    // soon; the slots it passes mostly share its cache line.
-    for (size_t at = hash & FMask;; at = (at + 1) & FMask) {
+    for (size_t at = (first + 1) & FMask;; at = (at + 1) & FMask) {
         const Slot &slot = FSlots[at];
         if (slot.number < 0)
             return -1;

@@ -98,6 +98,7 @@ int TxtParser::skipToHeaderTagStart(int limit)
 void TxtParser::initBuffer(qint64 start)
 {
     FReader.init(start);
+    markPlainUnits(0);
     CurrChar = 1;
     FileEnded = false;
     CheckRegEx();
@@ -112,6 +113,9 @@ void TxtParser::slideBuffer()
 {
     const int shift = FReader.slide();
     if (shift > 0) {
+        std::copy(FPlainBits.begin() + shift / 64, FPlainBits.begin() + ChunkReader::kBufferChars / 64,
+                  FPlainBits.begin());
+        markPlainUnits(ChunkReader::kKeptChars / 64);
         CurrChar -= shift;
         // A word longer than the kept part of the buffer loses its beginning.
         if (WordBegin > 0)
@@ -122,6 +126,26 @@ void TxtParser::slideBuffer()
         CheckRegEx();
     }
     endIfPastText();
+}
+
+// Marks the plain units from word `fromWord` of FPlainBits to the text's end; the words
+// after it are cleared. Only word mode passes over runs of plain units.
+void TxtParser::markPlainUnits(int fromWord)
+{
+    if (!FWordMode)
+        return;
+    const QChar *text = FReader.text().data();
+    const int length = FReader.length();
+    for (int word = fromWord; word < kPlainBitWords; ++word) {
+        const int first = word * 64;
+        const int count = std::clamp(length - first, 0, 64);
+        quint64 bits = 0;
+        for (int i = 0; i < count; ++i) {
+            const char16_t c = text[first + i].unicode();
+            bits |= quint64(c < 256 && FPlainTable[c & 0xFF]) << i;
+        }
+        FPlainBits[size_t(word)] = bits;
+    }
 }
 
 void TxtParser::endIfPastText()
@@ -174,104 +198,6 @@ bool TxtParser::step()
     passOverConsumedMatches();
     checkBuffer();
     return bodyStop;
-}
-
-// Most of a text is words and the spaces between them, where no detector can fire.
-// There the main pass goes from character to character without the full step (see
-// step(): no detector, no line feed, no tag before the word to set aside) until a
-// character needs one or the buffer needs to slide. A stop is seen when the run ends:
-// within a few thousand characters.
-bool TxtParser::quietStepsAhead() const
-{
-    return CurrChar <= lastBeforeSlide() && (isPlainAt(CurrChar) || quietUnitsAt(CurrChar) > 0);
-}
-
-// The last buffer position the scan reaches before the buffer slides; the buffer that
-// holds the end of the text does not slide.
-int TxtParser::lastBeforeSlide() const
-{
-    return FReader.lastChunk() ? FReader.length() : std::min(FReader.length(), ChunkReader::kSlideAfter);
-}
-
-void TxtParser::runQuietSteps()
-{
-    const int last = lastBeforeSlide();
-    while (CurrChar <= last) {
-        bool plain = isPlainAt(CurrChar);
-        const int quietUnits = plain ? 0 : quietUnitsAt(CurrChar);
-        if (!plain && quietUnits == 0) {
-            if (!isPlainByteAt(CurrChar))
-                break;
-            plain = true;
-        }
-        if (plain && canSkipWithinWord()) {
-            skipPlainRun(last);
-            continue;
-        }
-        if (!plain && endWordBeforeWord(last, quietUnits))
-            continue;
-        WordEnd = CurrChar;
-        SavedIndexPosition = FFile.NextIndexNumber();
-        wordModeStep(!plain);
-        CurrChar += plain ? 1 : quietUnits;
-    }
-    checkBuffer();
-}
-
-// A word that a quiet delimiter (of `units` units) ends right before the next word
-// begins can get no tag after it, so the two steps are taken as one (the state is what
-// step() at CurrChar and then at the next character leaves), and the word is indexed
-// straight from the buffer instead of waiting in cWord.
-bool TxtParser::endWordBeforeWord(int last, int units)
-{
-    const int end = CurrChar;
-    const int next = end + units;
-    if (!FTagAfterWordOnly || WordBegin == 0 || !cWord.isEmpty() || !cPOS.isEmpty() || next > last
-        || !isPlainAt(next))
-        return false;
-    if (BeginOfElement >= EndOfElement)
-        EndOfElement = end - 1;
-    SavedIndexPosition = FFile.NextIndexNumber();
-    const QStringView word = FReader.text().sliced(WordBegin - 1, end - WordBegin);
-    indexWord(word, word.sliced(word.size()), true);
-    WordInSentence = WordInParagraph = WordInSection = true;
-    WordBegin = WordEnd = next;
-    BeginOfElement = FSpanStartForTag = next;
-    EndOfElement = -1;
-    CurrChar = next + 1;
-    return true;
-}
-
-bool TxtParser::skipPlainCharacters()
-{
-    const int start = CurrChar;
-    skipPlainRun(lastBeforeSlide());
-    if (CurrChar == start)
-        return false;
-    checkBuffer();
-    return true;
-}
-
-// Moves CurrChar over plain characters up to buffer position `last`.
-void TxtParser::skipPlainRun(int last)
-{
-    // isPlainAt() with the buffer and the expression's position held in locals, which
-    // the compiler cannot assume unchanged across the loop otherwise.
-    const QChar *text = FReader.text().data();
-    const int sectionMatch = SectionNextRegEx;
-    int pos = CurrChar;
-    for (;;) {
-        for (; pos <= last && pos != sectionMatch; ++pos) {
-            const char16_t c = text[pos - 1].unicode();
-            if (c >= FPlainTable.size() || !FPlainTable[c])
-                break;
-        }
-        // A byte that may begin a delimiter and begins none is plain too.
-        if (pos > last || !isPlainByteAt(pos))
-            break;
-        ++pos;
-    }
-    CurrChar = pos;
 }
 
 bool TxtParser::detectBoundary()

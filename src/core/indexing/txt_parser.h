@@ -27,7 +27,9 @@
 
 #include <QRegularExpression>
 #include <QString>
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <optional>
 
 class FileWordNumbers;
@@ -77,12 +79,18 @@ private:
             return false;
         return !FOutside || (FBeforeWord ? cWord.isEmpty() : cPOS.isEmpty());
     }
+
+    // ---- runs of words and quiet delimiters (txt_parser_runs.cpp)
     bool skipPlainCharacters();
     void skipPlainRun(int last);
     bool quietStepsAhead() const;
     int lastBeforeSlide() const;
     void runQuietSteps();
     bool endWordBeforeWord(int last, int units);
+    bool canRunWords() const;
+    void runWords(int last);
+
+    // ---- the main pass (txt_parser.cpp)
     void wordModeStep(bool boundary);
     void characterModeStep(bool boundary);
     void finishText();
@@ -178,6 +186,29 @@ private:
     {
         const char16_t c = FReader.at(pos).unicode();
         return c < 256 && FPlainTable[c] && pos != SectionNextRegEx;
+    }
+    // The units of the buffer that FPlainTable calls plain, a bit each (bit i % 64 of
+    // word i / 64 for buffer position i + 1), zero past the text: marked once per fill of
+    // the buffer, so that a run of plain units is passed over by a bit scan instead of
+    // a test per unit, and a scan's next position does not wait on the unit before.
+    static constexpr int kPlainBitWords = ChunkReader::kBufferChars / 64 + 1;
+    static_assert(ChunkReader::kKeptChars % 64 == 0 && ChunkReader::kSlideChars % 64 == 0,
+                  "a slide moves whole words of the plain bits");
+    std::array<quint64, kPlainBitWords> FPlainBits{};
+    void markPlainUnits(int fromWord);
+    // The first position from `pos` whose unit is not plain by FPlainTable, or `stop`
+    // when there is none before `stop` (at most one past the text).
+    int nextNotPlain(int pos, int stop) const
+    {
+        size_t at = size_t(pos - 1);
+        quint64 notPlain = ~FPlainBits[at / 64] >> (at % 64);
+        while (notPlain == 0) {
+            at = (at / 64 + 1) * 64;
+            if (at >= size_t(stop - 1))
+                return stop;
+            notPlain = ~FPlainBits[at / 64];
+        }
+        return std::min(stop, int(at) + 1 + std::countr_zero(notPlain));
     }
     // Bytes of 8-bit text that would be plain but may begin the UTF-8 form of a
     // delimiter (such as 0xE2, the first byte of a typographic quote): plain where no
