@@ -160,6 +160,20 @@ void removeEndedIn(int userFolder) noexcept
         unlinkat(userFolder, name.constData(), AT_REMOVEDIR);
 }
 
+// Removes the user folder at `path` when it is empty and still the folder `locked`
+// (opened from that path, and locked) is. The lock guards the folder that was opened:
+// had another process removed it while we waited for the lock and a third made the
+// folder again, the path would name a new folder whose maker holds its lock, about to
+// make its subfolder in it.
+void removeUserFolderIfEmpty(int locked, const QString &path) noexcept
+{
+    const QByteArray native = QFile::encodeName(path);
+    struct stat held {}, named {};
+    if (fstat(locked, &held) == 0 && held.st_nlink > 0 && lstat(native.constData(), &named) == 0
+        && held.st_dev == named.st_dev && held.st_ino == named.st_ino)
+        rmdir(native.constData());  // fails while any process has a folder in it
+}
+
 } // namespace
 
 // Every private folder of the process. Never destroyed: a signal may end the process
@@ -192,7 +206,7 @@ struct PrivateFolders {
             try {
                 const int userFolder = openUserFolder(path, false);
                 if (userFolder >= 0 && flock(userFolder, LOCK_EX) == 0)
-                    rmdir(QFile::encodeName(path).constData());
+                    removeUserFolderIfEmpty(userFolder, path);
                 if (userFolder >= 0)
                     close(userFolder);
             } catch (const Error &) {
@@ -370,13 +384,13 @@ int OpenOwnFolder(const QString &path, bool make)
 void RemoveFoldersOfEndedProcesses() noexcept
 {
     try {
-        const int userFolder = openUserFolder(userFolderPath(), false);
+        const QString path = userFolderPath();
+        const int userFolder = openUserFolder(path, false);
         if (userFolder < 0)
             return;
         if (flock(userFolder, LOCK_EX) == 0) {
             removeEndedIn(userFolder);
-            // Fails while any process has a folder in it.
-            rmdir(QFile::encodeName(userFolderPath()).constData());
+            removeUserFolderIfEmpty(userFolder, path);
         }
         close(userFolder);
     } catch (const Error &) {

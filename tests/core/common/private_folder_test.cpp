@@ -10,8 +10,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <chrono>
 #include <functional>
 #include <gtest/gtest.h>
+#include <thread>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -154,4 +156,46 @@ TEST_F(PrivateFolderTest, FoldersOfEndedProcessesAreRemovedAtStartAndWhenAFolder
     close(runningLock);
     RemoveFoldersOfEndedProcesses();
     EXPECT_FALSE(QFileInfo::exists(running)) << "its process has ended now";
+}
+
+namespace {
+
+// Handles of this process open on `path`.
+int handlesOn(const QString &path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    int count = 0;
+    for (const QString &handle : QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::System)) {
+        char target[4096];
+        const ssize_t length = readlink(("/proc/self/fd/" + handle.toLatin1()).constData(), target, sizeof target);
+        count += length > 0 && QByteArray(target, length) == native ? 1 : 0;
+    }
+    return count;
+}
+
+} // namespace
+
+// Regression: a process that found the user folder empty waited for its lock, then
+// removed it by its name; when another had removed it meanwhile and a third made it
+// again, the one removed was the new folder, which its maker had locked to make its
+// own subfolder in ("cannot create a folder in ...: No such file or directory" when
+// runs start side by side).
+TEST_F(PrivateFolderTest, AUserFolderMadeAgainWhileAnotherWaitedForTheOldOneIsKept)
+{
+    const QString folder = userFolder();
+    ASSERT_EQ(mkdir(QFile::encodeName(folder).constData(), 0700), 0);
+    // The test is the process about to remove the folder it found empty.
+    const int held = open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(flock(held, LOCK_EX), 0);
+    std::thread waiting([] { RemoveFoldersOfEndedProcesses(); });
+    for (int tries = 0; handlesOn(folder) < 2 && tries < 2000; ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_EQ(handlesOn(folder), 2) << "the waiting removal has the folder open";
+    ASSERT_EQ(rmdir(QFile::encodeName(folder).constData()), 0);
+    // Another process makes it again, about to make its subfolder in it.
+    ASSERT_EQ(mkdir(QFile::encodeName(folder).constData(), 0700), 0);
+    close(held);
+    waiting.join();
+    EXPECT_TRUE(QFileInfo(folder).isDir()) << "the folder made again was removed";
 }
