@@ -8,8 +8,9 @@
 // The signals are blocked in every thread and taken by one thread of their own with
 // sigwait(), so the removal runs as ordinary code, not inside a signal handler.
 
-// Blocks the signals and starts the thread that takes them. Call first thing in
-// main(), before any thread is started: threads inherit the blocked signals.
+// Blocks the signals and starts the thread that takes them; returns once it runs.
+// Call first thing in main(), before any thread is started: threads inherit the
+// blocked signals.
 void EndOnSignals();
 
 // 128 + signal: the status of a process ended by `signal`.
