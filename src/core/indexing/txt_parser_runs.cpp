@@ -99,8 +99,9 @@ bool TxtParser::canRunWords() const
 }
 
 // From inside a word up to buffer position `last`: a run of what endWordBeforeWord()
-// and skipPlainRun() do between them, word after word, with the scan position and the
-// word's start held in locals. Each word is indexed with the span from its first to its
+// and skipPlainRun() do between them, and the general steps over quiet delimiters
+// between two words, word after word, with the scan position and the word's start held
+// in locals. Each word is indexed with the span from its first to its
 // last character, as endWordBeforeWord() indexes it, but a few words late: its slot in
 // the word table is asked for when the word ends, the file's number of the key found
 // there two words later, and both are read when the word is indexed, so that the scan
@@ -116,13 +117,13 @@ void TxtParser::runWords(int last)
     int begin = WordBegin;
 
     struct Pending {
-        int begin = 0;
-        int end = 0;
+        int begin;
+        int end;
         ShortWord shortForm;  // length 0: the word is not short
-        quint32 hash = 0;
+        quint32 hash;
     };
     constexpr unsigned kLate = 4;  // words scanned, not yet indexed; a power of two
-    std::array<Pending, kLate> late;
+    Pending late[kLate];  // left unset: most runs are a few words long
     unsigned oldest = 0;
     unsigned waiting = 0;
     const auto indexWordAt = [&](const Pending &p) {
@@ -156,7 +157,16 @@ void TxtParser::runWords(int last)
             ++pos;  // a byte that may begin a delimiter and begins none: the word goes on
             continue;
         }
-        const int next = pos + units;
+        // A word that quiet delimiters alone part from the next one gets no tag: the
+        // general steps index it as it stands when the next word begins, or at the first
+        // of them that is not a space.
+        int next = pos + units;
+        while (next < stop && !isPlainAt(next)) {
+            const int more = quietUnitsAt(next);
+            if (more == 0)
+                break;
+            next += more;
+        }
         if (next >= stop || !isPlainAt(next))
             break;
         const QStringView word(text + (begin - 1), pos - begin);
