@@ -10,8 +10,30 @@
 #include <cstring>
 #include <memory>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
+
+namespace {
+
+// The one entry of `folder` that shows as `shown`, or empty when none or several do.
+QString entryShownAs(const QString &folder, const QString &shown)
+{
+    DIR *entries = opendir(NativeFileName(folder).constData());
+    if (!entries)
+        return QString();
+    QString found;
+    int matches = 0;
+    while (const dirent *entry = readdir(entries)) {
+        const QString name = FileNameFromNative(entry->d_name);
+        if (DisplayFileName(name) == shown && ++matches == 1)
+            found = name;
+    }
+    closedir(entries);
+    return matches == 1 ? found : QString();
+}
+
+} // namespace
 
 QString SystemReason(int error)
 {
@@ -75,4 +97,24 @@ QString CanonicalOrAbsolutePath(const QString &name)
 {
     const QString canonical = CanonicalNativePath(name);
     return canonical.isEmpty() ? AbsoluteNativePath(name) : canonical;
+}
+
+QString FileNameShownAs(const QString &shown)
+{
+    constexpr QChar kReplacement(0xFFFD);
+    if (!shown.contains(kReplacement) || !QDir::isAbsolutePath(shown) || NativeFileExists(shown))
+        return shown;
+    const QStringList parts = QDir::cleanPath(shown).split(u'/');
+    QString path;
+    for (qsizetype i = 1; i < parts.size(); ++i) {
+        QString next = path + u'/' + parts[i];
+        if (parts[i].contains(kReplacement) && !NativeFileExists(next)) {
+            const QString entry = entryShownAs(path.isEmpty() ? QStringLiteral("/") : path, parts[i]);
+            if (entry.isEmpty())
+                return shown;
+            next = path + u'/' + entry;
+        }
+        path = next;
+    }
+    return path;
 }

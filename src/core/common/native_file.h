@@ -39,3 +39,10 @@ QString CanonicalNativePath(const QString &name);
 // The canonical path when there is one, else AbsoluteNativePath: the one name of a
 // file however it was reached.
 QString CanonicalOrAbsolutePath(const QString &name);
+
+// The file that a name decoded by Qt stands for. Qt's file dialogs (and dropped URLs)
+// give each byte that is not UTF-8 as U+FFFD, a name no file has; each part of an
+// absolute path that names nothing and holds U+FFFD is replaced by the one entry of its
+// folder that DisplayFileName shows alike. Any other name, and one that two entries
+// would fit, comes back as it is (it then fails to open, naming the file as shown).
+QString FileNameShownAs(const QString &shown);

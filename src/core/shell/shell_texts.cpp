@@ -1,5 +1,6 @@
 #include "core/shell/shell_texts.h"
 
+#include "core/common/native_file_name.h"
 #include "core/indexing/corpus_file_format.h"
 
 QString CorpusStatusText(int fileCount)
@@ -13,12 +14,12 @@ QString CorpusStatusText(int fileCount)
 
 QString TextFileStatusText(const QString &fileName)
 {
-    return QStringLiteral("Text File: ") + fileName;
+    return QStringLiteral("Text File: ") + DisplayFileName(fileName);
 }
 
 QString TextViewerCaption(const QString &fileName)
 {
-    return QStringLiteral("Text file - [") + fileName + QLatin1Char(']');
+    return QStringLiteral("Text file - [") + DisplayFileName(fileName) + QLatin1Char(']');
 }
 
 QString XmlSettingsLoadedMessage(const QString &fileNameWithoutFolder)

@@ -1,6 +1,7 @@
 #include "gui/jobs/frm_create_job.h"
 
 #include "core/common/errors.h"
+#include "core/common/native_file_name.h"
 #include "core/common/user_dialogue.h"
 #include "core/indexing/indexed_file.h"
 #include "core/jobs/job_names.h"
@@ -181,7 +182,16 @@ QString TfrmCreateJob::GetJobName() const
 
 void TfrmCreateJob::btnAddFilesClick()
 {
-    lbFiles->addItems(userDialogue().chooseOpenFiles(LoadCorpusTitle, JobCorpusFilter));
+    for (const QString &file : userDialogue().chooseOpenFiles(LoadCorpusTitle, JobCorpusFilter))
+        addCorpusFileItem(file);
+}
+
+// The list shows the name; the job gets the file's own, whose bytes that are not UTF-8
+// the list shows as U+FFFD (native_file_name.h).
+void TfrmCreateJob::addCorpusFileItem(const QString &file)
+{
+    auto *item = new QListWidgetItem(DisplayFileName(file), lbFiles);
+    item->setData(Qt::UserRole, file);
 }
 
 void TfrmCreateJob::btnRemoveFileClick()
@@ -198,7 +208,7 @@ void TfrmCreateJob::btnCurrentCorpusClick()
     lbFiles->clear();
     const TSession &session = FMain.session();
     for (int i = 0; i < session.corpusCount(); ++i)
-        lbFiles->addItem(session.corpusFile(i).FileName());
+        addCorpusFileItem(session.corpusFile(i).FileName());
     if (lbFiles->count() > 0)
         lbFiles->setCurrentRow(0);
 }
@@ -283,7 +293,7 @@ void TfrmCreateJob::SaveJobToXML(const QString &FileName)
 {
     QStringList files;
     for (int i = 0; i < lbFiles->count(); ++i)
-        files.append(lbFiles->item(i)->text());
+        files.append(lbFiles->item(i)->data(Qt::UserRole).toString());
     xml.SaveJobToXML(FileName, FMain.session().Settings, files, edFileName->text(),
                      rbWorkspace->isChecked()    ? jrtWorkspace
                      : rbComparison->isChecked() ? jrtComparison

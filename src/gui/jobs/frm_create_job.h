@@ -46,6 +46,7 @@ public:
     void btnBackClick();
     void btnNextClick();
     void btnAddFilesClick();
+    void addCorpusFileItem(const QString &file);
     void btnRemoveFileClick();
     void btnCurrentCorpusClick();
     void btnAddPatternClick();

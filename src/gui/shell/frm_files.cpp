@@ -1,5 +1,6 @@
 #include "gui/shell/frm_files.h"
 
+#include "core/common/native_file_name.h"
 #include "core/indexing/indexed_file.h"
 #include "core/shell/session.h"
 #include "gui/shell/frm_main.h"
@@ -58,7 +59,7 @@ void TfrmFiles::RefreshList()
     const TSession &session = FMain.session();
     for (int i = 0; i < session.corpusCount(); ++i) {
         TIndexedFile &file = session.corpusFile(i);
-        auto *item = new QListWidgetItem(file.FileName(), lbMain);
+        auto *item = new QListWidgetItem(DisplayFileName(file.FileName()), lbMain);
         item->setData(Qt::UserRole, QVariant::fromValue(reinterpret_cast<quintptr>(&file)));
     }
     applyButtonRule();

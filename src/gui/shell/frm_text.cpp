@@ -1,5 +1,6 @@
 #include "gui/shell/frm_text.h"
 
+#include "core/common/progress.h"
 #include "core/shell/shell_texts.h"
 #include "core/shell/text_file_reader.h"
 #include "core/shell/text_window_state.h"
@@ -7,7 +8,6 @@
 #include "gui/shell/window_placement_widget.h"
 
 #include <QAction>
-#include <QFileInfo>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
@@ -53,7 +53,7 @@ void TfrmText::LoadFromFile(const QString &AFileName)
 
 QString TfrmText::windowMenuCaption() const
 {
-    return QFileInfo(FFileName).fileName();
+    return fileNameOnly(FFileName);
 }
 
 void TfrmText::corpusFileRemoved(const TIndexedFile *file)

@@ -1,5 +1,7 @@
 #include "gui/shell/message_box_dialogue.h"
 
+#include "core/common/native_file.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -75,12 +77,16 @@ void MessageBoxDialogue::error(const QString &text)
 
 QString MessageBoxDialogue::chooseOpenFile(const QString &title, const QString &filter)
 {
-    return QFileDialog::getOpenFileName(dialogOwner(), title, QString(), QtFileFilter(filter));
+    return FileNameShownAs(QFileDialog::getOpenFileName(dialogOwner(), title, QString(), QtFileFilter(filter)));
 }
 
 QStringList MessageBoxDialogue::chooseOpenFiles(const QString &title, const QString &filter)
 {
-    return QFileDialog::getOpenFileNames(dialogOwner(), title, QString(), QtFileFilter(filter));
+    // Qt's dialog shows (and gives) each byte of a name that is not UTF-8 as U+FFFD.
+    QStringList chosen = QFileDialog::getOpenFileNames(dialogOwner(), title, QString(), QtFileFilter(filter));
+    for (QString &name : chosen)
+        name = FileNameShownAs(name);
+    return chosen;
 }
 
 QString MessageBoxDialogue::chooseSaveFile(const QString &title, const QString &filter,
@@ -98,7 +104,7 @@ QString MessageBoxDialogue::chooseSaveFile(const QString &title, const QString &
     });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
-    return dialog.selectedFiles().front();
+    return FileNameShownAs(dialog.selectedFiles().front());
 }
 
 std::optional<QString> MessageBoxDialogue::inputText(const QString &title, const QString &prompt)

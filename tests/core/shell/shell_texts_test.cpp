@@ -1,5 +1,6 @@
 #include "core/shell/shell_texts.h"
 
+#include "core/common/native_file_name.h"
 #include "core/indexing/corpus_file_format.h"
 #include "support/qt_print.h"
 
@@ -25,6 +26,9 @@ TEST(ShellTexts, ViewerAndMessageTexts)
 {
     EXPECT_EQ(TextFileStatusText(QStringLiteral("/d/a.txt")), QStringLiteral("Text File: /d/a.txt"));
     EXPECT_EQ(TextViewerCaption(QStringLiteral("/d/a.txt")), QStringLiteral("Text file - [/d/a.txt]"));
+    const QString latin1 = FileNameFromNative("/d/caf\xE9.txt");
+    EXPECT_EQ(TextFileStatusText(latin1), QStringLiteral("Text File: /d/caf\uFFFD.txt"));
+    EXPECT_EQ(TextViewerCaption(latin1), QStringLiteral("Text file - [/d/caf\uFFFD.txt]"));
     EXPECT_EQ(XmlSettingsLoadedMessage(QStringLiteral("tei.xxs")),
               QStringLiteral("XML settings is loaded from file tei.xxs."));
 }

@@ -1,3 +1,4 @@
+#include "core/common/native_file_name.h"
 #include "core/indexing/indexed_file.h"
 #include "core/jobs/job_document.h"
 #include "core/settings/xml_document.h"
@@ -173,6 +174,22 @@ TEST_F(JobGuiTest, TheFileListTakesChosenFilesAndTheCurrentCorpus)
     dialogue.setNextAnswer(true);
     wizard->btnRemoveFile->click();
     EXPECT_EQ(wizard->lbFiles->count(), 0);
+}
+
+// The list shows a name whose bytes are not UTF-8 with U+FFFD; the job keeps its bytes.
+TEST_F(JobGuiTest, TheFileListShowsOtherBytesAsReplacementsAndTheJobKeepsThem)
+{
+    const QString latin1 = FileNameFromNative(QByteArray(TARNVALE_FIXTURES "/jobs/caf\xE9.txt"));
+    auto wizard = newWizard();
+    dialogue.setNextFileNames({latin1, fixture("a.txt")});
+    wizard->btnAddFiles->click();
+    ASSERT_EQ(wizard->lbFiles->count(), 2);
+    EXPECT_EQ(wizard->lbFiles->item(0)->text(), QStringLiteral(TARNVALE_FIXTURES "/jobs/caf\uFFFD.txt"));
+    EXPECT_EQ(wizard->lbFiles->item(1)->text(), fixture("a.txt"));
+
+    const QString job = finishJob(*wizard, home.filePath(QStringLiteral("out.twf")));
+
+    EXPECT_EQ(TJobDocument::load(job).corpusFiles(), (QStringList{latin1, fixture("a.txt")}));
 }
 
 TEST_F(JobGuiTest, TheJobFileHoldsItsFourPartsInOrder)
