@@ -31,6 +31,7 @@
 #include <array>
 #include <bit>
 #include <optional>
+#include <vector>
 
 class FileWordNumbers;
 class TAppSettings;
@@ -112,6 +113,7 @@ private:
     bool DetectXMLTag();
     void DetectRegexMath();
     void CheckRegEx();
+    void nextMatch(QRegularExpressionMatchIterator &matches, int from, int &position, int &length) const;
     void passOverConsumedMatches();
     bool detectSectionByMarkers();
     bool detectSectionByPattern();
@@ -257,6 +259,10 @@ private:
     bool FMatchRegexOn = false;
     QRegularExpressionMatchIterator FSectionMatches;
     QRegularExpressionMatchIterator FSearchMatches;
+    // 8-bit text is matched as the characters its bytes stand for: where in the buffer
+    // each unit of that decoded text begins, then the buffer's length (empty for UTF-16
+    // text, which is matched as it stands).
+    std::vector<int> FExpressionUnitStarts;
     int SectionNextRegEx = -1;
     int SectionNextRegExL = 0;
     int MatchNextRegEx = -1;

@@ -2,6 +2,7 @@
 // regular expressions.
 #include "core/indexing/txt_parser.h"
 
+#include "core/common/eight_bit_text.h"
 #include "core/common/errors.h"
 #include "core/indexing/indexed_file.h"
 #include "core/indexing/text_decoding.h"
@@ -10,32 +11,74 @@
 
 namespace {
 
-// Moves `matches` on to the first non-empty match that begins at or after the
-// 1-based buffer position `from`; -1 when there is none. The engine gives up past its
-// match limit, which ends the matches as if there were no more: the rest of the file's
-// matches would silently be missing, so that is a RegexError naming `fileName`.
-void nextMatch(QRegularExpressionMatchIterator &matches, int from, int &position, int &length,
-               const QString &fileName)
+// Scanner-form 8-bit text decoded character by character, as the words of such text
+// are (a valid UTF-8 sequence gives its character, any other byte its Windows-1252
+// one), so that an expression sees characters, not bytes. `starts` gets the scanner
+// index where each unit of the result begins, then the scanner length.
+QString decodedForExpressions(QStringView scanned, std::vector<int> &starts)
+{
+    QString decoded;
+    decoded.reserve(scanned.size());
+    starts.clear();
+    starts.reserve(size_t(scanned.size()) + 1);
+    constexpr qsizetype kLongestSequence = 4;
+    char bytes[kLongestSequence];
+    for (qsizetype at = 0; at < scanned.size();) {
+        const char16_t lead = scanned[at].unicode();
+        if (lead < 0x80) {
+            decoded.append(QChar(lead));
+            starts.push_back(int(at++));
+            continue;
+        }
+        const qsizetype available = std::min(kLongestSequence, scanned.size() - at);
+        for (qsizetype i = 0; i < available; ++i)
+            bytes[i] = char(scanned[at + i].unicode() & 0xFF);
+        char32_t code = 0;
+        int length = decodeUtf8Sequence(QByteArrayView(bytes, available), code);
+        if (length == 0) {
+            length = 1;
+            code = windows1252Char(uchar(bytes[0])).unicode();
+        }
+        const QString character = QString::fromUcs4(&code, 1);
+        decoded.append(character);
+        starts.insert(starts.end(), size_t(character.size()), int(at));
+        at += length;
+    }
+    starts.push_back(int(scanned.size()));
+    return decoded;
+}
+
+} // namespace
+
+// Moves `matches` on to the first non-empty match that begins at or after the 1-based
+// buffer position `from`; -1 when there is none. The engine gives up past its match
+// limit, which ends the matches as if there were no more: the rest of the file's
+// matches would silently be missing, so that is a RegexError naming the file.
+void TxtParser::nextMatch(QRegularExpressionMatchIterator &matches, int from, int &position, int &length) const
 {
     while (matches.hasNext()) {
         const QRegularExpressionMatch match = matches.next();
-        if (match.capturedLength() == 0 || match.capturedStart() + 1 < from)
+        qsizetype begin = match.capturedStart();
+        qsizetype end = match.capturedEnd();
+        if (!FExpressionUnitStarts.empty()) {
+            begin = FExpressionUnitStarts[size_t(begin)];
+            end = FExpressionUnitStarts[size_t(end)];
+        }
+        if (end == begin || begin + 1 < from)
             continue;
-        position = static_cast<int>(match.capturedStart()) + 1;
-        length = static_cast<int>(match.capturedLength());
+        position = static_cast<int>(begin) + 1;
+        length = static_cast<int>(end - begin);
         return;
     }
     if (!matches.isValid())
         throw RegexError(QStringLiteral("%1: %2").arg(
-            fileName, RegexError::tooComplex(matches.regularExpression().pattern(),
-                                             QStringLiteral("the expression engine could not finish matching it "
-                                                            "on the text of the file"))
-                          .message()));
+            FFile.FileName(), RegexError::tooComplex(matches.regularExpression().pattern(),
+                                                     QStringLiteral("the expression engine could not finish "
+                                                                    "matching it on the text of the file"))
+                                  .message()));
     position = -1;
     length = 0;
 }
-
-} // namespace
 
 void TxtParser::addBoundary(TIndexItemType type, int indexId)
 {
@@ -208,7 +251,7 @@ bool TxtParser::detectSectionByRegex()
     }
     FirstSection = false;
     CurrChar += SectionNextRegExL - 1;
-    nextMatch(FSectionMatches, 0, SectionNextRegEx, SectionNextRegExL, FFile.FileName());
+    nextMatch(FSectionMatches, 0, SectionNextRegEx, SectionNextRegExL);
     WordInSection = false;
     return true;
 }
@@ -235,7 +278,7 @@ void TxtParser::DetectRegexMath()
     const qint64 start = FReader.filePosition(CurrChar);
     FFile.AddIndexItem(iitMatch, 0, -1, start, start + MatchNextRegExL - 1, CurrentLineNo);
     CurrChar += MatchNextRegExL - 1;
-    nextMatch(FSearchMatches, 0, MatchNextRegEx, MatchNextRegExL, FFile.FileName());
+    nextMatch(FSearchMatches, 0, MatchNextRegEx, MatchNextRegExL);
 }
 
 // A detector that consumed text may have passed over the start of the next match;
@@ -243,21 +286,27 @@ void TxtParser::DetectRegexMath()
 void TxtParser::passOverConsumedMatches()
 {
     if (SectionNextRegEx >= 0 && SectionNextRegEx < CurrChar)
-        nextMatch(FSectionMatches, CurrChar, SectionNextRegEx, SectionNextRegExL, FFile.FileName());
+        nextMatch(FSectionMatches, CurrChar, SectionNextRegEx, SectionNextRegExL);
     if (MatchNextRegEx >= 0 && MatchNextRegEx < CurrChar)
-        nextMatch(FSearchMatches, CurrChar, MatchNextRegEx, MatchNextRegExL, FFile.FileName());
+        nextMatch(FSearchMatches, CurrChar, MatchNextRegEx, MatchNextRegExL);
 }
 
 // Runs the expressions over the buffer after each fill or slide.
 void TxtParser::CheckRegEx()
 {
+    QString decoded;
+    if (FEightBit && (FSectionRegexOn || FMatchRegexOn))
+        decoded = decodedForExpressions(FReader.text(), FExpressionUnitStarts);
+    const auto matchesOf = [&](const QRegularExpression &expression) {
+        return FEightBit ? expression.globalMatch(decoded) : expression.globalMatch(FReader.text());
+    };
     if (FSectionRegexOn) {
-        FSectionMatches = reSection.globalMatch(FReader.text());
-        nextMatch(FSectionMatches, CurrChar, SectionNextRegEx, SectionNextRegExL, FFile.FileName());
+        FSectionMatches = matchesOf(reSection);
+        nextMatch(FSectionMatches, CurrChar, SectionNextRegEx, SectionNextRegExL);
     }
     if (FMatchRegexOn) {
-        FSearchMatches = reMatch.globalMatch(FReader.text());
-        nextMatch(FSearchMatches, CurrChar, MatchNextRegEx, MatchNextRegExL, FFile.FileName());
+        FSearchMatches = matchesOf(reMatch);
+        nextMatch(FSearchMatches, CurrChar, MatchNextRegEx, MatchNextRegExL);
     } else {
         MatchNextRegEx = -1;
     }

@@ -227,3 +227,60 @@ TEST_F(TxtParserSettings, FilesIndexedSideBySideLeaveTheSettingsAsTheyWere)
     EXPECT_EQ(settingsXml(appSettings()), before);
     indexDictionary().ClearItems();
 }
+
+namespace {
+
+class TxtParserExpressions : public IndexingTest {};
+
+// The match and section items of the index, in order.
+QString matchesAndSections(TIndexedFile &file)
+{
+    QStringList kept;
+    for (const QString &item : describeIndex(file).split(u' '))
+        if (item.startsWith(QStringLiteral("MATCH@")) || item.startsWith(QStringLiteral("SECT")))
+            kept.append(item);
+    return kept.join(u' ');
+}
+
+} // namespace
+
+// Regression: an 8-bit file was matched byte by byte, so an expression found no
+// character beyond ASCII in UTF-8 text (not a quote, not an accented letter) and its
+// "." took one byte of such a character. Matches are in byte positions, as ever.
+TEST_F(TxtParserExpressions, EightBitTextIsMatchedAsTheCharactersItsBytesStandFor)
+{
+    const struct {
+        const char *name;
+        QByteArray text;
+        QString pattern;
+        bool section;  // the expression marks sections, not matches of a search
+        QString expected;
+    } rows[] = {
+        {"typographic quotes in UTF-8", "Un \xE2\x80\x9C\xC3\xA9t\xC3\xA9\xE2\x80\x9D chaud.",
+         QStringLiteral("\u201C[^\u201D]+\u201D"), false, "MATCH@4-14"},
+        {"a dot takes a whole character", "caf\xC3\xA9! th\xC3\xA9!", QStringLiteral("f.!"), false, "MATCH@3-6"},
+        {"letters beyond ASCII in any case", "\xC3\x89T\xC3\x89 x", QStringLiteral("\u00E9t\u00E9"), false,
+         "MATCH@1-5"},
+        {"a byte that is not UTF-8 is its Windows-1252 character", "caf\xE9! \x93x\x94",
+         QStringLiteral("\u00E9!|\u201Cx\u201D"), false, "MATCH@4-5 MATCH@7-9"},
+        {"an ASCII match after characters of several bytes", "\xE2\x80\x9C\xE2\x80\x9D ab", QStringLiteral("ab"),
+         false, "MATCH@8-9"},
+        {"section headings beyond ASCII", "\xC2\xA7 1 a. \xC2\xA7 2 b.", QStringLiteral("\u00A7 \\d"), true,
+         "SECT#1@9"},
+    };
+    for (const auto &row : rows) {
+        appSettings().SetDefaults();
+        if (row.section) {
+            appSettings().tsSectionsType = 2;
+            appSettings().tsSectionsStart = row.pattern;
+        } else {
+            appSettings().soWords = false;
+            appSettings().swSyntax = 2;
+        }
+        TIndexedFile file;
+        file.RegExPattern = row.section ? QString() : row.pattern;
+        file.SetFileName(writeFile(QStringLiteral("corpus.txt"), row.text));
+        ASSERT_TRUE(file.Parced()) << row.name;
+        EXPECT_EQ(matchesAndSections(file), row.expected) << row.name;
+    }
+}
