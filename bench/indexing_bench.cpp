@@ -11,6 +11,8 @@
 //   Indexing/TypographicUtf8  10 MB of UTF-8 prose with typographic quotes, apostrophes,
 //                             dashes, ellipses and no-break spaces, a fifth of its words
 //                             accented, Cyrillic or kana; default settings
+//   Indexing/TypographicUtf16 the same text as UTF-16 (little-endian, with its byte-order
+//                             mark), 20 MB
 //   Indexing/PeakMemory100MB  peak resident memory of a child process that indexes a
 //                             100 MB corpus, beside its peak at the start and after
 //                             filling the dictionary from a 10 MB corpus
@@ -154,6 +156,18 @@ QString writeTypographicCorpus()
     return path;
 }
 
+QString writeTypographicUtf16Corpus()
+{
+    const QString path = benchFolder().path() + QStringLiteral("/typographic10mb-utf16.txt");
+    QFile file(path);
+    if (!file.exists() && file.open(QIODevice::WriteOnly)) {
+        const QString text = QString::fromUtf8(typographicText(10 * 1000 * 1000));
+        file.write("\xFF\xFE", 2);
+        file.write(reinterpret_cast<const char *>(text.utf16()), text.size() * qint64(sizeof(char16_t)));
+    }
+    return path;
+}
+
 void useEmbeddedLayout()
 {
     TAppSettings &settings = appSettings();
@@ -191,10 +205,9 @@ void indexCorpus(benchmark::State &state, void (*configure)(), bool coldDictiona
 
 void BM_IndexingEmbeddedLayout(benchmark::State &state) { indexCorpus(state, useEmbeddedLayout, false); }
 
-void BM_IndexingTypographicUtf8(benchmark::State &state)
+void indexTypographic(benchmark::State &state, const QString &path)
 {
     useDefaults();
-    const QString path = writeTypographicCorpus();
     qint64 items = 0;
     for (auto _ : state) {
         TIndexedFile file;
@@ -204,6 +217,8 @@ void BM_IndexingTypographicUtf8(benchmark::State &state)
     state.SetBytesProcessed(state.iterations() * QFile(path).size());
     state.counters["items"] = double(items);
 }
+void BM_IndexingTypographicUtf8(benchmark::State &state) { indexTypographic(state, writeTypographicCorpus()); }
+void BM_IndexingTypographicUtf16(benchmark::State &state) { indexTypographic(state, writeTypographicUtf16Corpus()); }
 void BM_IndexingDefaults(benchmark::State &state) { indexCorpus(state, useDefaults, false); }
 void BM_IndexingEmbeddedLayoutCold(benchmark::State &state) { indexCorpus(state, useEmbeddedLayout, true); }
 void BM_IndexingDefaultsCold(benchmark::State &state) { indexCorpus(state, useDefaults, true); }
@@ -314,6 +329,7 @@ void BM_IndexingPeakMemory100MB(benchmark::State &state)
 BENCHMARK(BM_IndexingEmbeddedLayout)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IndexingDefaults)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IndexingTypographicUtf8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IndexingTypographicUtf16)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IndexingEmbeddedLayoutCold)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IndexingDefaultsCold)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IndexingBrownLike10MB)->Unit(benchmark::kMillisecond);

@@ -142,7 +142,7 @@ void TxtParser::markPlainUnits(int fromWord)
         quint64 bits = 0;
         for (int i = 0; i < count; ++i) {
             const char16_t c = text[first + i].unicode();
-            bits |= quint64(c < 256 && FPlainTable[c & 0xFF]) << i;
+            bits |= quint64(isPlainUnit(c)) << i;
         }
         FPlainBits[size_t(word)] = bits;
     }

@@ -30,6 +30,8 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <bitset>
+#include <vector>
 #include <optional>
 #include <vector>
 
@@ -55,6 +57,7 @@ private:
     void prepareWordDelimiters();
     void prepareExpressions();
     void preparePlainCharacters();
+    void prepareWidePlainUnits();
     qint64 scanHeader();
     int skipToHeaderTagStart(int limit);
 
@@ -187,8 +190,26 @@ private:
     bool isPlainAt(int pos) const
     {
         const char16_t c = FReader.at(pos).unicode();
-        return c < 256 && FPlainTable[c] && pos != SectionNextRegEx;
+        return isPlainUnit(c) && pos != SectionNextRegEx;
     }
+    bool isPlainUnit(char16_t c) const { return c < 256 ? FPlainTable[c] : FWidePlainOn && isWidePlain(c); }
+    // UTF-16 units from 256 on at which no detector can fire and which are no word
+    // delimiter (a letter of most scripts), as FPlainTable holds those below 256: marked
+    // 256 at a time as the text first has one of them. On where every detector that may
+    // fire at such a unit fires only at units of its own (FWideDetectorStarts): not in
+    // 8-bit text, whose units are bytes, nor with a section pattern whose first
+    // character another one folds to.
+    bool FWidePlainOn = false;
+    std::vector<char16_t> FWideDetectorStarts;  // first units from 256 on of markers and tags
+    mutable std::array<quint64, 65536 / 64> FWidePlainBits{};
+    mutable std::bitset<256> FWidePlainPages;  // the blocks of 256 units marked so far
+    bool isWidePlain(char16_t c) const
+    {
+        if (!FWidePlainPages.test(c / 256))
+            markWidePlainPage(c / 256);
+        return (FWidePlainBits[c / 64] >> (c % 64)) & 1;
+    }
+    void markWidePlainPage(int page) const;
     // The units of the buffer that FPlainTable calls plain, a bit each (bit i % 64 of
     // word i / 64 for buffer position i + 1), zero past the text: marked once per fill of
     // the buffer, so that a run of plain units is passed over by a bit scan instead of

@@ -185,4 +185,39 @@ void TxtParser::preparePlainCharacters()
         FDelimiterStartTable[c] = plain.test(c) && delimiterStarts.test(c);
         FQuietDelimiterTable[c] = quietDelimiters.test(c);
     }
+    prepareWidePlainUnits();
+}
+
+void TxtParser::prepareWidePlainUnits()
+{
+    // A section pattern folds what it compares, so a first literal that is a letter may
+    // stand for letters of other scripts; a first character that is no ASCII letter only
+    // stands for itself.
+    const bool patternFirstOwn = FSectionPattern.isEmpty()
+        || (FSectionPatternFirst && *FSectionPatternFirst < 0x80 && !QChar::isLetter(*FSectionPatternFirst));
+    FWidePlainOn = !FEightBit && patternFirstOwn;
+    if (!FWidePlainOn)
+        return;
+    // Markers fold only ASCII letters, so beyond them each fires at its first unit alone.
+    std::vector<const QString *> starts = {&FBodyStop.marker(), &FSentenceStart.marker(), &FSentenceStop.marker(),
+                                           &FParagraphStart.marker(), &FParagraphStop.marker(),
+                                           &FSectionStart.marker(), &FSectionStop.marker(), &FTagStart};
+    for (const MarkerMatcher &tag : FPosTagStarts)
+        starts.push_back(&tag.marker());
+    for (const QString *start : starts)
+        if (!start->isEmpty() && start->front().unicode() >= 256)
+            FWideDetectorStarts.push_back(start->front().unicode());
+}
+
+void TxtParser::markWidePlainPage(int page) const
+{
+    for (int i = 0; i < 256; ++i) {
+        const char16_t c = char16_t(page * 256 + i);
+        const bool plain = c >= 256 && !QChar::isSurrogate(c) && !WordDelims.contains(c)
+            && !FSentenceRules.delimiters().contains(c)
+            && std::find(FWideDetectorStarts.begin(), FWideDetectorStarts.end(), c) == FWideDetectorStarts.end();
+        if (plain)
+            FWidePlainBits[c / 64] |= quint64(1) << (c % 64);
+    }
+    FWidePlainPages.set(size_t(page));
 }
