@@ -30,6 +30,12 @@ Tweak plainAnd(const Tweak &more)
     return [more](TAppSettings &s) { plain(s); more(s); };
 }
 
+// The bytes of a UTF-16 file (little-endian, with its byte-order mark).
+QByteArray utf16le(const QString &text)
+{
+    return QByteArray("\xFF\xFE", 2) + QByteArray(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
+}
+
 void withoutHeaderAndBodyTags(TAppSettings &s)
 {
     s.tsHeaderStartTag.clear();
@@ -157,6 +163,39 @@ const TxtCase kCases[] = {
      "BOX@1-3 SENT@4 FOX@7-9 SENT@11"},
     {"case-sensitive indexing", "Dog dog", plainAnd([](TAppSettings &s) { s.soCaseSensitive = true; }),
      "Dog@1-3 dog@5-7"},
+    // UTF-16: letters beyond Latin-1 are passed over like ASCII letters, without the
+    // detectors' tests, unless a delimiter, a marker or a tag may begin with them.
+    {"UTF-16 Cyrillic words and a full stop", utf16le(QStringLiteral("Слово и дело. Конец")), {},
+     QStringLiteral("СЛОВО@1-5 И@7-7 ДЕЛО@9-12 SENT@13 КОНЕЦ@15-19")},
+    {"UTF-16 sentence delimiter beyond Latin-1", utf16le(QStringLiteral("ことば。つぎ。おわり")),
+     [](TAppSettings &s) { s.tsSentencesDelimiters += QStringLiteral("。"); },
+     QStringLiteral("ことば@1-3 SENT@4 つぎ@5-6 SENT@7 おわり@8-10")},
+    {"UTF-16 word delimiter beyond Latin-1", utf16le(QStringLiteral("ことば、つぎ")),
+     [](TAppSettings &s) { s.WrdDelims += QStringLiteral("、"); }, QStringLiteral("ことば@1-3 つぎ@5-6")},
+    {"UTF-16 section marker beginning beyond Latin-1", utf16le(QStringLiteral("один ⁂ два три ⁂ четыре")),
+     [](TAppSettings &s) {
+         s.tsSectionsType = 0;
+         s.tsSectionsStart = QStringLiteral("⁂");
+     },
+     QStringLiteral("ОДИН@1-4 SECT#0@6 ДВА@8-10 ТРИ@12-14 SECT#1@16 ЧЕТЫРЕ@18-23")},
+    {"UTF-16 paragraph marker beginning beyond Latin-1", utf16le(QStringLiteral("один⁋два")),
+     [](TAppSettings &s) {
+         s.tsParagraphsType = 0;
+         s.tsParagraphsStart = QStringLiteral("⁋");
+     },
+     QStringLiteral("ОДИН@1-4 PARA@5 ДВА@6-8")},
+    {"UTF-16 markup tag beginning beyond Latin-1", utf16le(QStringLiteral("слово⟨пропуск⟩ещё")),
+     [](TAppSettings &s) {
+         s.TagStart = QStringLiteral("⟨");
+         s.TagStop = QStringLiteral("⟩");
+     },
+     QStringLiteral("СЛОВО@1-5 ЕЩЁ@15-17")},
+    {"UTF-16 part-of-speech tag beginning beyond Latin-1", utf16le(QStringLiteral("слово⟪сущ⟫ дело")),
+     [](TAppSettings &s) {
+         s.psTagsStart[0] = QStringLiteral("⟪");
+         s.psTagStop = QStringLiteral("⟫");
+     },
+     QStringLiteral("СЛОВО/СУЩ@1-10 ДЕЛО@12-15")},
 };
 
 // Rows print as their name in test names and failures.
