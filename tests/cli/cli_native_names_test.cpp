@@ -10,7 +10,10 @@
 #include "core/shell/workspace_file.h"
 #include "support/qt_print.h"
 
+#include <cstdio>
+
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -24,8 +27,8 @@ public:
     explicit NativeFiles(const CliRunner &cli) : FFolder(cli.homePath().toUtf8() + '/') {}
     ~NativeFiles()
     {
-        for (const QByteArray &name : FNames)
-            ::unlink((FFolder + name).constData());
+        for (auto name = FNames.crbegin(); name != FNames.crend(); ++name)
+            std::remove((FFolder + *name).constData());
     }
 
     QByteArray write(const QByteArray &name, const QByteArray &bytes)
@@ -36,7 +39,12 @@ public:
         ::close(handle);
         return removeLater(name);
     }
-    // The name is removed at the end, whoever made the file.
+    QByteArray makeFolder(const QByteArray &name)
+    {
+        EXPECT_EQ(::mkdir((FFolder + name).constData(), 0700), 0) << name.toStdString();
+        return removeLater(name);
+    }
+    // The name is removed at the end (the last made first), whoever made the file.
     QByteArray removeLater(const QByteArray &name)
     {
         FNames.append(name);
@@ -113,6 +121,20 @@ TEST(CliNativeNames, AMissingFileIsNamedWithTheReplacementCharacter)
         EXPECT_EQ(run.err, row.err) << row.row;
         EXPECT_EQ(run.out, QByteArray()) << row.row;
     }
+}
+
+// Groups are named as the user sees the folders: tables, as text, hold no escapes.
+TEST(CliNativeNames, AFolderGroupIsNamedWithTheReplacementCharacter)
+{
+    CliRunner cli;
+    NativeFiles files(cli);
+    files.makeFolder("d\xE9");
+    files.makeFolder("e");
+    const CliResult run = runWithBytes(cli, {"search", "--group-by", "folder", "--distributions", "text", "--pattern",
+                                             "cat", files.write("d\xE9/a.txt", kCats), files.write("e/b.txt", "A cat.\n")});
+
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains("\nd\xEF\xBF\xBD,0,1,1\ne,0,0,1\n")) << run.out.toStdString();
 }
 
 class CliNativeJob : public SessionFixture {};

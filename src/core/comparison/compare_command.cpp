@@ -9,7 +9,6 @@
 #include "core/shell/search_command.h"
 #include "core/shell/session.h"
 
-#include <QFileInfo>
 
 const char *const TwoPatternsNeededMessage = "Give two or more patterns, one per line, to compare patterns.";
 const char *const OnePatternNeededMessage = "Give one pattern to compare groups of files.";
@@ -21,7 +20,7 @@ QString leftOutMessage(const QStringList &files)
 {
     QStringList names;
     for (const QString &file : files)
-        names.append(QFileInfo(file).fileName());
+        names.append(fileNameOnly(file));
     return QStringLiteral("These files belong to no group and are left out of the comparison: ") +
            names.join(QStringLiteral(", "));
 }

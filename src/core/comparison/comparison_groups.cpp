@@ -1,6 +1,8 @@
 #include "core/comparison/comparison_groups.h"
 
 #include "core/common/errors.h"
+#include "core/common/native_file_name.h"
+#include "core/common/progress.h"
 #include "core/indexing/indexed_file.h"
 
 #include <QDir>
@@ -24,9 +26,11 @@ QRegularExpression fileNameExpression(const QString &expression)
     return compiled;
 }
 
+// As shown: a group is named in tables and messages, where a byte of a name that is not
+// UTF-8 is U+FFFD, and a file-name expression is written against what the user sees.
 QString folderOf(const TIndexedFile &file)
 {
-    return QDir::cleanPath(QFileInfo(file.FileName()).absolutePath());
+    return DisplayFileName(QDir::cleanPath(QFileInfo(file.FileName()).absolutePath()));
 }
 
 // Folder names that more than one folder of the corpus has.
@@ -79,7 +83,7 @@ private:
     // out of its group.
     QString fileNameCapture(const TIndexedFile &file) const
     {
-        const QString name = QFileInfo(file.FileName()).fileName();
+        const QString name = fileNameOnly(file.FileName());
         const QRegularExpressionMatch match = FExpression.match(name);
         if (!match.isValid())
             throw RegexError::tooComplex(FExpression.pattern(),
