@@ -239,4 +239,32 @@ TEST_F(SearchMenuTest, InvalidRegularExpressionIsReportedAndOpensNothing)
     EXPECT_TRUE(main->updatesEnabled());
 }
 
+// Past the engine's match limit, on a word or (in character mode) on the text of a
+// file, the search stops with the standard error message and opens no window, instead
+// of counting what the engine gave up on as no match.
+TEST_F(SearchMenuTest, AnExpressionTheEngineCannotFinishIsReportedAndOpensNothing)
+{
+    const QString corpus = writeText(QStringLiteral("many-a.txt"), "b " + QByteArray(39, 'a') + "c b.\n");
+    const QString tooComplex = QStringLiteral("regular expression \"(a+)+$|b\" is too complex: the expression engine "
+                                              "could not finish matching it on ");
+    const struct {
+        const char *name;
+        bool words;
+        QString message;
+    } rows[] = {
+        {"counting words", true, tooComplex + QStringLiteral("the word \"%1C\"").arg(QString(39, u'A'))},
+        {"counting characters", false, corpus + QStringLiteral(": ") + tooComplex + QStringLiteral("the text of the file")},
+    };
+    loadCorpus({corpus});
+    for (const auto &row : rows) {
+        dialogue.clearShown();
+        main->session().Settings.soWords = row.words;
+        answerSearchOptions(pattern(QStringLiteral("(a+)+$|b")));
+        main->menu().miRegularExpression->trigger();
+        EXPECT_EQ(dialogue.texts(ScriptedDialogue::Kind::Error), QStringList{row.message}) << row.name;
+        EXPECT_EQ(main->session().ChldForms.MDIChildCount(), 0) << row.name;
+        EXPECT_EQ(visibleWindow<TfrmProgress>(), nullptr) << row.name;
+    }
+}
+
 } // namespace
