@@ -1,3 +1,4 @@
+#include "core/common/native_file_name.h"
 #include "core/indexing/indexed_file.h"
 #include "core/settings/xml_document.h"
 #include "core/shell/text_window_state.h"
@@ -13,6 +14,10 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -82,6 +87,31 @@ TEST_F(ChildWindowsTest, TextViewerShowsItsFile)
     text->close();
     EXPECT_TRUE(main->lblStatus1->text().isEmpty());
     EXPECT_EQ(main->ActiveTextWindow(), nullptr);
+}
+
+// A name whose bytes are not UTF-8 opens, and is shown with U+FFFD for each such byte.
+TEST_F(ChildWindowsTest, AFileNamedInLatin1IsLoadedViewedAndListedAsShown)
+{
+    const QByteArray native = home.path().toUtf8() + "/caf\xE9.txt";
+    const int handle = ::open(native.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ASSERT_GE(handle, 0);
+    const auto removed = qScopeGuard([&] { ::unlink(native.constData()); });
+    ASSERT_EQ(::write(handle, "Un caf\xC3\xA9.\n", 10), 10);
+    ::close(handle);
+    const QString shown = home.filePath(QStringLiteral("caf\uFFFD.txt"));
+
+    loadCorpus({FileNameFromNative(native)});
+    ASSERT_EQ(main->session().corpusCount(), 1);
+    TfrmText *text = viewer(0);
+    EXPECT_EQ(text->memText->toPlainText(), QStringLiteral("Un caf\u00e9.\n"));
+    EXPECT_EQ(text->windowTitle(), "Text file - [" + shown + "]");
+    EXPECT_EQ(registered(), QStringList{QStringLiteral("caf\uFFFD.txt")});
+    main->TextWindowActivated(text);
+    EXPECT_EQ(main->lblStatus1->text(), "Text File: " + shown);
+    TfrmFiles files(*main);
+    files.show();
+    ASSERT_EQ(files.lbMain->count(), 1);
+    EXPECT_EQ(files.lbMain->item(0)->text(), shown);
 }
 
 TEST_F(ChildWindowsTest, WindowMenuListsWindowsInOpeningOrderWithoutDuplicates)
