@@ -91,6 +91,10 @@ public:
     // (decodeEightBit for 8-bit files). A known pair costs no allocation.
     int scannedNumber(QStringView scannedWord, QStringView scannedPos)
     {
+        if (scannedPos.isEmpty() && scannedWord.size() <= ScannedWordTable::kShortUnits) {
+            const ScannedWordTable::ShortWord shortForm = ScannedWordTable::shortWord(scannedWord);
+            return scannedShortNumber(scannedWord, shortForm, ScannedWordTable::hashOf(shortForm));
+        }
         quint32 hash = 0;
         const int number = findScanned(scannedWord, scannedPos, hash);
         return number >= 0 ? number : decodedNumberOf(scannedWord, scannedPos, hash);
@@ -111,7 +115,7 @@ public:
     // ScannedWordTable::shortWord(scannedWord), `hash` its hashOf).
     int scannedShortNumber(QStringView scannedWord, const ScannedWordTable::ShortWord &shortForm, quint32 hash)
     {
-        const int key = FTables->scanned.findShort(scannedWord, shortForm, hash);
+        const int key = FTables->scanned.findShort(shortForm, hash);
         return key >= 0 ? localOfKey(key) : decodedNumberOf(scannedWord, scannedWord.sliced(scannedWord.size()), hash);
     }
     void prefetchScanned(quint32 hash) const { FTables->scanned.prefetch(hash); }

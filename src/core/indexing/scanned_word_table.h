@@ -110,20 +110,21 @@ public:
             return -1;
         return holds(slot, word, pos, hash) ? slot.number : findAfter(at, word, pos, hash);
     }
-    // The same for a short word (`word` its text); the first slot is compared in two
-    // 64-bit steps, since a short word always lies in the slot itself.
-    int findShort(QStringView word, const ShortWord &shortForm, quint32 hash) const
+    // The same for a short word: each slot is compared in two 64-bit steps, since a
+    // short word always lies in the slot itself.
+    int findShort(const ShortWord &shortForm, quint32 hash) const
     {
-        const size_t at = hash & FMask;
-        const Slot &slot = FSlots[at];
-        if (slot.number < 0)
-            return -1;
-        quint64 low, high;
-        std::memcpy(&low, slot.text, sizeof low);
-        std::memcpy(&high, slot.text + 4, sizeof high);
-        const bool same = slot.hash == hash && slot.wordLength == shortForm.length && slot.posLength == 0
-            && low == shortForm.low && high == shortForm.high;
-        return same ? slot.number : findAfter(at, word, word.sliced(word.size()), hash);
+        for (size_t at = hash & FMask;; at = (at + 1) & FMask) {
+            const Slot &slot = FSlots[at];
+            if (slot.number < 0)
+                return -1;
+            quint64 low, high;
+            std::memcpy(&low, slot.text, sizeof low);
+            std::memcpy(&high, slot.text + 4, sizeof high);
+            if (slot.hash == hash && slot.wordLength == shortForm.length && slot.posLength == 0
+                && low == shortForm.low && high == shortForm.high)
+                return slot.number;
+        }
     }
     // Stores the number of a pair that find() did not know, with the hash it gave.
     void store(QStringView word, QStringView pos, quint32 hash, int number);

@@ -129,21 +129,35 @@ void TxtParser::slideBuffer()
 }
 
 // Marks the plain units from word `fromWord` of FPlainBits to the text's end; the words
-// after it are cleared. Only word mode passes over runs of plain units.
+// after it are cleared. Only word mode passes over runs of plain units. Eight units
+// below 256 are looked up at once, with the shifts known.
 void TxtParser::markPlainUnits(int fromWord)
 {
     if (!FWordMode)
         return;
-    const QChar *text = FReader.text().data();
+    const char16_t *text = FReader.text().utf16();
     const int length = FReader.length();
+    const auto &plain = FPlainTable;
     for (int word = fromWord; word < kPlainBitWords; ++word) {
         const int first = word * 64;
         const int count = std::clamp(length - first, 0, 64);
         quint64 bits = 0;
-        for (int i = 0; i < count; ++i) {
-            const char16_t c = text[first + i].unicode();
-            bits |= quint64(isPlainUnit(c)) << i;
+        int i = 0;
+        for (; i + 8 <= count; i += 8) {
+            const char16_t *u = text + first + i;
+            unsigned eight = 0;
+            if ((u[0] | u[1] | u[2] | u[3] | u[4] | u[5] | u[6] | u[7]) < 256) {
+                eight = unsigned(plain[u[0]]) | unsigned(plain[u[1]]) << 1 | unsigned(plain[u[2]]) << 2
+                    | unsigned(plain[u[3]]) << 3 | unsigned(plain[u[4]]) << 4 | unsigned(plain[u[5]]) << 5
+                    | unsigned(plain[u[6]]) << 6 | unsigned(plain[u[7]]) << 7;
+            } else {
+                for (int k = 0; k < 8; ++k)
+                    eight |= unsigned(isPlainUnit(u[k])) << k;
+            }
+            bits |= quint64(eight) << i;
         }
+        for (; i < count; ++i)
+            bits |= quint64(isPlainUnit(text[first + i])) << i;
         FPlainBits[size_t(word)] = bits;
     }
 }
