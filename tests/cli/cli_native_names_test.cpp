@@ -24,7 +24,10 @@ const QByteArray kCats = "A black cat. The cat sat.\n";
 // QTemporaryDir can reach them.
 class NativeFiles {
 public:
-    explicit NativeFiles(const CliRunner &cli) : FFolder(cli.homePath().toUtf8() + '/') {}
+    explicit NativeFiles(const CliRunner &cli)
+        : FFolder(cli.homePath().toUtf8() + '/')
+    {
+    }
     ~NativeFiles()
     {
         for (auto name = FNames.crbegin(); name != FNames.crend(); ++name)
@@ -70,11 +73,11 @@ CliResult runWithBytes(const CliRunner &cli, const QList<QByteArray> &words)
     file.close();
     QProcess process;
     cli.prepare(process);
-    process.start(QStringLiteral("/bin/sh"), {file.fileName()});
+    process.start(QStringLiteral("/bin/sh"), { file.fileName() });
     return CliRunner::finish(process);
 }
 
-const QByteArray kShownMissing = "nop\xEF\xBF\xBD.txt";  // "nop\xE9.txt" with U+FFFD
+const QByteArray kShownMissing = "nop\xEF\xBF\xBD.txt"; // "nop\xE9.txt" with U+FFFD
 
 } // namespace
 
@@ -86,14 +89,16 @@ TEST(CliNativeNames, ALatin1NamedFileIsSearchedAndItsContextsRead)
     NativeFiles files(cli);
     const QByteArray corpus = files.write("caf\xE9.txt", kCats);
     files.write("list", corpus + '\n');
-    const QList<QByteArray> search = {"search", "--distributions", "text", "--concordance", "--pattern", "cat"};
+    const QList<QByteArray> search
+        = { "search", "--distributions", "text", "--concordance", "--pattern", "cat" };
 
-    const CliResult given = runWithBytes(cli, search + QList<QByteArray>{corpus});
-    const CliResult listed = runWithBytes(cli, search + QList<QByteArray>{"--files-from", "list"});
+    const CliResult given = runWithBytes(cli, search + QList<QByteArray> { corpus });
+    const CliResult listed = runWithBytes(cli, search + QList<QByteArray> { "--files-from", "list" });
 
     ASSERT_EQ(given.exitCode, 0) << given.err.toStdString();
     EXPECT_EQ(given.err, QByteArray());
-    EXPECT_TRUE(given.out.contains("\"cat\" distribution in text(s)\n0% - 33%,0\n34% - 67%,1\n68% - 100%,1\n"))
+    EXPECT_TRUE(
+        given.out.contains("\"cat\" distribution in text(s)\n0% - 33%,0\n34% - 67%,1\n68% - 100%,1\n"))
         << given.out.toStdString();
     EXPECT_TRUE(given.out.contains("\nA black [[cat]]. The cat sat.\n")) << given.out.toStdString();
     EXPECT_TRUE(given.out.contains("\nA black cat. The [[cat]] sat.\n")) << given.out.toStdString();
@@ -109,11 +114,13 @@ TEST(CliNativeNames, AMissingFileIsNamedWithTheReplacementCharacter)
         QList<QByteArray> words;
         QByteArray err;
     } rows[] = {
-        {"a corpus file", {"search", "--pattern", "cat", "nop\xE9.txt"},
-         "tarnvale-cli: cannot open " + kShownMissing + ": No such file or directory\n"},
-        {"a job file", {"run", "nop\xE9.txt"}, "tarnvale-cli: cannot open " + kShownMissing + ": No such file or directory\n"},
-        {"a settings file", {"search", "--settings", "nop\xE9.txt", "--pattern", "cat", TARNVALE_FIXTURES "/jobs/a.txt"},
-         "tarnvale-cli: cannot open " + kShownMissing + ": No such file or directory\n"},
+        { "a corpus file", { "search", "--pattern", "cat", "nop\xE9.txt" },
+            "tarnvale-cli: cannot open " + kShownMissing + ": No such file or directory\n" },
+        { "a job file", { "run", "nop\xE9.txt" },
+            "tarnvale-cli: cannot open " + kShownMissing + ": No such file or directory\n" },
+        { "a settings file",
+            { "search", "--settings", "nop\xE9.txt", "--pattern", "cat", TARNVALE_FIXTURES "/jobs/a.txt" },
+            "tarnvale-cli: cannot open " + kShownMissing + ": No such file or directory\n" },
     };
     for (const auto &row : rows) {
         const CliResult run = runWithBytes(cli, row.words);
@@ -130,14 +137,15 @@ TEST(CliNativeNames, AFolderGroupIsNamedWithTheReplacementCharacter)
     NativeFiles files(cli);
     files.makeFolder("d\xE9");
     files.makeFolder("e");
-    const CliResult run = runWithBytes(cli, {"search", "--group-by", "folder", "--distributions", "text", "--pattern",
-                                             "cat", files.write("d\xE9/a.txt", kCats), files.write("e/b.txt", "A cat.\n")});
+    const CliResult run = runWithBytes(cli,
+        { "search", "--group-by", "folder", "--distributions", "text", "--pattern", "cat",
+            files.write("d\xE9/a.txt", kCats), files.write("e/b.txt", "A cat.\n") });
 
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(run.out.contains("\nd\xEF\xBF\xBD,0,1,1\ne,0,0,1\n")) << run.out.toStdString();
 }
 
-class CliNativeJob : public SessionFixture {};
+class CliNativeJob : public SessionFixture { };
 
 // The job names its corpus file and its workspace by their bytes; the workspace written
 // opens that file again.
@@ -147,16 +155,19 @@ TEST_F(CliNativeJob, AJobReadsAndWritesFilesNamedByTheirBytes)
     NativeFiles files(cli);
     const QString corpus = FileNameFromNative(files.path(files.write("caf\xE9.txt", kCats)));
     const QString result = FileNameFromNative(files.path(files.removeLater("r\xE9sultat.twf")));
-    const QString job = FileNameFromNative(files.path(files.removeLater("t\xE2" "che.tvj")));
-    writeTestJob(job, {{1, QStringLiteral("cat")}}, {corpus}, result, jrtWorkspace);
-    ASSERT_TRUE(files.exists("t\xE2" "che.tvj")) << "the job is saved under its own bytes";
+    const QString job = FileNameFromNative(files.path(files.removeLater("t\xE2"
+                                                                        "che.tvj")));
+    writeTestJob(job, { { 1, QStringLiteral("cat") } }, { corpus }, result, jrtWorkspace);
+    ASSERT_TRUE(files.exists("t\xE2"
+                             "che.tvj"))
+        << "the job is saved under its own bytes";
 
-    const CliResult run = runWithBytes(cli, {"run", NativeFileName(job)});
+    const CliResult run = runWithBytes(cli, { "run", NativeFileName(job) });
 
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     ASSERT_TRUE(files.exists("r\xE9sultat.twf"));
     LoadWorkspaceFromFile(*Session, result, Factory, Progress, Dialogue);
-    EXPECT_EQ(corpusNames(), QStringList{corpus});
+    EXPECT_EQ(corpusNames(), QStringList { corpus });
     EXPECT_EQ(Session->corpusFile(0).IndexedWordsCount(), 6);
-    EXPECT_EQ(distributionTitles(), QStringList{"\"cat\" distribution in sentences"});
+    EXPECT_EQ(distributionTitles(), QStringList { "\"cat\" distribution in sentences" });
 }

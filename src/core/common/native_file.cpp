@@ -47,13 +47,13 @@ bool NativeFileStatus(const QString &name, struct stat &status)
 
 bool IsNativeRegularFile(const QString &name)
 {
-    struct stat status {};
+    struct stat status { };
     return NativeFileStatus(name, status) && S_ISREG(status.st_mode);
 }
 
 bool NativeFileExists(const QString &name)
 {
-    struct stat status {};
+    struct stat status { };
     return NativeFileStatus(name, status);
 }
 
@@ -88,8 +88,8 @@ QString CanonicalNativePath(const QString &name)
 {
     if (name.isEmpty())
         return QString();
-    const std::unique_ptr<char, decltype(&std::free)> resolved(realpath(NativeFileName(name).constData(), nullptr),
-                                                                &std::free);
+    const std::unique_ptr<char, decltype(&std::free)> resolved(
+        realpath(NativeFileName(name).constData(), nullptr), &std::free);
     return resolved ? FileNameFromNative(resolved.get()) : QString();
 }
 

@@ -48,7 +48,7 @@ int validSequenceLength(const unsigned char *at, qsizetype left)
 
 char32_t decodeSequence(const unsigned char *at, int length)
 {
-    static constexpr unsigned char leadMask[] = {0, 0, 0x1F, 0x0F, 0x07};
+    static constexpr unsigned char leadMask[] = { 0, 0, 0x1F, 0x0F, 0x07 };
     char32_t code = at[0] & leadMask[length];
     for (int i = 1; i < length; ++i)
         code = (code << 6) | (at[i] & 0x3F);
@@ -87,8 +87,7 @@ bool pairAt(const QString &name, qsizetype i)
 
 // The indexes of the escaped bytes of `name`, in order, given to `visit`; false from
 // `visit` stops the walk.
-template <typename Visit>
-void forEachEscape(const QString &name, Visit visit)
+template <typename Visit> void forEachEscape(const QString &name, Visit visit)
 {
     for (qsizetype i = 0; i < name.size(); ++i) {
         if (pairAt(name, i))

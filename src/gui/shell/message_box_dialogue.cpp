@@ -1,6 +1,7 @@
 #include "gui/shell/message_box_dialogue.h"
 
 #include "core/common/native_file.h"
+#include "core/common/native_file_name.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -17,6 +18,14 @@ QString boxTitle()
 {
     return QApplication::applicationName();
 }
+
+// Messages name files; a byte of a name that is not UTF-8 is shown as U+FFFD
+// (native_file_name.h), as every message of the command-line tool shows it.
+QString messageText(const QString &text)
+{
+    return DisplayFileName(text);
+}
+
 } // namespace
 
 QString QtFileFilter(const QString &filter)
@@ -55,24 +64,24 @@ QString QtFilterSuffix(const QString &nameFilter)
 
 void MessageBoxDialogue::warning(const QString &text)
 {
-    QMessageBox::warning(dialogOwner(), boxTitle(), text);
+    QMessageBox::warning(dialogOwner(), boxTitle(), messageText(text));
 }
 
 void MessageBoxDialogue::information(const QString &text)
 {
-    QMessageBox::information(dialogOwner(), boxTitle(), text);
+    QMessageBox::information(dialogOwner(), boxTitle(), messageText(text));
 }
 
 bool MessageBoxDialogue::confirmation(const QString &text)
 {
-    return QMessageBox::question(dialogOwner(), boxTitle(), text, QMessageBox::Yes | QMessageBox::No,
+    return QMessageBox::question(dialogOwner(), boxTitle(), messageText(text), QMessageBox::Yes | QMessageBox::No,
                                  QMessageBox::No)
            == QMessageBox::Yes;
 }
 
 void MessageBoxDialogue::error(const QString &text)
 {
-    QMessageBox::critical(dialogOwner(), boxTitle(), text);
+    QMessageBox::critical(dialogOwner(), boxTitle(), messageText(text));
 }
 
 QString MessageBoxDialogue::chooseOpenFile(const QString &title, const QString &filter)

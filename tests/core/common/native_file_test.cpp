@@ -27,7 +27,10 @@ protected:
     QByteArray root() const { return FRoot; }
     QString name(const QByteArray &relative) const { return FileNameFromNative(FRoot + '/' + relative); }
 
-    void makeFolder(const QByteArray &relative) { ASSERT_EQ(mkdir((FRoot + '/' + relative).constData(), 0700), 0); }
+    void makeFolder(const QByteArray &relative)
+    {
+        ASSERT_EQ(mkdir((FRoot + '/' + relative).constData(), 0700), 0);
+    }
     void makeFile(const QByteArray &relative, const QByteArray &bytes = "x", mode_t mode = 0644)
     {
         const int handle = ::open((FRoot + '/' + relative).constData(), O_WRONLY | O_CREAT | O_TRUNC, mode);
@@ -80,7 +83,7 @@ TEST_F(NativeFolder, ANameFromQtFindsTheOneFileItShowsAs)
     makeFolder("two");
     makeFile("two/caf\xE9.txt");
     makeFile("two/caf\xE8.txt");
-    makeFile("\xEF\xBF\xBD.txt");  // a name that really is U+FFFD
+    makeFile("\xEF\xBF\xBD.txt"); // a name that really is U+FFFD
     const QString root = FileNameFromNative(this->root());
     const QString shown = QStringLiteral("\uFFFD");
     const struct {
@@ -88,12 +91,12 @@ TEST_F(NativeFolder, ANameFromQtFindsTheOneFileItShowsAs)
         QString given;
         QString found;
     } rows[] = {
-        {"a Latin-1 file", root + "/caf" + shown + ".txt", name("caf\xE9.txt")},
-        {"a Latin-1 folder", root + "/d" + shown + "j" + shown + "/vu.txt", name("d\xE9j\xE0/vu.txt")},
-        {"two files show alike", root + "/two/caf" + shown + ".txt", root + "/two/caf" + shown + ".txt"},
-        {"a file named U+FFFD", root + "/" + shown + ".txt", root + "/" + shown + ".txt"},
-        {"no such file", root + "/nop" + shown + ".txt", root + "/nop" + shown + ".txt"},
-        {"a valid name", root + "/caf\u00E9.txt", root + "/caf\u00E9.txt"},
+        { "a Latin-1 file", root + "/caf" + shown + ".txt", name("caf\xE9.txt") },
+        { "a Latin-1 folder", root + "/d" + shown + "j" + shown + "/vu.txt", name("d\xE9j\xE0/vu.txt") },
+        { "two files show alike", root + "/two/caf" + shown + ".txt", root + "/two/caf" + shown + ".txt" },
+        { "a file named U+FFFD", root + "/" + shown + ".txt", root + "/" + shown + ".txt" },
+        { "no such file", root + "/nop" + shown + ".txt", root + "/nop" + shown + ".txt" },
+        { "a valid name", root + "/caf\u00E9.txt", root + "/caf\u00E9.txt" },
     };
     for (const auto &row : rows)
         EXPECT_EQ(FileNameShownAs(row.given), row.found) << row.row;
@@ -113,7 +116,8 @@ TEST_F(NativeFolder, AFileNamedByItsBytesIsExaminedOpenedAndResolved)
     EXPECT_EQ(CanonicalOrAbsolutePath(name("link")), file);
     EXPECT_EQ(CanonicalOrAbsolutePath(name("x/../caf\xE8.txt")), name("caf\xE8.txt")) << "no such file";
     QFile missing;
-    EXPECT_EQ(OpenNativeFile(missing, name("caf\xE8.txt"), QIODevice::ReadOnly), QStringLiteral("No such file or directory"));
+    EXPECT_EQ(OpenNativeFile(missing, name("caf\xE8.txt"), QIODevice::ReadOnly),
+        QStringLiteral("No such file or directory"));
     EXPECT_FALSE(missing.isOpen());
 }
 
@@ -126,15 +130,16 @@ TEST_F(NativeFolder, AFileWrittenWholeByItsBytesReplacesTheFileNamedAndLeavesNot
     writeWholeFile(file, "new bytes");
 
     EXPECT_EQ(readWholeFile(file), QByteArray("new bytes"));
-    struct stat status {};
+    struct stat status { };
     ASSERT_EQ(stat((root() + "/caf\xE9.txt").constData(), &status), 0);
     EXPECT_EQ(status.st_mode & 07777, 0600u);
-    EXPECT_EQ(entries(), QList<QByteArray>{"caf\xE9.txt"});
+    EXPECT_EQ(entries(), QList<QByteArray> { "caf\xE9.txt" });
 
     try {
         writeWholeFile(name("gone\xE9/a.txt"), "x");
         ADD_FAILURE() << "no error";
     } catch (const FileError &error) {
-        EXPECT_EQ(error.message(), "cannot create " + FileNameFromNative(root()) + "/gone\uFFFD/a.txt: No such file or directory");
+        EXPECT_EQ(error.message(),
+            "cannot create " + FileNameFromNative(root()) + "/gone\uFFFD/a.txt: No such file or directory");
     }
 }

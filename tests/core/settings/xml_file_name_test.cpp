@@ -14,8 +14,9 @@ const QString kLatin1Name = FileNameFromNative("/corp/caf\xE9.txt");
 QString storedAndReadBack(const QString &fileName, QString *shown, QString *bytes)
 {
     XmlDocument document;
-    document.appendTop(QStringLiteral("Corpus")).appendChild(QStringLiteral("CorpusItem")).setFileName(
-        QStringLiteral("FileName"), fileName);
+    document.appendTop(QStringLiteral("Corpus"))
+        .appendChild(QStringLiteral("CorpusItem"))
+        .setFileName(QStringLiteral("FileName"), fileName);
     const XmlDocument read = XmlDocument::fromBytes(document.toBytes(), QStringLiteral("w.twf"));
     const XmlElement &item = read.root().child(0).child(0);
     *shown = item.readText(QStringLiteral("FileName"));

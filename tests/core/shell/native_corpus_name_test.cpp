@@ -64,7 +64,7 @@ TEST_F(NativeCorpusName, ALatin1NamedFileIsIndexedSearchedReadAndKeptByAWorkspac
     EXPECT_EQ(ReadTextFileForDisplay(file), QStringLiteral("A black cat. The cat sat.\n"));
     searchWordInSentences(QStringLiteral("cat"));
     const QStringList lines = concordanceLines();
-    EXPECT_EQ(lines, (QStringList{"A black cat. The [cat]", "A black [cat]"}));
+    EXPECT_EQ(lines, (QStringList { "A black cat. The [cat]", "A black [cat]" }));
 
     const QString workspace = path(QStringLiteral("work.twf"));
     SaveWorkspaceToFile(*Session, workspace);
@@ -72,7 +72,7 @@ TEST_F(NativeCorpusName, ALatin1NamedFileIsIndexedSearchedReadAndKeptByAWorkspac
     Session->UnloadCorpus();
     LoadWorkspaceFromFile(*Session, workspace, Factory, Progress, Dialogue);
 
-    EXPECT_EQ(corpusNames(), QStringList{file});
+    EXPECT_EQ(corpusNames(), QStringList { file });
     EXPECT_EQ(concordanceLines(), lines) << "the restored matches read their file";
     EXPECT_TRUE(Dialogue.shown().isEmpty());
 }
@@ -82,10 +82,10 @@ TEST_F(NativeCorpusName, NamesThatDifferOnlyInOtherBytesAreTwoFiles)
 {
     const QString e = writeNativeFile("caf\xE9.txt", "One cat.\n");
     const QString f = writeNativeFile("caf\xE8.txt", "Two cats here.\n");
-    const TCorpusLoadResult loaded = LoadCorpusFiles(*Session, {e, f}, Progress);
+    const TCorpusLoadResult loaded = LoadCorpusFiles(*Session, { e, f }, Progress);
 
     EXPECT_EQ(loaded.AlreadyInCorpus, QStringList());
-    EXPECT_EQ(corpusNames(), (QStringList{e, f}));
+    EXPECT_EQ(corpusNames(), (QStringList { e, f }));
     EXPECT_EQ(Session->corpusFile(1).IndexedWordsCount(), 3);
 }
 
@@ -98,6 +98,7 @@ TEST_F(NativeCorpusName, AMissingFileIsNamedWithTheReplacementCharacter)
         ADD_FAILURE() << "no error";
     } catch (const FileError &error) {
         EXPECT_EQ(error.message(), "cannot open " + shown + ": No such file or directory");
-        EXPECT_EQ(QByteArray(error.what()), ("cannot open " + shown + ": No such file or directory").toUtf8());
+        EXPECT_EQ(
+            QByteArray(error.what()), ("cannot open " + shown + ": No such file or directory").toUtf8());
     }
 }
