@@ -4,7 +4,12 @@
 #include "core/common/native_file.h"
 #include "core/common/progress.h"
 
+#include <QSysInfo>
 #include <cstring>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 ChunkReader::ChunkReader(const QString &fileName, ProgressSink *progress)
     : FFileName(fileName), FProgress(progress)
@@ -98,7 +103,19 @@ int ChunkReader::fill(int at, int count)
 void ChunkReader::widenBytes(const char *bytes, int count, int at, qint64 firstByteOffset)
 {
     QChar *target = FBuf.data() + at;
-    for (int i = 0; i < count; ++i)
+    int i = 0;
+#ifdef __SSE2__
+    // Every byte of a file passes here: sixteen at a time, widened by interleaving with
+    // zeros.
+    char16_t *units = reinterpret_cast<char16_t *>(target);
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 16 <= count; i += 16) {
+        const __m128i sixteen = _mm_loadu_si128(reinterpret_cast<const __m128i *>(bytes + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(units + i), _mm_unpacklo_epi8(sixteen, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(units + i + 8), _mm_unpackhi_epi8(sixteen, zero));
+    }
+#endif
+    for (; i < count; ++i)
         target[i] = QChar(static_cast<unsigned char>(bytes[i]));
     // The UTF-8 byte-order mark occupies file bytes 0..2.
     for (qint64 offset = firstByteOffset; FUtf8Bom && offset < 3 && offset - firstByteOffset < count; ++offset)
@@ -108,6 +125,10 @@ void ChunkReader::widenBytes(const char *bytes, int count, int at, qint64 firstB
 void ChunkReader::copyUtf16(const char *bytes, int count, int at)
 {
     QChar *target = FBuf.data() + at;
+    if (!FBigEndian && QSysInfo::ByteOrder == QSysInfo::LittleEndian) {
+        std::memcpy(static_cast<void *>(target), bytes, size_t(count) * sizeof(QChar));
+        return;
+    }
     const auto byte = [bytes](int i) { return char16_t(static_cast<unsigned char>(bytes[i])); };
     for (int i = 0; i < count; ++i) {
         const char16_t low = FBigEndian ? byte(2 * i + 1) : byte(2 * i);
