@@ -118,3 +118,11 @@ QString FileNameShownAs(const QString &shown)
     }
     return path;
 }
+
+QString FileNameOfUrl(const QUrl &url)
+{
+    if (!url.isLocalFile())
+        return QString();
+    const QByteArray path = QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
+    return FileNameShownAs(FileNameFromNative(path));
+}

@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QString>
+#include <QUrl>
 
 #include <sys/stat.h>
 
@@ -46,3 +47,9 @@ QString CanonicalOrAbsolutePath(const QString &name);
 // folder that DisplayFileName shows alike. Any other name, and one that two entries
 // would fit, comes back as it is (it then fails to open, naming the file as shown).
 QString FileNameShownAs(const QString &shown);
+
+// The local file a file: URL names (empty for any other URL), by the bytes its path's
+// escapes stand for: QUrl::toLocalFile decodes them as UTF-8, making U+FFFD of any
+// other byte, where a desktop's own file dialog gives "%E9" for the byte E9. Then
+// FileNameShownAs, for a dialog that had lost the bytes before it made the URL.
+QString FileNameOfUrl(const QUrl &url);

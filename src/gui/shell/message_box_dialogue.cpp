@@ -26,6 +26,13 @@ QString messageText(const QString &text)
     return DisplayFileName(text);
 }
 
+// The dialogs give URLs, which keep each byte of a name that is not UTF-8 where a file
+// name from Qt would hold U+FFFD instead (FileNameOfUrl).
+QStringList LocalFilesOnly()
+{
+    return {QStringLiteral("file")};
+}
+
 } // namespace
 
 QString QtFileFilter(const QString &filter)
@@ -86,15 +93,16 @@ void MessageBoxDialogue::error(const QString &text)
 
 QString MessageBoxDialogue::chooseOpenFile(const QString &title, const QString &filter)
 {
-    return FileNameShownAs(QFileDialog::getOpenFileName(dialogOwner(), title, QString(), QtFileFilter(filter)));
+    return FileNameOfUrl(QFileDialog::getOpenFileUrl(dialogOwner(), title, QUrl(), QtFileFilter(filter), nullptr, {},
+                                                     LocalFilesOnly()));
 }
 
 QStringList MessageBoxDialogue::chooseOpenFiles(const QString &title, const QString &filter)
 {
-    // Qt's dialog shows (and gives) each byte of a name that is not UTF-8 as U+FFFD.
-    QStringList chosen = QFileDialog::getOpenFileNames(dialogOwner(), title, QString(), QtFileFilter(filter));
-    for (QString &name : chosen)
-        name = FileNameShownAs(name);
+    QStringList chosen;
+    for (const QUrl &url : QFileDialog::getOpenFileUrls(dialogOwner(), title, QUrl(), QtFileFilter(filter), nullptr,
+                                                        {}, LocalFilesOnly()))
+        chosen.append(FileNameOfUrl(url));
     return chosen;
 }
 
@@ -111,9 +119,9 @@ QString MessageBoxDialogue::chooseSaveFile(const QString &title, const QString &
         const QString suffix = QtFilterSuffix(chosen);
         dialog.setDefaultSuffix(suffix.isEmpty() ? defaultSuffix : suffix);
     });
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedUrls().isEmpty())
         return QString();
-    return FileNameShownAs(dialog.selectedFiles().front());
+    return FileNameOfUrl(dialog.selectedUrls().front());
 }
 
 std::optional<QString> MessageBoxDialogue::inputText(const QString &title, const QString &prompt)

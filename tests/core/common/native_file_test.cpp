@@ -143,3 +143,25 @@ TEST_F(NativeFolder, AFileWrittenWholeByItsBytesReplacesTheFileNamedAndLeavesNot
             "cannot create " + FileNameFromNative(root()) + "/gone\uFFFD/a.txt: No such file or directory");
     }
 }
+
+// A desktop's own file dialog gives the chosen file as a URL whose escapes keep every
+// byte; one of Qt's own had already made U+FFFD of them.
+TEST_F(NativeFolder, AUrlFromAFileDialogNamesTheFileByItsBytes)
+{
+    makeFile("caf\xE9.txt");
+    const QByteArray root = this->root().toPercentEncoding("/");
+    const struct {
+        const char *row;
+        QByteArray url;
+        QString file;
+    } rows[] = {
+        { "a Latin-1 byte", "file://" + root + "/caf%E9.txt", name("caf\xE9.txt") },
+        { "UTF-8 and a percent sign", "file://" + root + "/caf%C3%A9%2510%25.txt",
+            name("caf\xC3\xA9%10%.txt") },
+        { "U+FFFD from Qt's own dialog", "file://" + root + "/caf%EF%BF%BD.txt", name("caf\xE9.txt") },
+        { "not a local file", "https://example.org/a.txt", QString() },
+        { "none chosen", "", QString() },
+    };
+    for (const auto &row : rows)
+        EXPECT_EQ(FileNameOfUrl(QUrl::fromEncoded(row.url)), row.file) << row.row;
+}
