@@ -104,6 +104,12 @@ TEST(CliNativeNames, ALatin1NamedFileIsSearchedAndItsContextsRead)
     EXPECT_TRUE(given.out.contains("\nA black cat. The [[cat]] sat.\n")) << given.out.toStdString();
     EXPECT_EQ(listed.exitCode, 0) << listed.err.toStdString();
     EXPECT_EQ(listed.out, given.out);
+
+    // Data for programs names the file as shown: JSON holds no lone surrogate.
+    const CliResult json = runWithBytes(cli, search + QList<QByteArray> { "--format", "json", corpus });
+    EXPECT_EQ(json.exitCode, 0) << json.err.toStdString();
+    EXPECT_TRUE(json.out.contains("\"file\": \"" + cli.homePath().toUtf8() + "/caf\xEF\xBF\xBD.txt\""))
+        << json.out.toStdString();
 }
 
 TEST(CliNativeNames, AMissingFileIsNamedWithTheReplacementCharacter)

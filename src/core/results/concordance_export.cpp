@@ -1,5 +1,6 @@
 #include "core/results/concordance_export.h"
 
+#include "core/common/native_file_name.h"
 #include "core/results/concordance_line.h"
 #include "core/results/match_context.h"
 
@@ -14,7 +15,7 @@ QStringList MakeExportLines(const std::vector<TConcordanceLine> &rows, const TEx
     for (qsizetype i = 0; i < count; ++i) {
         const TConcordanceLine &row = rows[size_t(i)];
         if (options.ShowFileNames)
-            lines.append(fileNameOf(row.Match.FileNameIndex));
+            lines.append(DisplayFileName(fileNameOf(row.Match.FileNameIndex)));
         QString line;
         if (options.LineNumbers)
             line = QStringLiteral("Line %1: ").arg(row.Match.LineNo);

@@ -17,7 +17,7 @@ struct TExportOptions {
 };
 
 // The export lines of the first concordance lines, in the order given:
-//   [file name line]
+//   [file name line]   (U+FFFD for each byte of the name that is not UTF-8)
 //   [Line <LineNo>: ]<TextBefore>[ ][[<TextMatch or ____>]][ ]<TextAfter>
 // with a space beside the brackets where a line break parted the match from a word.
 QStringList MakeExportLines(const std::vector<TConcordanceLine> &rows, const TExportOptions &options,

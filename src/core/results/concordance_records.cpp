@@ -1,5 +1,6 @@
 #include "core/results/concordance_records.h"
 
+#include "core/common/native_file_name.h"
 #include "core/results/concordance_document.h"
 #include "core/results/match_context.h"
 #include "core/results/results_document.h"
@@ -28,7 +29,8 @@ std::vector<TConcordanceRecord> ConcordanceRecords(const TResultsDocument &docum
     std::vector<TConcordanceRecord> records;
     ForEachBinConcordance(document, [&](int row, const TConcordanceDocument &concordance) {
         for (const TConcordanceLine &line : concordance.Lines()) {
-            records.push_back({document.RowLabel(row), concordance.FileName(line.Match), line.Match.BeginOffest,
+            records.push_back({document.RowLabel(row), DisplayFileName(concordance.FileName(line.Match)),
+                               line.Match.BeginOffest,
                                line.Match.EndOffset, line.TextBefore + MatchJoint(line.BreakBeforeMatch),
                                line.TextMatch, MatchJoint(line.BreakAfterMatch) + line.TextAfter});
         }

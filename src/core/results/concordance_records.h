@@ -2,10 +2,11 @@
 // The concordance of a distribution as data: for every bin with matches, in bin order,
 // one record per match in the order the search found them, as the concordance window of
 // that bin shows it. The position is the match's as the workspace stores it
-// (BeginOffest, EndOffset), the file its corpus file's full name, and the contexts the
-// window's, split where the window puts the brackets: left + "[" + match + "]" + right
-// is the window's line (a line break beside the match is the one space outside the
-// brackets, kept with the context on its side).
+// (BeginOffest, EndOffset), the file its corpus file's full name as shown (U+FFFD for
+// each byte of the name that is not UTF-8), and the contexts the window's, split where
+// the window puts the brackets: left + "[" + match + "]" + right is the window's line
+// (a line break beside the match is the one space outside the brackets, kept with the
+// context on its side).
 
 #include <QString>
 #include <QStringList>
