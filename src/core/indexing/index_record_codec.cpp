@@ -171,6 +171,21 @@ std::size_t packIndexBlock(std::span<const TIndexItem> items, std::uint8_t *out)
         const TIndexItem &item = items[i];
         const auto start = std::uint64_t(item.LocationStart);
         const auto end = std::uint64_t(item.LocationEnd);
+        // Most items are words of a short word number on the line of the item before,
+        // a step of a byte from it and a byte long: their tag and fields are laid out
+        // at once, as putItem() would lay them out.
+        const std::uint64_t startStep = start - anchor + biasOf(1);
+        const std::uint64_t endStep = end - start + biasOf(1);
+        const auto id = std::uint32_t(item.IndexID);
+        if (item.ItemType == iitWord && end != 0 && startStep <= 0xFF && endStep <= 0xFF
+            && std::uint32_t(item.LineNo) == line && id <= 0xFFFFFF) {
+            const int idBytes = int(id != 0) + int(id > 0xFF) + int(id > 0xFFFF);
+            const std::uint64_t steps = startStep | endStep << 8;
+            fields = putField(fields, std::uint64_t(id) | steps << (8 * idBytes), idBytes + 2);
+            tags[i] = std::uint8_t(shortTag(iitWord, idBytes, 1, 1, 0));
+            anchor = end;
+            continue;
+        }
         const ItemFields f{std::uint32_t(item.IndexID), std::int64_t(start - anchor), end == 0,
                            end == 0 ? 0 : std::int64_t(end - start), std::int32_t(std::uint32_t(item.LineNo) - line)};
         tags[i] = putItem(item.ItemType, f, fields);
