@@ -446,18 +446,14 @@ void TIndexedFile::CopyMemory(void *Destination, const void *Source, quint32 Len
     std::memmove(Destination, Source, Length);
 }
 
-void TIndexedFile::AddIndexItem(TIndexItemType type, int indexId, qint64 insertAt, qint64 locationStart,
-                                qint64 locationEnd, int lineNo)
+// A file whose turn has come need not hold its index any longer: written as it grows
+// with final numbers, it need not be renumbered later.
+void TIndexedFile::takeTurnIfItHasCome()
 {
-    // A file whose turn has come need not hold its index any longer: written as it
-    // grows with final numbers, it need not be renumbered later.
-    if (FStore->holding() && FStore->windowFull() && FTurn->turnHasCome()) {
+    if (FStore->holding() && FTurn->turnHasCome()) {
         FTurn->waitForTurn();
         enterWords();
     }
-    const int id = type == iitWord && FNumbers->resolved() ? FNumbers->wordNumber(indexId) : indexId;
-    FWordItems += type == iitWord;
-    FStore->add(type, id, locationStart, locationEnd, lineNo, insertAt);
 }
 
 int TIndexedFile::WindowItemsCount() const

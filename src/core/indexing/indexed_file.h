@@ -31,6 +31,7 @@
 // and Parced() is true.
 
 #include "core/indexing/corpus_file_format.h"
+#include "core/indexing/file_word_numbers.h"
 #include "core/indexing/index_item.h"
 #include "core/indexing/index_store.h"
 
@@ -44,7 +45,6 @@
 
 class ProgressSink;
 class IndexingTurn;
-class FileWordNumbers;
 struct TCachedIndex;
 
 class TIndexedFile {
@@ -195,8 +195,16 @@ public:
     // there on move up by one), or -1 to append. A word item's indexId is the file's
     // own number of the word (WordNumber). Throws FileError when a full window cannot
     // be flushed to the temporary file.
+    // Inline: every word of a text passes here.
     void AddIndexItem(TIndexItemType type, int indexId, qint64 insertAt, qint64 locationStart,
-                      qint64 locationEnd, int lineNo = 0);
+                      qint64 locationEnd, int lineNo = 0)
+    {
+        if (FStore->windowFull()) [[unlikely]]
+            takeTurnIfItHasCome();
+        const int id = type == iitWord && FNumbers->resolved() ? FNumbers->wordNumber(indexId) : indexId;
+        FWordItems += type == iitWord;
+        FStore->add(type, id, locationStart, locationEnd, lineNo, insertAt);
+    }
     // The index number the next appended item gets.
     qint64 NextIndexNumber() const { return FStore->nextIndexNumber(); }
     // Items currently in the window (the window holds the most recent items).
@@ -234,6 +242,7 @@ private:
     void useCachedIndex();
     void keepInCache() noexcept;
     void enterWords();
+    void takeTurnIfItHasCome();
     void FreeIndexFileOnFailure() noexcept;
 
     QString FFileName;
