@@ -126,24 +126,22 @@ void TxtParser::runWords(int last)
     Pending late[kLate];  // left unset: most runs are a few words long
     unsigned oldest = 0;
     unsigned waiting = 0;
-    const auto indexWordAt = [&](const Pending &p) {
+    const auto indexWordAt = [&](const Pending &p) __attribute__((always_inline)) {
         const QStringView word(text + (p.begin - 1), p.end - p.begin);
         const int number = p.shortForm.length > 0 ? FNumbers.scannedShortNumber(word, p.shortForm, p.hash)
                                                   : FNumbers.scannedNumber(word, word.sliced(word.size()), p.hash);
         FFile.AddIndexItem(iitWord, number, -1, FReader.filePosition(p.begin), FReader.filePosition(p.end - 1),
                            CurrentLineNo);
     };
-    const auto indexLate = [&](const Pending &p) {
-        FNumbers.prefetchScanned(p.hash);
-        if (waiting == kLate) {
-            indexWordAt(late[oldest]);
-            late[oldest] = p;
-            oldest = (oldest + 1) % kLate;
-        } else {
-            late[(oldest + waiting++) % kLate] = p;
-        }
-        if (waiting >= 3)
-            FNumbers.prefetchLocal(late[(oldest + waiting - 3) % kLate].hash);
+    // The slot for the word just scanned: a free one, or the oldest word's once that
+    // word is indexed.
+    const auto lateSlot = [&]() -> Pending & {
+        if (waiting < kLate)
+            return late[(oldest + waiting++) % kLate];
+        Pending &slot = late[oldest];
+        indexWordAt(slot);
+        oldest = (oldest + 1) % kLate;
+        return slot;
     };
 
     for (;;) {
@@ -174,7 +172,10 @@ void TxtParser::runWords(int last)
         const ShortWord shortForm = isShort ? shortWordAt(text, begin, int(word.size())) : ShortWord();
         const quint32 hash = isShort ? ScannedWordTable::hashOf(shortForm)
                                      : FileWordNumbers::scannedHash(word, word.sliced(word.size()));
-        indexLate({begin, pos, shortForm, hash});
+        FNumbers.prefetchScanned(hash);
+        lateSlot() = {begin, pos, shortForm, hash};
+        if (waiting >= 3)
+            FNumbers.prefetchLocal(late[(oldest + waiting - 3) % kLate].hash);
         begin = next;
         pos = next + 1;
     }
