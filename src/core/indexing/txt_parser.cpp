@@ -130,7 +130,7 @@ void TxtParser::slideBuffer()
 
 // Marks the plain units from word `fromWord` of FPlainBits to the text's end; the words
 // after it are cleared. Only word mode passes over runs of plain units. Eight units
-// below 256 are looked up at once, with the shifts known.
+// below 256 (every unit of 8-bit text) are looked up at once, with the shifts known.
 void TxtParser::markPlainUnits(int fromWord)
 {
     if (!FWordMode)
@@ -146,7 +146,7 @@ void TxtParser::markPlainUnits(int fromWord)
         for (; i + 8 <= count; i += 8) {
             const char16_t *u = text + first + i;
             unsigned eight = 0;
-            if ((u[0] | u[1] | u[2] | u[3] | u[4] | u[5] | u[6] | u[7]) < 256) {
+            if (FEightBit || (u[0] | u[1] | u[2] | u[3] | u[4] | u[5] | u[6] | u[7]) < 256) {
                 eight = unsigned(plain[u[0]]) | unsigned(plain[u[1]]) << 1 | unsigned(plain[u[2]]) << 2
                     | unsigned(plain[u[3]]) << 3 | unsigned(plain[u[4]]) << 4 | unsigned(plain[u[5]]) << 5
                     | unsigned(plain[u[6]]) << 6 | unsigned(plain[u[7]]) << 7;
