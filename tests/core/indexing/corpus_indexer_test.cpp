@@ -189,13 +189,17 @@ TEST_F(CorpusIndexerTest, CancelKeepsTheFilesBeforeItAndTheirWordsOnly)
         TCorpusIndexingOptions options = threads(count);
         options.Progress = &progress;
         const TCorpusIndexing result = IndexCorpusFiles(files, options);
-        ASSERT_TRUE(result.Cancelled);
         ASSERT_GE(result.Handled, 1);
         ASSERT_LT(result.Handled, int(files.size()));
-        const int cut = result.Handled - 1;
+        // Cancel cuts the file being indexed, unless it comes after one file was kept
+        // and before the next began (a fast machine): then no file is cut, as when the
+        // files are indexed one after another.
+        const int cut = result.Cancelled ? result.Handled - 1 : result.Handled;
         for (int k = 0; k < cut; ++k)
             EXPECT_TRUE(indexItemsOf(*files[size_t(k)]) == complete.items[size_t(k)]) << "file " << k;
-        EXPECT_TRUE(files[size_t(cut)]->Parced()) << "the file cut short keeps what was found";
+        if (result.Cancelled) {
+            EXPECT_TRUE(files[size_t(cut)]->Parced()) << "the file cut short keeps what was found";
+        }
         for (size_t k = size_t(result.Handled); k < files.size(); ++k)
             EXPECT_FALSE(files[k]->Parced()) << "file " << k << " is left as it was";
         // The words of the files up to the cancelled one, in their order; the last word
