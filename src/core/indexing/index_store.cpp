@@ -5,11 +5,13 @@
 #include "core/indexing/index_cache.h"
 #include "core/indexing/index_checksum.h"
 #include "core/indexing/index_record_codec.h"
+#include "core/indexing/shared_index_file.h"
 
 #include "core/common/private_folder.h"
 
 #include <QScopeGuard>
 #include <algorithm>
+#include <cerrno>
 #include <limits>
 #include <cstdlib>
 #include <cstring>
@@ -136,6 +138,13 @@ void IndexStore::discard() noexcept
 {
     FLoaded = false;
     FFile.close();
+    if (FShared)
+        FShared->release(FBase, FFileBytes);
+    if (FSharedSummaries)
+        FSharedSummaries->release(FSummaryBase, FSummarised * kBlockFilterBytes + FUnitBytes);
+    FShared.reset();
+    FSharedSummaries.reset();
+    FSummaryBase = 0;
     if (FFolder)
         FFolder->removeFile(FTempName);
     FFolder.reset();
@@ -317,6 +326,10 @@ qint64 IndexStore::finishWriting()
 {
     if (FHolding)
         throw std::logic_error("an index cannot be finished while its writing is held");
+    if (!FFolder && !FShared && FKeptPath.isEmpty()) {
+        finishInSharedFile();
+        return FRecords;
+    }
     ensureTempFile();
     writeItems(&FWindow[0], FItemsCount);
     writeSummaries();
@@ -326,6 +339,37 @@ qint64 IndexStore::finishWriting()
         fail(QStringLiteral("write"), QStringLiteral("the file is damaged"));
     FFile.close();
     return FRecords;
+}
+
+// Nothing was written before: the whole index is in the window. Its blocks and their
+// summaries are packed as they would be written to a file of its own, then appended
+// to the shared files, a write each.
+void IndexStore::finishInSharedFile()
+{
+    thread_local std::vector<std::uint8_t> blocks;
+    thread_local std::vector<std::uint8_t> summaries;
+    blocks.clear();
+    summaries.clear();
+    {
+        const auto collected = qScopeGuard([this] { FSharedBytes = nullptr; });
+        FRecords = 0;
+        FFileBytes = 0;
+        FBlockOffsets.clear();
+        forgetSummaries();
+        FSharedBytes = &blocks;
+        writeItems(&FWindow[0], FItemsCount);
+        FSharedBytes = &summaries;
+        writeSummaries();
+    }
+    std::shared_ptr<SharedIndexFile> shared = SharedIndexFile::current(SharedIndexFile::Holds::Blocks);
+    FBase = shared->append(blocks, FCorpusFile);
+    FTempFileName = shared->path();
+    FShared = std::move(shared);
+    if (FSummarised > 0) {
+        std::shared_ptr<SharedIndexFile> kept = SharedIndexFile::current(SharedIndexFile::Holds::Summaries);
+        FSummaryBase = kept->append(summaries, FCorpusFile);
+        FSharedSummaries = std::move(kept);
+    }
 }
 
 // Blocks are summarised in the order written, from the first, as long as the
@@ -373,17 +417,16 @@ void IndexStore::readSummaries(BlockSummaries &into, bool filters)
     into.blocks = 0;
     if (FSummarised == 0)
         return;
-    if (!FFile.isOpen())
-        openForReading();
+    readyToRead();
     const qint64 filterBytes = FSummarised * kBlockFilterBytes;
-    const auto readInto = [this](std::vector<std::uint8_t> &bytes, qint64 at, qint64 count) {
-        bytes.resize(size_t(count));
-        if (!FFile.seek(FBase + at) || FFile.read(reinterpret_cast<char *>(bytes.data()), count) != count)
-            fail(QStringLiteral("read"));
-    };
+    // The units follow the filters: one read for both.
+    const qint64 from = filters ? FSummaryAt : FSummaryAt + filterBytes;
+    thread_local std::vector<std::uint8_t> bytes;
+    bytes.resize(size_t(FSummaryAt + filterBytes + FUnitBytes - from));
+    readSummaryAt(bytes.data(), qint64(bytes.size()), from);
     if (filters)
-        readInto(into.filters, FSummaryAt, filterBytes);
-    readInto(into.units, FSummaryAt + filterBytes, FUnitBytes);
+        into.filters.assign(bytes.begin(), bytes.begin() + filterBytes);
+    into.units.assign(bytes.end() - FUnitBytes, bytes.end());
     // A walk replays them without checking again.
     for (qint64 block = 0; block < FSummarised; ++block) {
         const qint64 from = FUnitStarts[size_t(block)];
@@ -458,6 +501,10 @@ void IndexStore::dropHeld() noexcept
 // this handle seeks from the truth.
 void IndexStore::writeToFile(const std::uint8_t *bytes, qint64 count)
 {
+    if (FSharedBytes) {
+        FSharedBytes->insert(FSharedBytes->end(), bytes, bytes + count);
+        return;
+    }
     const qint64 at = FFile.pos();
     if (const int error = WriteAllBytes(int(FFile.handle()), QByteArray::fromRawData(
                               reinterpret_cast<const char *>(bytes), qsizetype(count)));
@@ -542,15 +589,57 @@ void IndexStore::forEachBlock(const std::function<void(std::span<const std::uint
         const qint64 from = FBlockOffsets[block];
         const qint64 to = block + 1 < FBlockOffsets.size() ? FBlockOffsets[block + 1] : FFileBytes;
         packed.resize(size_t(to - from));
-        if (!FFile.seek(FBase + from) || FFile.read(reinterpret_cast<char *>(packed.data()), to - from) != to - from)
-            fail(QStringLiteral("read"));
+        readAt(packed.data(), to - from, from);
         checkKeptBlock(block, packed);
         use(packed, std::min<qint64>(kIndexBlockItems, FRecords - qint64(block) * kIndexBlockItems));
     }
 }
 
+void IndexStore::readyToRead()
+{
+    if (!FShared && !FFile.isOpen())
+        openForReading();
+}
+
+// Past Qt's buffer, which would only copy the bytes once more.
+void IndexStore::readAt(void *into, qint64 count, qint64 offset)
+{
+    if (FShared) {
+        if (const int error = FShared->read(into, count, FBase + offset); error != 0)
+            fail(QStringLiteral("read"), error == EIO ? QStringLiteral("the file is damaged")
+                                                      : QString::fromLocal8Bit(std::strerror(error)));
+        return;
+    }
+    auto *to = static_cast<char *>(into);
+    for (qint64 at = FBase + offset; count > 0;) {
+        const ssize_t got = ::pread(int(FFile.handle()), to, size_t(count), at);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            fail(QStringLiteral("read"), systemReason());
+        if (got == 0)
+            fail(QStringLiteral("read"), QStringLiteral("the file is damaged"));
+        to += got;
+        at += got;
+        count -= got;
+    }
+}
+
+void IndexStore::readSummaryAt(void *into, qint64 count, qint64 offset)
+{
+    if (!FSharedSummaries) {
+        readAt(into, count, offset);
+        return;
+    }
+    if (const int error = FSharedSummaries->read(into, count, FSummaryBase + offset - FSummaryAt); error != 0)
+        fail(QStringLiteral("read"), error == EIO ? QStringLiteral("the file is damaged")
+                                                  : QString::fromLocal8Bit(std::strerror(error)));
+}
+
 void IndexStore::openForReading()
 {
+    if (FShared)
+        return;
     if (!FKeptPath.isEmpty()) {
         const int handle = ::open(QFile::encodeName(FKeptPath).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
         if (handle < 0 || !FFile.open(handle, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
@@ -576,8 +665,7 @@ constexpr qint64 kItemsKeptBehind = 4096;
 
 void IndexStore::load(qint64 recNo)
 {
-    if (!FFile.isOpen())
-        openForReading();
+    readyToRead();
     takeWindow();
     FLoaded = true;
     FIDFirst = recNo - recNo % kIndexBlockItems;
@@ -613,8 +701,7 @@ void IndexStore::slideForwardTo(qint64 firstKept)
     const qint64 available = std::clamp<qint64>(FRecords - windowEnd, 0, kIndexWindowItems - kept);
     if (available == 0)
         return;
-    if (!FFile.isOpen())
-        openForReading();
+    readyToRead();
     readBlocks(windowEnd, available, &FWindow[kept]);
     FItemsCount = kept + static_cast<int>(available);
 }
@@ -634,9 +721,7 @@ void IndexStore::readBlocks(qint64 firstItem, qint64 count, TIndexItem *into)
     const qint64 from = FBlockOffsets[firstBlock];
     const qint64 bytes = blockStart(endBlock) - from;
     std::uint8_t *const room = packedRoom(bytes);
-    if ((FFile.pos() != FBase + from && !FFile.seek(FBase + from))
-        || FFile.read(reinterpret_cast<char *>(room), bytes) != bytes)
-        fail(QStringLiteral("read"));
+    readAt(room, bytes, from);
     for (size_t block = firstBlock; block < endBlock; ++block) {
         const qint64 item = qint64(block) * kIndexBlockItems;
         const size_t items = size_t(std::min<qint64>(kIndexBlockItems, FRecords - item));

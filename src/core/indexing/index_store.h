@@ -30,13 +30,17 @@
 //
 // The store owns the temporary file, made in the process's private folder
 // (private_folder.h) and opened again by that folder's handle: discard() (and the
-// destructor) deletes it.
+// destructor) deletes it. An index that never outgrew its window (a small corpus
+// file) is instead written, when finished, to the folder's shared index file
+// (shared_index_file.h), which stays open: walking it opens no file, and discard()
+// gives its bytes back.
 // Every failure of the temporary file throws FileError; `corpusFile` names the corpus
 // file in those messages.
 
 #include "core/indexing/index_block_summary.h"
 #include "core/indexing/index_item.h"
 
+class SharedIndexFile;
 class TPrivateFolder;
 
 #include <QFile>
@@ -199,6 +203,13 @@ private:
     void ensureTempFile();
     void takeWindow();
     void openForReading();
+    // Opens the file for reading unless it is open or the index is in the shared file.
+    void readyToRead();
+    // Reads `count` bytes at `offset` from the store's start (FBase) into `into`.
+    void readAt(void *into, qint64 count, qint64 offset);
+    // The same of the summaries, `offset` counted as for readAt.
+    void readSummaryAt(void *into, qint64 count, qint64 offset);
+    void finishInSharedFile();
     void writeItems(const TIndexItem *items, qint64 count);
     void writeToFile(const std::uint8_t *bytes, qint64 count);
     void summarise(std::span<const TIndexItem> block);
@@ -235,6 +246,13 @@ private:
     QString FTempName;                        // its name in FFolder
     QString FTempFileName;                    // its path, for messages
     QFile FFile;
+    // A finished small index: the shared files its blocks lie in from FBase on, and its
+    // summaries from FSummaryBase on.
+    std::shared_ptr<SharedIndexFile> FShared;
+    std::shared_ptr<SharedIndexFile> FSharedSummaries;
+    qint64 FSummaryBase = 0;
+    // While the blocks and summaries of such an index are written: where they go.
+    std::vector<std::uint8_t> *FSharedBytes = nullptr;
     // A kept index walked in place: the entry's path, and where its blocks begin.
     QString FKeptPath;
     qint64 FBase = 0;

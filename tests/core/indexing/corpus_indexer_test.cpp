@@ -106,7 +106,9 @@ TEST_F(CorpusIndexerTest, AnyThreadCountAndFinishingOrderGivesTheOneByOneResult)
     const IndexSnapshot oneByOne = indexWith(threads(1), paths);
     ASSERT_FALSE(oneByOne.items.front().empty());
     ASSERT_GT(oneByOne.dictionary.size(), 100);
-    ASSERT_EQ(oneByOne.indexFileBytes.size(), size_t(paths.size())) << "an index file per corpus file";
+    // long.txt's index has a file of its own, the small files' indexes follow each other
+    // in the shared one, in corpus order.
+    ASSERT_EQ(oneByOne.indexFileBytes.size(), 2u) << "the long file's index file and the shared one";
 
     TCorpusIndexingOptions reversed = threads(3);
     reversed.ReverseStartForTests = true;

@@ -436,7 +436,8 @@ TEST_F(IndexCacheTest, OffTheCacheFolderIsNeverMadeAndIndexFilesAreTemporary)
     indexCacheOptions().Enabled = false;
     const CorpusView parsed = index(FPaths, 2, false);
     EXPECT_FALSE(QFileInfo::exists(cacheFolder()));
-    EXPECT_EQ(indexFiles().size(), FPaths.size());
+    // long.txt's index has a file of its own; the small files' share one.
+    EXPECT_EQ(indexFiles().size(), 2u);
     FFiles.clear();
     EXPECT_TRUE(indexFiles().isEmpty());
 }

@@ -4,8 +4,11 @@
 #include "core/indexing/index_record_codec.h"
 #include "indexing_test_support.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <memory>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -244,12 +247,13 @@ TEST_F(IndexStoreTest, TemporaryFolderRemovedBetweenFilesIsMadeAgain)
 }
 
 // The index file is opened again by the folder's handle: a file put in its place by
-// name is not read.
+// name is not read. (An index of more than a window, which has a file of its own.)
 TEST_F(IndexStoreTest, IndexFileReplacedByALinkIsNotFollowed)
 {
     IndexStore store(QStringLiteral("/data/a.txt"));
     store.allocateWindow();
-    store.add(makeItem(1), -1);
+    for (int n = 0; n <= kIndexWindowItems; ++n)
+        store.add(makeItem(n), -1);
     store.finishWriting();
     const QString name = store.tempFileName();
     const QString elsewhere = writeFile(QStringLiteral("elsewhere"), QByteArray(64, 'x'));
@@ -274,4 +278,97 @@ TEST_F(IndexStoreTest, WalkingWithoutAnIndexNamesTheFile)
     } catch (const FileError &error) {
         EXPECT_EQ(error.message(), QStringLiteral("cannot read the index of /data/a.txt: the file has not been indexed"));
     }
+}
+
+// Small indexes follow each other in the shared files; each walk reads ahead of what it
+// needs. Stores given back in between, walks in corpus order, backwards and from two
+// threads at once, and summaries read beside the blocks must all give each store its
+// own items, and nothing stays in the folder once the last store goes.
+TEST_F(IndexStoreTest, SmallIndexesSharingAFileEachGiveTheirOwnItems)
+{
+    constexpr int stores = 60;
+    std::vector<std::unique_ptr<IndexStore>> kept;
+    std::vector<std::vector<TIndexItem>> expected;
+    for (int s = 0; s < stores; ++s) {
+        kept.push_back(std::make_unique<IndexStore>(QStringLiteral("c%1.txt").arg(s)));
+        kept.back()->allocateWindow();
+        expected.emplace_back();
+        // From none to a whole window, each store's items its own.
+        const int count = s == 0 ? 0 : s == 1 ? kIndexWindowItems : (s * 797) % 9000;
+        for (int n = 0; n < count; ++n) {
+            kept.back()->add(makeItem(n + 100 * s), -1);
+            expected.back().push_back(makeItem(n + 100 * s));
+        }
+        kept.back()->finishWriting();
+        kept.back()->releaseWindow();
+        // Its bytes are given back, with those written after it still read.
+        if (s % 3 == 0 && s > 0) {
+            kept[size_t(s) - 1].reset();
+            expected[size_t(s) - 1].clear();
+        }
+    }
+    const QString shared = kept.front()->tempFileName();
+    EXPECT_EQ(kept[7]->tempFileName(), shared) << "one file for the small indexes";
+    const auto check = [&](int s) {
+        if (!kept[size_t(s)])
+            return;
+        kept[size_t(s)]->allocateWindow();
+        EXPECT_TRUE(walk(*kept[size_t(s)]) == expected[size_t(s)]) << "store " << s;
+        BlockSummaries summaries;
+        kept[size_t(s)]->readSummaries(summaries, true);
+        EXPECT_EQ(qint64(summaries.filters.size() + summaries.units.size()), summaryBytesOf(expected[size_t(s)]))
+            << "store " << s;
+        kept[size_t(s)]->releaseWindow();
+    };
+    for (int s = 0; s < stores; ++s)
+        check(s);
+    for (int s = stores - 1; s >= 0; --s)
+        check(s);
+    std::vector<std::vector<TIndexItem>> walked(stores);
+    const auto walkEvery = [&](int from, int step) {
+        for (int s = from; s < stores; s += step) {
+            if (!kept[size_t(s)])
+                continue;
+            kept[size_t(s)]->allocateWindow();
+            walked[size_t(s)] = walk(*kept[size_t(s)]);
+            kept[size_t(s)]->releaseWindow();
+        }
+    };
+    std::thread other(walkEvery, 0, 2);
+    walkEvery(1, 2);
+    other.join();
+    for (int s = 0; s < stores; ++s)
+        EXPECT_TRUE(walked[size_t(s)] == expected[size_t(s)]) << "store " << s << ", walked beside another";
+    kept.clear();
+    EXPECT_FALSE(QFileInfo::exists(shared));
+    EXPECT_TRUE(QDir(indexFolder()).entryList(QDir::Files).isEmpty());
+}
+
+// A shared file cut short under a store is reported as an index file that is damaged.
+TEST_F(IndexStoreTest, SharedIndexFileCutShortIsReportedAsDamaged)
+{
+    IndexStore first(QStringLiteral("first.txt"));
+    IndexStore second(QStringLiteral("corpus.txt"));
+    for (IndexStore *store : {&first, &second}) {
+        store->allocateWindow();
+        for (int n = 0; n < 3000; ++n)
+            store->add(makeItem(n), -1);
+        store->finishWriting();
+        store->releaseWindow();
+    }
+    ASSERT_EQ(second.tempFileName(), first.tempFileName());
+    ASSERT_TRUE(QFile::resize(second.tempFileName(), QFileInfo(second.tempFileName()).size() - 100));
+    second.allocateWindow();
+    try {
+        second.load(0);
+        FAIL() << "no exception";
+    } catch (const FileError &error) {
+        EXPECT_EQ(error.message(), QStringLiteral("cannot read index file %1 of corpus.txt: the file is damaged")
+                                       .arg(second.tempFileName()));
+    }
+    first.allocateWindow();
+    std::vector<TIndexItem> items;
+    for (int n = 0; n < 3000; ++n)
+        items.push_back(makeItem(n));
+    EXPECT_TRUE(walk(first) == items) << "the index before it is whole";
 }

@@ -182,22 +182,26 @@ TEST_F(IndexedFileTest, TemporaryFileIsReplacedOnReindexAndDeletedWithTheFile)
 
 TEST_F(IndexedFileTest, IndexFilesStayClosedBetweenOperations)
 {
-    // The private folder holds one handle of its own, whatever the number of files.
+    // The private folder holds one handle of its own, and the two files the small
+    // indexes share (blocks, summaries) one each, whatever the number of files; an index
+    // of more than a window has a file of its own, open only while it is written or
+    // walked.
     indexFolder();
     const int before = openFileHandles();
     std::vector<std::unique_ptr<TIndexedFile>> corpus;
-    for (int i = 0; i < 40; ++i) {
+    for (int i = 0; i < 43; ++i) {
         corpus.push_back(std::make_unique<TIndexedFile>());
-        corpus.back()->SetFileName(writeFile(QStringLiteral("f%1.txt").arg(i), "a b c"));
+        const QByteArray text = i % 20 == 0 ? QByteArray("a b c ").repeated(kIndexWindowItems / 2) : "a b c";
+        corpus.back()->SetFileName(writeFile(QStringLiteral("f%1.txt").arg(i), text));
     }
-    EXPECT_EQ(openFileHandles(), before);
+    EXPECT_EQ(openFileHandles(), before + 2);
     for (auto &file : corpus) {
         file->PrepareIndexBuffer();
         file->iMoveToBegining();
         file->FreeIndexBuffer();
     }
-    EXPECT_EQ(openFileHandles(), before);
-    EXPECT_EQ(indexFiles().size(), 40);
+    EXPECT_EQ(openFileHandles(), before + 2);
+    EXPECT_EQ(indexFiles().size(), 3 + 1) << "three index files of their own and the shared one";
 }
 
 TEST_F(IndexedFileTest, XmlExtensionInAnyCaseSelectsTheXmlParser)
