@@ -397,17 +397,19 @@ void IndexStore::writeSummaries()
         writeToFile(FFilters.data(), qint64(FFilters.size()));
         writeToFile(FUnits.data(), FUnitBytes);
     }
-    FFilters = {};
-    FUnits = {};
+    // Given back, not only emptied: every store of a corpus keeps its summaries' room
+    // otherwise, memory that grows with the corpus.
+    std::vector<std::uint8_t>().swap(FFilters);
+    std::vector<std::uint8_t>().swap(FUnits);
 }
 
 void IndexStore::forgetSummaries() noexcept
 {
     FSummarised = 0;
     FSummarising = true;
-    FFilters = {};
-    FUnits = {};
-    FUnitStarts = {};
+    std::vector<std::uint8_t>().swap(FFilters);
+    std::vector<std::uint8_t>().swap(FUnits);
+    std::vector<qint64>().swap(FUnitStarts);
     FSummaryAt = 0;
     FUnitBytes = 0;
 }

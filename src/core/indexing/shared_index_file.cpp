@@ -35,7 +35,7 @@ std::atomic<std::uint64_t> generations{0};
 
 // What one thread read ahead, of which shared file and from where.
 struct ReadAhead {
-    static constexpr qint64 Bytes = 256 * 1024;
+    static constexpr qint64 Bytes = 128 * 1024;
     std::uint64_t generation = 0;
     qint64 from = 0;
     qint64 count = 0;

@@ -14,7 +14,7 @@
 //
 // Reading: the indexes lie in the order they were finished, which is corpus order, and
 // a search walks the files in that order, so each thread reads ahead: a read that falls
-// outside what the thread read last of that file reads the next 256 KB at once, and
+// outside what the thread read last of that file reads the next 128 KB at once, and
 // the files after it are then served from memory, a system call for a run of small
 // files instead of one or two for each. Summaries apart from blocks, a search that
 // reads only the summaries (a rare word's) reads ahead nothing else.
