@@ -5,6 +5,10 @@
 //                               same files; ratio = cli wall time / wc wall time
 //   EndToEnd/CliIndex952MB      the same files each repeated 100 times, a pattern that
 //                               never occurs; the indexing seconds the tool reports
+//   EndToEnd/CliAbsentWordOneCore  a word that never occurs, the tool confined to one
+//                               core (taskset), over the 10 MB corpus and over it ×10:
+//                               the peak memory of each (target: at most 20 MiB, flat in
+//                               the size of the corpus)
 //
 // Both give the peak memory the tool reports.
 //
@@ -21,6 +25,8 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
+
+#include <sched.h>
 
 
 namespace {
@@ -122,6 +128,37 @@ void BM_EndToEndCliIndex952MB(benchmark::State &state)
     }
 }
 
+// The first core this process may run on, for a child confined to one.
+int firstAllowedCore()
+{
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (sched_getaffinity(0, sizeof allowed, &allowed) == 0)
+        for (int core = 0; core < CPU_SETSIZE; ++core)
+            if (CPU_ISSET(core, &allowed))
+                return core;
+    return 0;
+}
+
+void BM_EndToEndCliAbsentWordOneCore(benchmark::State &state)
+{
+    const QStringList taskset{QStringLiteral("-c"), QString::number(firstAllowedCore()), QStringLiteral(TARNVALE_CLI_PATH)};
+    for (auto _ : state) {
+        const ProcessRun brown =
+            runProcess(QStringLiteral("taskset"), taskset + cliSearch(QStringLiteral("qqqqqqqqq"), BrownLikeCorpus::files(1)));
+        const ProcessRun larger =
+            runProcess(QStringLiteral("taskset"), taskset + cliSearch(QStringLiteral("qqqqqqqqq"), BrownLikeCorpus::files(10)));
+        if (!brown.ok || !larger.ok) {
+            state.SkipWithError((brown.errorOutput + larger.errorOutput).constData());
+            return;
+        }
+        state.SetIterationTime(brown.wallSeconds);
+        state.counters["peak_MiB"] = reportedFigure(brown.errorOutput, "peak memory", "MiB");
+        state.counters["peak_MiB_x10"] = reportedFigure(larger.errorOutput, "peak memory", "MiB");
+        state.counters["searching_s"] = reportedFigure(brown.errorOutput, "searching", "s");
+    }
+}
+
 // A search repeated over the corpus ×100: the first run keeps the indexes, the second
 // reads them. Goal: the second run's wall time at most 1.3 × the searching seconds of
 // a fresh run (ratio_to_search), its indexing seconds near zero, its output that of
@@ -157,5 +194,6 @@ void BM_EndToEndCliCachedSearch952MB(benchmark::State &state)
 } // namespace
 
 BENCHMARK(BM_EndToEndCliSearch10MB)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_EndToEndCliAbsentWordOneCore)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_EndToEndCliIndex952MB)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_EndToEndCliCachedSearch952MB)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);

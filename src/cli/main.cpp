@@ -106,6 +106,9 @@ int main(int argc, char *argv[])
     EndOnSignals();
     keepFreedMemoryForReuse();
     RemoveFoldersOfEndedProcesses();
+    // The tool runs no event loop: Qt's own dispatcher is enough, and the GLib one it
+    // would take costs half a megabyte at start for nothing.
+    qputenv("QT_NO_GLIB", "1");
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tarnvale-cli"));
     TerminalProgress progress;
