@@ -101,13 +101,13 @@ bool TxtParser::canRunWords() const
 // From inside a word up to buffer position `last`: a run of what endWordBeforeWord()
 // and skipPlainRun() do between them, and the general steps over quiet delimiters
 // between two words, word after word, with the scan position and the word's start held
-// in locals. Each word is indexed with the span from its first to its
-// last character, as endWordBeforeWord() indexes it, but a few words late: its slot in
-// the word table is asked for when the word ends, the file's number of the key found
-// there two words later, and both are read when the word is indexed, so that the scan
-// of the words between hides the waits for a rare word's tables. Words are still looked
-// up and indexed in text order. The run stops where the general loop has something else
-// to do; the state it leaves is the one those two leave.
+// in locals. Each word is indexed with the span from its first to its last character,
+// as endWordBeforeWord() indexes it, but a few words late: its slot in the word table
+// is asked for when the word ends, the file's number of the key found there two words
+// later, and both are read when the word is indexed, so that the scan of the words
+// between hides the waits for a rare word's tables. Words are still looked up and
+// indexed in text order. The run stops where the general loop has something else to
+// do; the state it leaves is the one the general steps leave.
 void TxtParser::runWords(int last)
 {
     using ShortWord = ScannedWordTable::ShortWord;
