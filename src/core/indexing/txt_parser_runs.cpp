@@ -144,13 +144,29 @@ void TxtParser::runWords(int last)
         return slot;
     };
 
+    // isPlainAt(), quietUnitsAt() and isPlainByteAt() before `stop`, where no match of
+    // the section expression begins, on the buffer held in a local.
+    const auto plainAt = [&](int at) { return isPlainUnit(text[at - 1].unicode()); };
+    const auto quietUnitsBefore = [&](int at) {
+        const char16_t c = text[at - 1].unicode();
+        if (c >= 256)
+            return 0;
+        if (FQuietDelimiterTable[c])
+            return 1;
+        return FDelimiterStartTable[c] ? quietWideDelimiterAt(at) : 0;
+    };
+    const auto plainByteBefore = [&](int at) {
+        const char16_t c = text[at - 1].unicode();
+        return c < 256 && FDelimiterStartTable[c] && !wideDelimiterAt(at);
+    };
+
     for (;;) {
         pos = nextNotPlain(pos, stop);
         if (pos >= stop)
             break;
-        const int units = quietUnitsAt(pos);
+        const int units = quietUnitsBefore(pos);
         if (units == 0) {
-            if (!isPlainByteAt(pos))
+            if (!plainByteBefore(pos))
                 break;
             ++pos;  // a byte that may begin a delimiter and begins none: the word goes on
             continue;
@@ -159,13 +175,13 @@ void TxtParser::runWords(int last)
         // general steps index it as it stands when the next word begins, or at the first
         // of them that is not a space.
         int next = pos + units;
-        while (next < stop && !isPlainAt(next)) {
-            const int more = quietUnitsAt(next);
+        while (next < stop && !plainAt(next)) {
+            const int more = quietUnitsBefore(next);
             if (more == 0)
                 break;
             next += more;
         }
-        if (next >= stop || !isPlainAt(next))
+        if (next >= stop || !plainAt(next))
             break;
         const QStringView word(text + (begin - 1), pos - begin);
         const bool isShort = word.size() <= ScannedWordTable::kShortUnits && begin + 7 <= FReader.length();
