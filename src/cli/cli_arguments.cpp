@@ -47,7 +47,7 @@ struct CliOptions {
             return QList<QCommandLineOption>{settings, set,   write, syntax,  distributions, separate, workspace,
                                              concordance, stats, pattern, filesFrom, groupBy,  noCache,  clear};
         case CliCommand::Cache:
-            return QList<QCommandLineOption>{output, settings, set, write, noCache} + searching;
+            return QList<QCommandLineOption>{output, write, noCache} + searching;
         default:
             return {write, clear};
         }
@@ -278,6 +278,7 @@ CliArguments parseCliArguments(const QStringList &arguments)
     case CliCommand::Cache:
         if (!words.isEmpty())
             throw usageError(QStringLiteral("cache takes no file"));
+        result.settings = settingsSource(parser, options);
         break;
     default:
         break;

@@ -74,7 +74,7 @@ struct CliArguments {
     QString jobFile;                // for Run
     CliSearchArguments search;      // for Search
     CliMergeArguments merge;        // for Merge
-    CliSettingsSource settings;     // for Settings
+    CliSettingsSource settings;     // for Settings and Cache
     QString writeFile;              // for Settings: --write
 };
 

@@ -1,6 +1,7 @@
 // tarnvale-cli: the program without a screen. See cliUsage() for the commands.
 #include "cli_arguments.h"
 #include "cli_dialogue.h"
+#include "cli_session.h"
 #include "merge_command.h"
 #include "run_job.h"
 #include "search_files.h"
@@ -25,11 +26,14 @@ namespace {
 const int FailedWhileRunning = 1;
 const int UsageFailed = 2;
 
-// Where the kept indexes are and what they take; with --clear, empties it.
-void cacheCommand(bool clear)
+// Where the kept indexes are and what they take, with the limit the settings give;
+// with --clear, empties it.
+void cacheCommand(const CliArguments &arguments)
 {
+    CliSession cli;
+    cli.loadSettings(arguments.settings);
     const QString folder = IndexCacheFolder();
-    if (clear) {
+    if (arguments.clearCache) {
         const int removed = ClearIndexCache();
         writeStandardOutput(QStringLiteral("Index cache %1: %2 entries removed\n").arg(folder).arg(removed).toUtf8());
         return;
@@ -73,7 +77,7 @@ void runCommand(const QStringList &words, TerminalProgress &progress, CliDialogu
         settingsCommand(arguments);
         break;
     case CliCommand::Cache:
-        cacheCommand(arguments.clearCache);
+        cacheCommand(arguments);
         break;
     }
 }

@@ -114,3 +114,41 @@ TEST(CliCache, ClearRemovesEveryEntry)
     EXPECT_EQ(wrong.exitCode, 2);
     EXPECT_EQ(wrong.err, "tarnvale-cli: --no-cache does not go with cache (see tarnvale-cli --help)\n");
 }
+
+// The switch and the limit are settings: of the user's settings file or of --set, for
+// search and for cache alike.
+TEST(CliCache, TheSettingsTurnTheCacheOffAndSetItsLimit)
+{
+    CliRunner cli;
+    const QStringList files = corpusOf(cli);
+    const CliResult fresh = cli.run(searchOf(files, {"--no-cache"}));
+    ASSERT_EQ(fresh.exitCode, 0) << fresh.err.toStdString();
+
+    const CliResult off = cli.run(searchOf(files, {"--set", "maUseIndexCache=0"}));
+    EXPECT_EQ(off.exitCode, 0);
+    EXPECT_EQ(off.out, fresh.out);
+    EXPECT_FALSE(QFileInfo::exists(cli.cacheFolder())) << "the setting keeps nothing";
+
+    const QString settingsFile = cli.file(QStringLiteral("Tarnvale/settings3.xml"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(settingsFile).absolutePath()));
+    ASSERT_EQ(cli.run({"settings", "--set", "maUseIndexCache=0", "--set", "maIndexCacheLimitMB=7", "--write",
+                       settingsFile})
+                  .exitCode,
+              0);
+    const CliResult offByFile = cli.run(searchOf(files));
+    EXPECT_EQ(offByFile.exitCode, 0);
+    EXPECT_EQ(offByFile.out, fresh.out);
+    EXPECT_FALSE(QFileInfo::exists(cli.cacheFolder())) << "the user's settings keep nothing";
+    const QByteArray listing = "Index cache " + cli.cacheFolder().toUtf8() + ": 0 entries, 0 bytes (limit ";
+    EXPECT_EQ(cli.run({"cache"}).out, listing + QByteArray::number(7 << 20) + " bytes)\n");
+    EXPECT_EQ(cli.run({"cache", "--set", "maIndexCacheLimitMB=1"}).out, listing + "1048576 bytes)\n");
+
+    const CliResult on = cli.run(searchOf(files, {"--set", "maUseIndexCache=1"}));
+    EXPECT_EQ(on.exitCode, 0);
+    EXPECT_EQ(entriesOf(cli).size(), files.size());
+
+    const CliResult refused = cli.run({"cache", "--set", "maIndexCacheLimitMB=-1"});
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_EQ(refused.err, "tarnvale-cli: --set maIndexCacheLimitMB=-1: Incorrect value of \"Index cache limit, MB\", "
+                           "it should be positive number.\n");
+}

@@ -171,6 +171,8 @@ TOptionsValues OptionsValuesFrom(const TAppSettings &settings)
         distribution.PercentBins = QString::number(settings.*fields.percentBins);
         distribution.Positions = settings.*fields.positions;
     }
+    values.UseIndexCache = settings.maUseIndexCache;
+    values.IndexCacheLimit = QString::number(settings.maIndexCacheLimitMB);
     return values;
 }
 
@@ -190,7 +192,12 @@ QString OptionsProblem(const TOptionsValues &values)
         if (!problem.isEmpty())
             return problem;
     }
-    return searchProblem(values);
+    const QString problem = searchProblem(values);
+    if (!problem.isEmpty())
+        return problem;
+    if (!isCount(values.IndexCacheLimit))
+        return positiveNumberMessage(QStringLiteral("Index cache limit, MB"));
+    return QString();
 }
 
 bool OptionsNeedReparce(const TOptionsValues &values, const TAppSettings &settings)
@@ -225,5 +232,7 @@ QString ApplyOptionsValues(const TOptionsValues &values, TAppSettings &settings,
     settings.WrdDelims = values.WrdDelims;
     settings.soCaseSensitive = values.CaseSensitive;
     settings.NoBndrsCross = values.NoBndrsCross;
+    settings.maUseIndexCache = values.UseIndexCache;
+    settings.maIndexCacheLimitMB = *WholeNumber(values.IndexCacheLimit);
     return QString();
 }

@@ -42,6 +42,8 @@ struct TOptionsValues {
     bool CaseSensitive = false;
     bool NoBndrsCross = false;
     std::array<TDistributionValues, DistributionCount> Distributions;
+    bool UseIndexCache = false;  // cbUseIndexCache
+    QString IndexCacheLimit;     // edtIndexCacheLimit, in MB
 };
 
 // What the dialog shows for `settings`: texts as they are, numbers in decimal.
@@ -52,7 +54,8 @@ TOptionsValues OptionsValuesFrom(const TAppSettings &settings);
 // the checks of numbers and position lists come those of values that would make every
 // search find nothing or less than it should: a position list's PositionsProblem, a
 // maximum number of words below the minimum, an empty wildcard or two wildcards of one
-// character, and empty word delimiters.
+// character, and empty word delimiters. Last, the index cache's limit must be a whole
+// number, 0 or more.
 QString OptionsProblem(const TOptionsValues &values);
 
 // Whether storing `values` changes what the corpus was indexed with: the word

@@ -50,7 +50,7 @@ const QSet<QString> &settingsNotIndexed()
         QStringLiteral("TextPercentBins"), QStringLiteral("TextPositions"), QStringLiteral("sdAmpersant"),
         QStringLiteral("sdAt"), QStringLiteral("sdAtMinWords"), QStringLiteral("sdAtMaxWords"),
         QStringLiteral("soForwardBinsPreffered"), QStringLiteral("maSaveWorkspaceOnExit"),
-        QStringLiteral("NoBndrsCross"),
+        QStringLiteral("NoBndrsCross"), QStringLiteral("maUseIndexCache"), QStringLiteral("maIndexCacheLimitMB"),
     };
     return names;
 }
@@ -119,6 +119,8 @@ qint64 IndexCacheLimit()
 {
     if (indexCacheOptions().LimitBytes > 0)
         return indexCacheOptions().LimitBytes;
+    if (appSettings().maIndexCacheLimitMB > 0)
+        return qint64(appSettings().maIndexCacheLimitMB) << 20;
     struct statvfs space {};
     const QString folder = IndexCacheFolder();
     QByteArray probe = QFile::encodeName(folder);
@@ -133,7 +135,7 @@ qint64 IndexCacheLimit()
 
 QByteArray IndexCacheKey(const QString &fileName)
 {
-    if (!indexCacheOptions().Enabled || indexesInCharacterMode(appSettings()))
+    if (!indexCacheOptions().Enabled || !appSettings().maUseIndexCache || indexesInCharacterMode(appSettings()))
         return {};
     const QString path = CanonicalNativePath(fileName);
     struct stat status {};

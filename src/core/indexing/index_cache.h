@@ -47,11 +47,14 @@
 
 class IndexStore;
 
+// The cache is used when the program turns it on here and the user's setting
+// maUseIndexCache (app_settings.h) says so.
 struct TIndexCacheOptions {
     // Off unless a program turns it on: tests of the core never touch a cache folder
     // they did not choose.
     bool Enabled = false;
-    // Bytes the cache may take; 0: 10 % of the free space, at most 20 GB.
+    // Bytes the cache may take; 0: the setting maIndexCacheLimitMB, or when that is 0
+    // too, 10 % of the free space, at most 20 GB.
     qint64 LimitBytes = 0;
 };
 // The process's choice; set before indexing starts.
@@ -59,7 +62,8 @@ TIndexCacheOptions &indexCacheOptions();
 
 // $XDG_CACHE_HOME/tarnvale, or ~/.cache/tarnvale without it.
 QString IndexCacheFolder();
-// The limit in force: LimitBytes or the default from the free space now.
+// The limit in force: LimitBytes, maIndexCacheLimitMB or the default from the free
+// space now.
 qint64 IndexCacheLimit();
 // Removes every entry; returns how many. Throws FileError when the folder cannot be
 // used or an entry cannot be removed.
@@ -91,8 +95,8 @@ struct TCachedIndex {
 };
 
 // The key of `fileName` as it is now with the present settings, or empty when its
-// index is not to be kept: the cache is off, the settings index in character mode, or
-// the file cannot be looked at.
+// index is not to be kept: the cache is off (for the program or by the setting), the
+// settings index in character mode, or the file cannot be looked at.
 QByteArray IndexCacheKey(const QString &fileName);
 // The entry of `key`, checked, or null. Never throws.
 std::unique_ptr<TCachedIndex> FindCachedIndex(const QByteArray &key) noexcept;

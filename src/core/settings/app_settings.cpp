@@ -90,6 +90,8 @@ void TAppSettings::SetDefaults()
     NoBndrsCross = true;
     psVrtPOSColumn = kVrtPOSColumnDefault;
     psConlluPOSColumn = kConlluPOSColumnDefault;
+    maUseIndexCache = true;
+    maIndexCacheLimitMB = 0;
 }
 
 QString TAppSettings::CurrentPattern() const

@@ -129,6 +129,11 @@ public:
     // speech in vertical (.vrt) and CoNLL-U (.conllu) files.
     int psVrtPOSColumn = 0;
     int psConlluPOSColumn = 0;
+    // The index cache (core/indexing/index_cache.h): whether the indexes of corpus
+    // files are kept there and taken from there, and the megabytes (2^20 bytes) it may
+    // take, 0 for the default (10 % of the free space, at most 20 GB).
+    bool maUseIndexCache = false;
+    int maIndexCacheLimitMB = 0;
 };
 
 // The defaults of psVrtPOSColumn (word, part of speech, lemma) and psConlluPOSColumn

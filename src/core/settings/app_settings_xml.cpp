@@ -6,7 +6,7 @@
 //   head fields, TagStartArray (Item0..Item3), body fields, WrdDelims,
 //   soCaseSensitive, NoBndrsCross, SentencesExceptions (Item0..), PatternHistory
 //   (Item0..), the XML-settings group, the search-settings group, the part-of-speech
-//   columns of token-per-line files.
+//   columns of token-per-line files, the index cache's switch and limit.
 //
 // Reading ensures each element, so a missing one is added to the document and its
 // field gets the empty text, false or 0 (not its default). The exceptions are the
@@ -228,14 +228,14 @@ bool readBoolOr(const XmlElement &element, bool fallback)
     }
 }
 
-// A column number (from 1) of a guarded element, or `fallback`.
-int readColumnOr(const XmlElement *element, int fallback)
+// A whole number of at least `least` of a guarded element, or `fallback`.
+int readNumberOr(const XmlElement *element, int least, int fallback)
 {
     if (!element)
         return fallback;
     try {
-        const int column = element->readInt32(ValueAttribute);
-        return column >= 1 ? column : fallback;
+        const int number = element->readInt32(ValueAttribute);
+        return number >= least ? number : fallback;
     } catch (const ConversionError &) {
         return fallback;
     }
@@ -257,6 +257,8 @@ void TAppSettings::ToXml(XmlDocument &document) const
     SearchSettingsToXML(settings);
     for (const auto &field : TokenColumnFields)
         settings.appendChild(QLatin1String(field.name)).setInt(ValueAttribute, this->*field.member);
+    settings.appendChild(QStringLiteral("maUseIndexCache")).setBool(ValueAttribute, maUseIndexCache);
+    settings.appendChild(QStringLiteral("maIndexCacheLimitMB")).setInt(ValueAttribute, maIndexCacheLimitMB);
 }
 
 void TAppSettings::FromXml(XmlDocument &document)
@@ -280,7 +282,11 @@ void TAppSettings::FromXml(XmlDocument &document)
     XMLSettingsFromXML(settings);
     SearchSettingsFromXML(settings);
     for (const auto &field : TokenColumnFields)
-        this->*field.member = readColumnOr(settings.findChild(QLatin1String(field.name)), field.fallback);
+        this->*field.member = readNumberOr(settings.findChild(QLatin1String(field.name)), 1, field.fallback);
+    // Guarded too: older files keep indexes in the cache, with the default limit.
+    const XmlElement *useCache = settings.findChild(QStringLiteral("maUseIndexCache"));
+    maUseIndexCache = useCache ? readBoolOr(*useCache, true) : true;
+    maIndexCacheLimitMB = readNumberOr(settings.findChild(QStringLiteral("maIndexCacheLimitMB")), 0, 0);
 }
 
 void TAppSettings::XMLSettingsToXML(XmlElement &element) const

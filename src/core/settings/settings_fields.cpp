@@ -271,6 +271,11 @@ std::vector<TSettingField> makeFields()
                         "the column (from 1) of a token's part of speech in vertical files (.vrt)"));
     f.push_back(integer("psConlluPOSColumn", &S::psConlluPOSColumn,
                         "the column (from 1) of a token's part of speech in CoNLL-U files (.conllu)"));
+    f.push_back(boolean("maUseIndexCache", &S::maUseIndexCache,
+                        "the index of each corpus file is kept in the index cache and taken from there while "
+                        "the file and the indexing settings are unchanged"));
+    f.push_back(integer("maIndexCacheLimitMB", &S::maIndexCacheLimitMB,
+                        "megabytes the index cache may take, 0 or more (0: 10 % of the free space, at most 20 GB)"));
     return f;
 }
 

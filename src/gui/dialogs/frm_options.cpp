@@ -49,6 +49,7 @@ void TfrmOptions::createControls()
     auto *general = new QVBoxLayout;
     general->addWidget(createWildcardsGroup());
     general->addWidget(createMiscellaneousGroup());
+    general->addWidget(createIndexCacheGroup());
     general->addStretch();
     auto *columns = new QHBoxLayout;
     columns->addLayout(distributions, 1);
@@ -136,6 +137,22 @@ QGroupBox *TfrmOptions::createMiscellaneousGroup()
     return group;
 }
 
+QGroupBox *TfrmOptions::createIndexCacheGroup()
+{
+    auto *group = new QGroupBox(QStringLiteral("Index cache"), this);
+    cbUseIndexCache = newCheckBox(QStringLiteral("&Keep the indexes of corpus files in the index cache"),
+                                  QStringLiteral("cbUseIndexCache"), group);
+    edtIndexCacheLimit = newEdit(group, QStringLiteral("edtIndexCacheLimit"));
+    setWidthForDigits(edtIndexCacheLimit, 7);
+    connect(cbUseIndexCache, &QCheckBox::toggled, edtIndexCacheLimit, &QLineEdit::setEnabled);
+    auto *form = new QFormLayout(group);
+    form->addRow(cbUseIndexCache);
+    form->addRow(newLabel(QStringLiteral("Index cache &limit, MB (0: 10 % of the free space, at most 20 GB):"),
+                          edtIndexCacheLimit, group),
+                 edtIndexCacheLimit);
+    return group;
+}
+
 void TfrmOptions::Load()
 {
     const TOptionsValues v = OptionsValuesFrom(FSession.Settings);
@@ -155,6 +172,9 @@ void TfrmOptions::Load()
     edtExclPara->setText(v.ExclPara);
     cbCaseSensitive->setChecked(v.CaseSensitive);
     cbNoBndrsCross->setChecked(v.NoBndrsCross);
+    cbUseIndexCache->setChecked(v.UseIndexCache);
+    edtIndexCacheLimit->setText(v.IndexCacheLimit);
+    edtIndexCacheLimit->setEnabled(v.UseIndexCache);
     for (int i = 0; i < DistributionCount; ++i) {
         const TDistributionValues &values = v.Distributions[size_t(i)];
         const TDistributionControls &controls = Distributions[size_t(i)];
@@ -183,6 +203,8 @@ TOptionsValues TfrmOptions::values() const
     v.ExclPara = edtExclPara->text();
     v.CaseSensitive = cbCaseSensitive->isChecked();
     v.NoBndrsCross = cbNoBndrsCross->isChecked();
+    v.UseIndexCache = cbUseIndexCache->isChecked();
+    v.IndexCacheLimit = edtIndexCacheLimit->text();
     for (int i = 0; i < DistributionCount; ++i) {
         const TDistributionControls &controls = Distributions[size_t(i)];
         v.Distributions[size_t(i)] = {controls.rbPercent->isChecked(), controls.edtPerc->text(),

@@ -1,7 +1,7 @@
 #pragma once
 // TfrmOptions: the modal "Options" dialog of the general options - wildcards and
-// separators, word delimiters, counting unit, tags and boundaries, exclusions and the
-// bins of the four distributions. Created for one use; it fills its controls from the
+// separators, word delimiters, counting unit, tags and boundaries, exclusions, the
+// bins of the four distributions and the index cache. Created for one use; it fills its controls from the
 // session's settings when created. "OK" runs the checks of ApplyOptionsValues: the first
 // failure is shown as a warning and the dialog stays open with nothing stored;
 // otherwise the values are stored (setting NeedToReparceCorpus when indexing depends
@@ -56,6 +56,8 @@ public:
     QLineEdit *edtExclPara = nullptr;
     QCheckBox *cbCaseSensitive = nullptr;
     QCheckBox *cbNoBndrsCross = nullptr;
+    QCheckBox *cbUseIndexCache = nullptr;
+    QLineEdit *edtIndexCacheLimit = nullptr;  // enabled while cbUseIndexCache is checked
     QPushButton *btnOk = nullptr;
     QPushButton *btnCancel = nullptr;
 
@@ -64,6 +66,7 @@ private:
     QGroupBox *createDistributionGroup(int index);
     QGroupBox *createWildcardsGroup();
     QGroupBox *createMiscellaneousGroup();
+    QGroupBox *createIndexCacheGroup();
 
     TSession &FSession;
 };

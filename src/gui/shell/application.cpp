@@ -1,5 +1,6 @@
 #include "gui/shell/application.h"
 
+#include "core/indexing/index_cache.h"
 #include "core/indexing/index_dictionary.h"
 #include "core/settings/app_settings.h"
 #include "gui/shell/command_plugs.h"
@@ -13,6 +14,8 @@ int runTarnVale(int argc, char *argv[])
     // window reads the settings file when it is first shown.
     appSettings();
     indexDictionary();
+    // Indexes are kept between runs unless the user's setting (General Options) says no.
+    indexCacheOptions().Enabled = true;
     TfrmMain main;
     PlugCommands(main);
     main.show();

@@ -240,6 +240,8 @@ TEST(OptionsValues, StoringTakesEveryValueAndAFailedCheckNothing)
                              {true, QStringLiteral("100"), false, QStringLiteral("2")},
                              {true, QStringLiteral("1"), false, QStringLiteral("3")},
                              {false, QStringLiteral("9"), true, QStringLiteral("Other")}}};
+    values.UseIndexCache = false;
+    values.IndexCacheLimit = QStringLiteral("250");
 
     TAppSettings settings = defaults();
     bool reparce = false;
@@ -266,6 +268,8 @@ TEST(OptionsValues, StoringTakesEveryValueAndAFailedCheckNothing)
     EXPECT_EQ(stored.ExclPara, values.ExclPara);
     EXPECT_EQ(stored.CaseSensitive, values.CaseSensitive);
     EXPECT_EQ(stored.NoBndrsCross, values.NoBndrsCross);
+    EXPECT_FALSE(settings.maUseIndexCache);
+    EXPECT_EQ(settings.maIndexCacheLimitMB, 250);
     for (int d = 0; d < DistributionCount; ++d) {
         SCOPED_TRACE(d);
         EXPECT_EQ(stored.Distributions[size_t(d)].PercentChecked, values.Distributions[size_t(d)].PercentChecked);
@@ -276,6 +280,31 @@ TEST(OptionsValues, StoringTakesEveryValueAndAFailedCheckNothing)
 }
 
 } // namespace
+
+// The index cache's limit in MB: a whole number, 0 for the default; checked after
+// every other field. Neither it nor the switch changes an index.
+TEST(OptionsValues, TheIndexCacheLimitIsAWholeNumberCheckedLast)
+{
+    const struct {
+        const char *text;
+        bool accepted;
+    } rows[] = {{"0", true}, {"1", true}, {"20480", true}, {"-1", false}, {"", false}, {"1.5", false}, {"ten", false}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.text);
+        TOptionsValues values = OptionsValuesFrom(defaults());
+        values.IndexCacheLimit = QString::fromUtf8(row.text);
+        EXPECT_EQ(OptionsProblem(values),
+                  row.accepted ? QString()
+                               : QStringLiteral("Incorrect value of \"Index cache limit, MB\", it should be positive "
+                                                "number."));
+        values.WrdDelims.clear();
+        EXPECT_EQ(OptionsProblem(values), QStringLiteral("Incorrect value of \"Word delimiters\", it should not be empty."));
+    }
+    TOptionsValues values = OptionsValuesFrom(defaults());
+    values.UseIndexCache = !values.UseIndexCache;
+    values.IndexCacheLimit = QStringLiteral("100");
+    EXPECT_FALSE(OptionsNeedReparce(values, defaults()));
+}
 
 // Each was accepted, and made every search find nothing or less than it should.
 TEST(OptionsValues, ValuesThatSpoilEverySearchAreRefusedAfterTheOtherChecks)

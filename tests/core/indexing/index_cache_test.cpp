@@ -204,7 +204,8 @@ TEST_F(IndexCacheTest, EverySettingButTheSearchOnesIsInTheKey)
         "srPara", "srSect", "srText", "SeparateBinSetsForEachText", "SeparateBinSetsForEachSection", "SentType",
         "SentPercentBins", "SentPositions", "ParaType", "ParaPercentBins", "ParaPositions", "SectType",
         "SectPercentBins", "SectPositions", "TextType", "TextPercentBins", "TextPositions", "sdAmpersant", "sdAt",
-        "sdAtMinWords", "sdAtMaxWords", "soForwardBinsPreffered", "maSaveWorkspaceOnExit", "NoBndrsCross"};
+        "sdAtMinWords", "sdAtMaxWords", "soForwardBinsPreffered", "maSaveWorkspaceOnExit", "NoBndrsCross",
+        "maUseIndexCache", "maIndexCacheLimitMB"};
     appSettings() = TAppSettings();
     appSettings().SetDefaults();
     const QByteArray before = IndexCacheKey(FPaths[0]);
@@ -233,6 +234,10 @@ TEST_F(IndexCacheTest, EverySettingButTheSearchOnesIsInTheKey)
         if (field.name == QStringLiteral("swSyntax"))
             other = QStringLiteral("3");
         field.set(appSettings(), other);
+        if (field.name == QStringLiteral("maUseIndexCache")) {
+            EXPECT_TRUE(IndexCacheKey(FPaths[0]).isEmpty()) << "the setting turns the cache off";
+            continue;
+        }
         const bool searchSetting = searchOnly.contains(field.name);
         EXPECT_EQ(IndexCacheKey(FPaths[0]) == before, searchSetting);
         changed += !searchSetting;

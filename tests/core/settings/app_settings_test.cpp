@@ -79,6 +79,9 @@ const Row SearchGroupRows[] = {
 // The part-of-speech columns of token-per-line files.
 const Row TokenColumnRows[] = {{"psVrtPOSColumn", "2", "3"}, {"psConlluPOSColumn", "4", "5"}};
 
+// The index cache's switch and limit.
+const Row IndexCacheRows[] = {{"maUseIndexCache", "1", "0"}, {"maIndexCacheLimitMB", "0", "512"}};
+
 enum class Column { Defaults, Changed };
 
 // The settings file, built line by line from the layout rules.
@@ -97,6 +100,7 @@ public:
         rows(1, XmlGroupRows);
         rows(1, SearchGroupRows);
         rows(1, TokenColumnRows);
+        rows(1, IndexCacheRows);
         line(0, "</Settings>");
     }
 
@@ -198,6 +202,8 @@ TEST(AppSettingsXml, ReadsTheChangedValuesIntoTheirFields)
     EXPECT_TRUE(read.srPara);
     EXPECT_EQ(read.psVrtPOSColumn, 3);
     EXPECT_EQ(read.psConlluPOSColumn, 5);
+    EXPECT_FALSE(read.maUseIndexCache);
+    EXPECT_EQ(read.maIndexCacheLimitMB, 512);
 }
 
 TEST(AppSettingsXml, ToXmlReplacesTheSettingsAndKeepsOtherTopLevelElements)
@@ -290,6 +296,18 @@ TEST(AppSettingsXml, MissingAndOddElementsReadByTheirRules)
          [](auto &s, auto &) { EXPECT_EQ(s.psConlluPOSColumn, 4); }},
         {"psConlluPOSColumn 10", setValue("psConlluPOSColumn", "10"),
          [](auto &s, auto &) { EXPECT_EQ(s.psConlluPOSColumn, 10); }},
+        // Older files keep indexes in the cache with the default limit; so does a value
+        // that is no Boolean, or no limit.
+        {"no maUseIndexCache", remove("maUseIndexCache"), [](auto &s, auto &) { EXPECT_TRUE(s.maUseIndexCache); }},
+        {"maUseIndexCache maybe", setValue("maUseIndexCache", "maybe"),
+         [](auto &s, auto &) { EXPECT_TRUE(s.maUseIndexCache); }},
+        {"maUseIndexCache 0", setValue("maUseIndexCache", "0"), [](auto &s, auto &) { EXPECT_FALSE(s.maUseIndexCache); }},
+        {"no maIndexCacheLimitMB", remove("maIndexCacheLimitMB"),
+         [](auto &s, auto &) { EXPECT_EQ(s.maIndexCacheLimitMB, 0); }},
+        {"maIndexCacheLimitMB -5", setValue("maIndexCacheLimitMB", "-5"),
+         [](auto &s, auto &) { EXPECT_EQ(s.maIndexCacheLimitMB, 0); }},
+        {"maIndexCacheLimitMB 700", setValue("maIndexCacheLimitMB", "700"),
+         [](auto &s, auto &) { EXPECT_EQ(s.maIndexCacheLimitMB, 700); }},
         {"list items of any name",
          [](XmlElement &settings) {
              XmlElement &list = settings.needChild("SentencesExceptions");
@@ -310,6 +328,8 @@ TEST(AppSettingsXml, MissingAndOddElementsReadByTheirRules)
              EXPECT_EQ(s.xmlSectionNameDetectionType, xsndtNoDetection);
              EXPECT_EQ(s.psVrtPOSColumn, 2);
              EXPECT_EQ(s.psConlluPOSColumn, 4);
+             EXPECT_TRUE(s.maUseIndexCache);
+             EXPECT_EQ(s.maIndexCacheLimitMB, 0);
          }},
     };
     for (const auto &row : rows) {
@@ -323,6 +343,8 @@ TEST(AppSettingsXml, MissingAndOddElementsReadByTheirRules)
         settings.srSent = settings.srPara = settings.srSect = settings.srText = false;
         settings.xmlPOSDelimiter = QChar('x');
         settings.psVrtPOSColumn = settings.psConlluPOSColumn = 7;
+        settings.maUseIndexCache = false;
+        settings.maIndexCacheLimitMB = 9;
         settings.FromXml(document);
         row.check(settings, document.needTop("Settings"));
     }

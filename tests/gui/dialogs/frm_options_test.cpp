@@ -42,6 +42,31 @@ TEST_F(OptionsDialog, ShowsTheSettings)
     EXPECT_EQ(d[diTexts].rbPos->objectName(), QStringLiteral("rbTextPos"));
 }
 
+TEST_F(OptionsDialog, TheIndexCacheSwitchAndLimitAreShownAndStored)
+{
+    settings.maUseIndexCache = false;
+    settings.maIndexCacheLimitMB = 300;
+    TfrmOptions dialog(session, nullptr);
+    dialog.show();
+    EXPECT_FALSE(dialog.cbUseIndexCache->isChecked());
+    EXPECT_EQ(dialog.edtIndexCacheLimit->text(), QStringLiteral("300"));
+    EXPECT_FALSE(dialog.edtIndexCacheLimit->isEnabled()) << "no limit to set while nothing is kept";
+    EXPECT_EQ(QKeySequence::mnemonic(dialog.cbUseIndexCache->text()), QKeySequence(Qt::ALT | Qt::Key_K));
+    dialog.cbUseIndexCache->setChecked(true);
+    EXPECT_TRUE(dialog.edtIndexCacheLimit->isEnabled());
+    dialog.edtIndexCacheLimit->setText(QStringLiteral("-5"));
+    QTest::mouseClick(dialog.btnOk, Qt::LeftButton);
+    EXPECT_EQ(dialogue.texts(ScriptedDialogue::Kind::Warning),
+              QStringList({"Incorrect value of \"Index cache limit, MB\", it should be positive number."}));
+    EXPECT_FALSE(settings.maUseIndexCache);
+    dialog.edtIndexCacheLimit->setText(QStringLiteral("2048"));
+    QTest::mouseClick(dialog.btnOk, Qt::LeftButton);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_TRUE(settings.maUseIndexCache);
+    EXPECT_EQ(settings.maIndexCacheLimitMB, 2048);
+    EXPECT_FALSE(session.NeedToReparceCorpus) << "no index changes";
+}
+
 TEST_F(OptionsDialog, CancelStoresNothing)
 {
     const QByteArray before = settingsBytes(settings);

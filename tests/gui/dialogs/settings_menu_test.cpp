@@ -8,16 +8,23 @@
 #include "gui/dialogs/frm_xml_settings.h"
 #include "core/shell/shell_texts.h"
 #include "gui/shell/command_plugs.h"
+#include "core/indexing/index_cache.h"
+#include "support/private_folder_files.h"
 
 #include "../shell/gui_test_fixture.h"
 #include "dialog_test_fixture.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -120,6 +127,63 @@ TEST_F(SettingsMenus, AnXmlCorpusIsReadOnceItsPresetIsChosenFromTheMenu)
     EXPECT_TRUE(main->session().NeedToReparceCorpus);
     EXPECT_TRUE(QFile(settingsFile()).exists());
     EXPECT_EQ(searchedWords(QStringLiteral("the")), 12);
+}
+
+// The desktop program keeps indexes between sessions: a corpus loaded again in a fresh
+// session is read from the index cache, until "General Options" turns it off; then the
+// index files are temporary ones again.
+TEST_F(SettingsMenus, AFreshSessionTakesTheCachedIndexesUntilTheOptionsTurnTheCacheOff)
+{
+    indexCacheOptions().Enabled = true;  // as the desktop program starts
+    const auto off = qScopeGuard([] { indexCacheOptions() = TIndexCacheOptions{}; });
+    const QString cache = home.filePath(QStringLiteral("cache/tarnvale"));
+    const QStringList corpus{writeText(QStringLiteral("a.txt")), writeText(QStringLiteral("b.txt"), "Two more.\n")};
+    const auto entriesTaken = [&] {
+        int taken = 0;
+        for (const QFileInfo &entry : QDir(cache).entryInfoList({QStringLiteral("*.tvc")}, QDir::Files)) {
+            struct stat status {};
+            taken += stat(QFile::encodeName(entry.filePath()).constData(), &status) == 0 && status.st_nlink > 1;
+        }
+        return taken;
+    };
+    const auto freshSession = [&] {
+        main.reset();
+        flushDeletes();
+        appSettings().SetDefaults();  // a new process: only the settings file says otherwise
+        main = std::make_unique<TfrmMain>();
+        PlugCommands(*main);
+        main->show();
+    };
+    loadCorpus(corpus);
+    EXPECT_EQ(QDir(cache).entryList({QStringLiteral("*.tvc")}, QDir::Files).size(), 2) << "kept";
+    freshSession();
+    loadCorpus(corpus);
+    EXPECT_EQ(main->session().corpusCount(), 2);
+    EXPECT_EQ(entriesTaken(), 2) << "read from the cache";
+    EXPECT_EQ(searchedWords(QStringLiteral("more")), 6);
+
+    whenShown<TfrmOptions>([](TfrmOptions &options) {
+        EXPECT_TRUE(options.cbUseIndexCache->isChecked());
+        EXPECT_EQ(options.edtIndexCacheLimit->text(), QStringLiteral("0"));
+        options.cbUseIndexCache->setChecked(false);
+        EXPECT_FALSE(options.edtIndexCacheLimit->isEnabled());
+        QTest::mouseClick(options.btnOk, Qt::LeftButton);
+    });
+    main->menu().miGeneralOptions->trigger();
+    EXPECT_FALSE(main->session().NeedToReparceCorpus) << "the indexes stay as they are";
+    ASSERT_TRUE(QDir(cache).removeRecursively());
+    freshSession();
+    EXPECT_FALSE(appSettings().maUseIndexCache) << "read from the saved settings";
+    loadCorpus(corpus);
+    EXPECT_EQ(searchedWords(QStringLiteral("more")), 6);
+    EXPECT_FALSE(QFileInfo::exists(cache)) << "nothing kept";
+    const QStringList indexFiles = temporaryIndexFiles();
+    EXPECT_FALSE(indexFiles.isEmpty());
+    for (const QString &name : indexFiles) {
+        struct stat status {};
+        ASSERT_EQ(stat(QFile::encodeName(privateFolderPath() + u'/' + name).constData(), &status), 0);
+        EXPECT_EQ(status.st_nlink, 1u) << "a temporary file of its own, no cache entry's link";
+    }
 }
 
 } // namespace

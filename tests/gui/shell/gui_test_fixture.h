@@ -1,7 +1,8 @@
 #pragma once
 // A main window on a temporary home folder, with a scripted user dialogue, for the
 // shell's GUI tests. The settings file lives in <home>/Tarnvale/settings3.xml; HOME
-// points at the temporary folder while the fixture exists.
+// points at the temporary folder while the fixture exists, and XDG_CACHE_HOME at
+// <home>/cache, so a test that turns the index cache on never touches the user's.
 
 #include "core/settings/app_settings.h"
 #include "core/shell/scripted_dialogue.h"
@@ -18,9 +19,10 @@
 
 class ShellGuiTest : public ::testing::Test {
 protected:
-    ShellGuiTest() : FOldHome(qgetenv("HOME"))
+    ShellGuiTest() : FOldHome(qgetenv("HOME")), FOldCacheHome(qgetenv("XDG_CACHE_HOME"))
     {
         qputenv("HOME", QFile::encodeName(home.path()));
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(home.filePath(QStringLiteral("cache"))));
         appSettings().SetDefaults();
         main = std::make_unique<TfrmMain>();
     }
@@ -29,6 +31,7 @@ protected:
         main.reset();
         flushDeletes();
         qputenv("HOME", FOldHome);
+        qputenv("XDG_CACHE_HOME", FOldCacheHome);
     }
 
     // Windows closed by a command delete themselves once events run.
@@ -53,4 +56,5 @@ protected:
 
 private:
     QByteArray FOldHome;
+    QByteArray FOldCacheHome;
 };
