@@ -82,6 +82,12 @@ struct TCachedIndex {
     std::vector<qint64> BlockOffsets;  // from the first block's start
     std::vector<std::uint64_t> BlockSums;  // IndexChecksum of each block
     qint64 DataBytes = 0;
+    qint64 BlockBytes = 0;  // of the blocks; their summaries follow
+    // Where each block's units begin in the summaries (and the last ends); empty
+    // without summaries. The checksums of the filters and of the units.
+    std::vector<qint64> UnitStarts;
+    std::uint64_t FilterSum = 0;
+    std::uint64_t UnitSum = 0;
     // Where the blocks are: the entry, open (EntryHandle, closed by the owner), and
     // the first block's offset in it.
     int EntryHandle = -1;

@@ -1,22 +1,27 @@
 // One entry of the index cache, a file <hash of key>.tvc:
 //
 //   offset  size  field
-//        0     8  magic "TVIDXC2\n"
+//        0     8  magic "TVIDXC3\n"
 //        8     8  checksum (index_checksum.h) of the description and then the two
 //                 sizes
 //       16     8  data bytes D
 //       24     8  description bytes M
 //       32     D  the packed index blocks (index_record_codec.h), words numbered by
-//                 the file's own numbers
+//                 the file's own numbers; then, after the blocks' B bytes, the
+//                 blocks' summaries (index_block_summary.h): every block's filter,
+//                 then every block's units
 //   32 + D     M  the description (QDataStream, Qt 6.0): the key, the encoding flags,
 //                 the word item and item counts, the (word, part of speech) pairs,
 //                 the section names and labels, the text attributes, the block
-//                 offsets
+//                 offsets and checksums; B, the number of blocks summarised (all or
+//                 none), where each block's units begin (and end), and the checksums
+//                 of the filters and of the units
 //
 // Numbers are little-endian. The file's size must be 32 + D + M exactly.
 #include "core/indexing/index_cache.h"
 
 #include "core/common/private_folder.h"
+#include "core/indexing/index_block_summary.h"
 #include "core/indexing/index_checksum.h"
 #include "core/indexing/index_record_codec.h"
 #include "core/indexing/index_store.h"
@@ -38,7 +43,7 @@
 
 namespace {
 
-constexpr char kMagic[8] = {'T', 'V', 'I', 'D', 'X', 'C', '2', '\n'};
+constexpr char kMagic[8] = {'T', 'V', 'I', 'D', 'X', 'C', '3', '\n'};
 constexpr qint64 kHeaderBytes = 32;
 
 QString entryName(const QByteArray &key)
@@ -89,8 +94,16 @@ std::uint64_t descriptionSum(const QByteArray &description, const std::uint8_t *
     return IndexChecksum::of({reinterpret_cast<const std::uint8_t *>(summed.constData()), size_t(summed.size())});
 }
 
+// The summaries of an entry's blocks as they are written.
+struct EntrySummaries {
+    bool made = true;  // false past IndexStore::kMaxSummaryBytes
+    std::vector<std::uint8_t> filters;
+    std::vector<std::uint8_t> units;
+    std::vector<qint64> unitStarts{0};
+};
+
 QByteArray describe(const QByteArray &key, const TCachedIndex &content, const std::vector<qint64> &offsets,
-                    const std::vector<std::uint64_t> &sums)
+                    const std::vector<std::uint64_t> &sums, qint64 blockBytes, const EntrySummaries &summaries)
 {
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
@@ -105,7 +118,42 @@ QByteArray describe(const QByteArray &key, const TCachedIndex &content, const st
         out << offset;
     for (const std::uint64_t sum : sums)
         out << quint64(sum);
+    const bool summarised = summaries.made && !offsets.empty();
+    out << blockBytes << quint64(summarised ? offsets.size() : 0);
+    if (summarised) {
+        for (const qint64 start : summaries.unitStarts)
+            out << start;
+        out << quint64(IndexChecksum::of(summaries.filters)) << quint64(IndexChecksum::of(summaries.units));
+    }
     return bytes;
+}
+
+// The summaries' part of the description, after the blocks'. False when it does not
+// fit the blocks and the data.
+bool readSummaryDescription(QDataStream &in, qint64 blocks, TCachedIndex &index)
+{
+    quint64 summarised = 0;
+    in >> index.BlockBytes >> summarised;
+    if (in.status() != QDataStream::Ok || index.BlockBytes < 0 || index.BlockBytes > index.DataBytes
+        || (summarised != 0 && summarised != quint64(blocks)))
+        return false;
+    index.UnitStarts.clear();
+    if (summarised == 0)
+        return index.BlockBytes == index.DataBytes;
+    index.UnitStarts.resize(size_t(summarised) + 1);
+    for (qint64 &start : index.UnitStarts)
+        in >> start;
+    quint64 filterSum = 0;
+    quint64 unitSum = 0;
+    in >> filterSum >> unitSum;
+    index.FilterSum = filterSum;
+    index.UnitSum = unitSum;
+    if (in.status() != QDataStream::Ok || index.UnitStarts.front() != 0)
+        return false;
+    for (size_t b = 1; b < index.UnitStarts.size(); ++b)
+        if (index.UnitStarts[b] <= index.UnitStarts[b - 1])
+            return false;
+    return index.BlockBytes + blocks * kBlockFilterBytes + index.UnitStarts.back() == index.DataBytes;
 }
 
 // Reads the description into `index`; false when it is not one or not of `key`.
@@ -137,17 +185,17 @@ bool readDescription(const QByteArray &bytes, const QByteArray &key, TCachedInde
         in >> value;
         sum = value;
     }
-    if (in.status() != QDataStream::Ok || !in.atEnd())
+    if (in.status() != QDataStream::Ok || !readSummaryDescription(in, qint64(blocks), index) || !in.atEnd())
         return false;
     // The blocks must be those an index of that many items has, in order.
     if (index.Records < 0 || qint64(blocks) != (index.Records + kIndexBlockItems - 1) / kIndexBlockItems)
         return false;
     for (size_t b = 0; b < blocks; ++b) {
-        const qint64 end = b + 1 < blocks ? index.BlockOffsets[b + 1] : index.DataBytes;
+        const qint64 end = b + 1 < blocks ? index.BlockOffsets[b + 1] : index.BlockBytes;
         if (index.BlockOffsets[b] < 0 || index.BlockOffsets[b] >= end || (b == 0 && index.BlockOffsets[0] != 0))
             return false;
     }
-    return blocks > 0 || index.DataBytes == 0;
+    return blocks > 0 || index.BlockBytes == 0;
 }
 
 // Checks the entry open as `handle` against `key` and reads its description.
@@ -176,7 +224,7 @@ bool readEntry(int handle, const QByteArray &key, TCachedIndex &index)
 // Writes the blocks of `store` renumbered by `localOf` to `handle` from the header's
 // end on; sets `offsets` and returns the bytes written, or -1.
 qint64 writeBlocks(int handle, IndexStore &store, const std::vector<int> &localOf, std::vector<qint64> &offsets,
-                   std::vector<std::uint64_t> &sums)
+                   std::vector<std::uint64_t> &sums, EntrySummaries &summaries)
 {
     thread_local std::vector<TIndexItem> items(kIndexBlockItems);
     thread_local std::vector<std::uint8_t> packed(size_t(kIndexBlockItems) * kMaxPackedItemBytes);
@@ -199,6 +247,13 @@ qint64 writeBlocks(int handle, IndexStore &store, const std::vector<int> &localO
             item.IndexID = localOf[number];
         }
         const size_t bytes = packIndexBlock(unpacked, packed.data());
+        summaries.made = summaries.made
+                         && qint64(summaries.filters.size() + summaries.units.size()) + kBlockFilterBytes
+                                <= IndexStore::kMaxSummaryBytes;
+        if (summaries.made) {
+            summariseIndexBlock(unpacked, summaries.filters, summaries.units);
+            summaries.unitStarts.push_back(qint64(summaries.units.size()));
+        }
         offsets.push_back(written);
         sums.push_back(IndexChecksum::of({packed.data(), bytes}));
         sound = writeAll(handle, packed.data(), qint64(bytes));
@@ -275,10 +330,19 @@ void KeepCachedIndex(const QByteArray &key, const TCachedIndex &content, IndexSt
         std::uint8_t header[kHeaderBytes] = {};
         std::vector<qint64> offsets;
         std::vector<std::uint64_t> sums;
+        EntrySummaries summaries;
         qint64 dataBytes = -1;
         if (lseek(handle, kHeaderBytes, SEEK_SET) == kHeaderBytes)
-            dataBytes = writeBlocks(handle, store, localOf, offsets, sums);
-        const QByteArray description = describe(key, content, offsets, sums);
+            dataBytes = writeBlocks(handle, store, localOf, offsets, sums, summaries);
+        const qint64 blockBytes = dataBytes;
+        if (dataBytes >= 0 && summaries.made && !offsets.empty()) {
+            if (writeAll(handle, summaries.filters.data(), qint64(summaries.filters.size()))
+                && writeAll(handle, summaries.units.data(), qint64(summaries.units.size())))
+                dataBytes += qint64(summaries.filters.size() + summaries.units.size());
+            else
+                dataBytes = -1;
+        }
+        const QByteArray description = describe(key, content, offsets, sums, blockBytes, summaries);
         std::memcpy(header, kMagic, sizeof kMagic);
         const std::uint64_t sizes[2] = {std::uint64_t(dataBytes), std::uint64_t(description.size())};
         std::memcpy(header + 16, sizes, 16);

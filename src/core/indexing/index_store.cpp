@@ -412,6 +412,7 @@ void IndexStore::forgetSummaries() noexcept
     std::vector<qint64>().swap(FUnitStarts);
     FSummaryAt = 0;
     FUnitBytes = 0;
+    FFilterSum = FUnitSum = 0;
 }
 
 void IndexStore::readSummaries(BlockSummaries &into, bool filters)
@@ -429,6 +430,12 @@ void IndexStore::readSummaries(BlockSummaries &into, bool filters)
     if (filters)
         into.filters.assign(bytes.begin(), bytes.begin() + filterBytes);
     into.units.assign(bytes.end() - FUnitBytes, bytes.end());
+    // A kept index's summaries are checked whenever read: a walk trusts them.
+    if (!FEntryPath.isEmpty()) {
+        if (filters)
+            checkKept(into.filters, FFilterSum);
+        checkKept(into.units, FUnitSum);
+    }
     // A walk replays them without checking again.
     for (qint64 block = 0; block < FSummarised; ++block) {
         const qint64 from = FUnitStarts[size_t(block)];
@@ -550,6 +557,14 @@ void IndexStore::adoptKept(std::shared_ptr<TPrivateFolder> folder, const QString
     FBlockChecked.assign(FBlockSums.size(), false);
     FRecords = blocks.Records;
     FFileBytes = blocks.Bytes;
+    if (blocks.UnitStarts.size() == FBlockOffsets.size() + 1 && !FBlockOffsets.empty()) {
+        FSummarised = qint64(FBlockOffsets.size());
+        FSummaryAt = blocks.Bytes;
+        FUnitBytes = blocks.UnitStarts.back();
+        FUnitStarts = std::move(blocks.UnitStarts);
+        FFilterSum = blocks.FilterSum;
+        FUnitSum = blocks.UnitSum;
+    }
 }
 
 // A block is checked once: the entry under the store's link is never written again.
@@ -557,14 +572,35 @@ void IndexStore::checkKeptBlock(size_t block, std::span<const std::uint8_t> pack
 {
     if (block >= FBlockSums.size() || FBlockChecked[block])
         return;
-    if (IndexChecksum::of(packed) != FBlockSums[block]) {
-        FKeptDamaged = true;
-        ForgetCachedIndex(FEntryPath, FFile.handle());
-        // Named by its place in the cache: the link the walk read goes with the index.
-        throw FileError(
-            QStringLiteral("cannot read index file %1 of %2: the file is damaged").arg(FEntryPath, FCorpusFile));
-    }
+    checkKept(packed, FBlockSums[block]);
     FBlockChecked[block] = true;
+}
+
+void IndexStore::checkKept(std::span<const std::uint8_t> bytes, std::uint64_t sum)
+{
+    if (IndexChecksum::of(bytes) != sum)
+        failKeptDamaged();
+}
+
+void IndexStore::failKeptDamaged()
+{
+    FKeptDamaged = true;
+    ForgetCachedIndex(FEntryPath, FFile.handle());
+    // Named by its place in the cache: the link the walk read goes with the index.
+    throw FileError(
+        QStringLiteral("cannot read index file %1 of %2: the file is damaged").arg(FEntryPath, FCorpusFile));
+}
+
+std::vector<int> IndexStore::storedWordNumbers(std::span<const int> entries) const
+{
+    if (FReadNumbers.empty())
+        return {entries.begin(), entries.end()};
+    std::vector<int> stored;
+    for (size_t local = 0; local < FReadNumbers.size(); ++local) {
+        if (std::binary_search(entries.begin(), entries.end(), FReadNumbers[local]))
+            stored.push_back(int(local));
+    }
+    return stored;
 }
 
 void IndexStore::renumberOnRead(std::vector<int> numbers)

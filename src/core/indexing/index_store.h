@@ -134,6 +134,12 @@ public:
         std::vector<std::uint64_t> Sums;        // IndexChecksum of each block
         qint64 Records = 0;
         qint64 Bytes = 0;                       // of all the blocks
+        // Their summaries after them, filters then units: where each block's units
+        // begin (empty: no summaries), and the checksums of the filters and the units,
+        // checked when a walk reads them.
+        std::vector<qint64> UnitStarts;
+        std::uint64_t FilterSum = 0;
+        std::uint64_t UnitSum = 0;
     };
     // Walks the blocks of the file `name` of `folder`, a link of the entry that goes
     // with the store; or, when `folder` is null, of the entry itself. Each block is
@@ -156,6 +162,9 @@ public:
     // Reads the summaries of those blocks into `into`, their filters too when `filters`.
     // Throws FileError as load().
     void readSummaries(BlockSummaries &into, bool filters);
+    // The numbers the blocks and their filters give the words that are `entries`
+    // (ascending) in the dictionary: the same, or a kept index's own (renumberOnRead).
+    std::vector<int> storedWordNumbers(std::span<const int> entries) const;
 
     // Summaries held in memory for a file being written, at most (about 13,000 blocks).
     static constexpr qint64 kMaxSummaryBytes = qint64(32) << 20;
@@ -191,6 +200,8 @@ private:
     void slideForwardTo(qint64 firstKept);
     void readBlocks(qint64 firstItem, qint64 count, TIndexItem *into);
     bool renumberRead(std::span<TIndexItem> items) const;
+    void checkKept(std::span<const std::uint8_t> bytes, std::uint64_t sum);
+    [[noreturn]] void failKeptDamaged();
     void checkKeptBlock(size_t block, std::span<const std::uint8_t> packed);
     void insertOrMakeRoom(const TIndexItem &item, qint64 insertAt);
     void makeRoom();
@@ -238,6 +249,8 @@ private:
     std::vector<qint64> FUnitStarts;
     qint64 FSummaryAt = 0;
     qint64 FUnitBytes = 0;
+    std::uint64_t FFilterSum = 0;  // of a kept index's summaries
+    std::uint64_t FUnitSum = 0;
     // While holding: the blocks packed after the file's items, where each begins.
     std::vector<std::uint8_t> FHeldBytes;
     std::vector<qint64> FHeldBlockOffsets;

@@ -188,7 +188,7 @@ bool TIndexedFile::takeCachedIndex()
         folder.reset();
     FStore->adoptKept(std::move(folder), name,
                       {kept->EntryPath, kept->DataOffset, kept->BlockOffsets, kept->BlockSums, kept->Records,
-                       kept->DataBytes});
+                       kept->BlockBytes, kept->UnitStarts, kept->FilterSum, kept->UnitSum});
     FCached = std::move(kept);
     return true;
 }
@@ -402,6 +402,11 @@ qint64 TIndexedFile::SummarisedBlocks() const
 void TIndexedFile::ReadBlockSummaries(BlockSummaries &into, bool filters)
 {
     FStore->readSummaries(into, filters);
+}
+
+std::vector<int> TIndexedFile::StoredWordNumbers(std::span<const int> entries) const
+{
+    return FStore->storedWordNumbers(entries);
 }
 
 QString TIndexedFile::TextAttribute(const QString &name) const

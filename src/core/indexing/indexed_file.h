@@ -125,6 +125,8 @@ public:
     // Reads those summaries, with their word filters when `filters`. Throws FileError as
     // iSeek.
     void ReadBlockSummaries(BlockSummaries &into, bool filters);
+    // The numbers the index's blocks give the dictionary's `entries` (ascending).
+    std::vector<int> StoredWordNumbers(std::span<const int> entries) const;
     // Number of items minus one (-1 for an empty or missing index).
     qint64 IndexedItemsCount() const { return TotalIndexedItems; }
     // Number of word items of the index (0 without one): a file that gave none was most

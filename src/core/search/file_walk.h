@@ -80,11 +80,11 @@ struct WalkContext {
     int excludeParagraphsBelow = 0;
     bool countBaseline = true;
     // Blocks in which no candidate can begin are handled from their summaries: those
-    // whose filter holds none of `firstWords`, or every block when `skipEveryBlock`
-    // (nothing can match).
+    // whose filter holds none of the dictionary entries `firstEntries` (ascending), or
+    // every block when `skipEveryBlock` (nothing can match).
     bool skipBlocks = false;
     bool skipEveryBlock = false;
-    std::vector<FilterBits> firstWords;
+    std::vector<int> firstEntries;
 };
 
 // A group of distributions as a walk fills it.
@@ -209,6 +209,7 @@ private:
     IndexLookahead FLookahead;
     BaselineCounter FBaseline;
     BlockSummaries FSummaries;  // of the file being walked
+    std::vector<FilterBits> FFirstWords;  // the first entries as the file's blocks number them
     // Blocks whose filters were looked at, and those skipped: a walk that skips none
     // of the first blocks it looks at stops reading summaries (a frequent word).
     qint64 FBlocksTried = 0;

@@ -23,6 +23,11 @@ qint64 FileWalk::prepareSkipping(TIndexedFile &file)
         return 0;
     if (FBlocksTried >= BlocksTriedBeforeGivingUp && FBlocksSkipped == 0)
         return 0;
+    FFirstWords.clear();
+    if (!FContext.skipEveryBlock) {
+        for (const int word : file.StoredWordNumbers(FContext.firstEntries))
+            FFirstWords.push_back(filterBitsOf(word));
+    }
     file.ReadBlockSummaries(FSummaries, !FContext.skipEveryBlock);
     return FSummaries.blocks;
 }
@@ -33,7 +38,7 @@ bool FileWalk::blockSkippable(qint64 block)
         return true;
     ++FBlocksTried;
     const std::uint8_t *const filter = FSummaries.filters.data() + block * kBlockFilterBytes;
-    for (const FilterBits bits : FContext.firstWords) {
+    for (const FilterBits bits : FFirstWords) {
         if (filterMayHold(filter, bits))
             return false;
     }

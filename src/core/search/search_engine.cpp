@@ -147,10 +147,8 @@ WalkContext TSearchEngine::walkContext() const
     context.skipBlocks = SkipBlocks && !FPattern.MatchesComeFromIndex();
     context.skipEveryBlock = !FPattern.CanMatch();
     if (context.skipBlocks && !context.skipEveryBlock) {
-        const std::vector<int> entries = FPattern.FirstSlotEntries(mostFirstWords);
-        context.skipBlocks = entries.size() <= mostFirstWords;
-        for (const int entry : entries)
-            context.firstWords.push_back(filterBitsOf(entry));
+        context.firstEntries = FPattern.FirstSlotEntries(mostFirstWords);
+        context.skipBlocks = context.firstEntries.size() <= mostFirstWords;
     }
     return context;
 }

@@ -6,6 +6,8 @@
 
 #include "core/common/errors.h"
 #include "core/indexing/corpus_indexer.h"
+#include "core/indexing/index_block_summary.h"
+#include "core/indexing/index_record_codec.h"
 #include "core/settings/settings_fields.h"
 #include "core/settings/xml_document.h"
 #include "indexing_test_support.h"
@@ -308,18 +310,29 @@ TEST_F(IndexCacheTest, ABlockFoundDamagedWhenAWalkReadsItIsNeverCounted)
         std::memcpy(&bytes, entry.constData() + 16, 8);
         return bytes;
     };
+    const CorpusView parsed = index(paths, 1, false);
+    const std::vector<TIndexItem> longItems = parsed.items[1];
+    ASSERT_GT(longItems.size(), size_t(3 * 4096)) << "the long file has several blocks";
+    // The blocks' summaries follow them (index_block_summary.h); their size does not
+    // depend on how words are numbered.
+    std::vector<std::uint8_t> filters;
+    std::vector<std::uint8_t> units;
+    for (size_t first = 0; first < longItems.size(); first += kIndexBlockItems)
+        summariseIndexBlock(std::span(longItems).subspan(first, std::min<size_t>(kIndexBlockItems, longItems.size() - first)),
+                            filters, units);
+    const auto summaryBytes = qint64(filters.size() + units.size());
     const struct {
         const char *row;
         std::function<qint64(qint64)> at;  // the byte changed, from the data bytes
         int threads;
+        bool inBlocks = true;  // else in the summaries, which only a search reads
     } rows[] = {
         {"a byte of the first block", [](qint64) { return 32 + 5; }, 1},
-        {"a byte of a block in the middle", [](qint64 data) { return 32 + data / 2; }, 3},
-        {"the last byte of the last block", [](qint64 data) { return 32 + data - 1; }, 2},
+        {"a byte of a block in the middle", [&](qint64 data) { return 32 + (data - summaryBytes) / 2; }, 3},
+        {"the last byte of the last block", [&](qint64 data) { return 32 + data - summaryBytes - 1; }, 2},
+        {"a byte of the first block's filter", [&](qint64 data) { return 32 + data - summaryBytes + 3; }, 1, false},
+        {"the last byte of the units", [](qint64 data) { return 32 + data - 1; }, 2, false},
     };
-    const CorpusView parsed = index(paths, 1, false);
-    const std::vector<TIndexItem> longItems = parsed.items[1];
-    ASSERT_GT(longItems.size(), size_t(3 * 4096)) << "the long file has several blocks";
     for (const auto &row : rows) {
         SCOPED_TRACE(row.row);
         const auto searchOn = [&](const std::vector<TIndexedFile *> &files) {
@@ -377,6 +390,11 @@ TEST_F(IndexCacheTest, ABlockFoundDamagedWhenAWalkReadsItIsNeverCounted)
         // Any other walk.
         putDamaged();
         files = indexed(true);
+        if (!row.inBlocks) {
+            EXPECT_TRUE(indexItemsOf(*files[1]) == longItems) << "the blocks are sound";
+            FFiles.clear();
+            continue;
+        }
         try {
             indexItemsOf(*files[1]);
             ADD_FAILURE() << "the damaged block was read";
