@@ -9,6 +9,9 @@
 //                               core (taskset), over the 10 MB corpus and over it ×10:
 //                               the peak memory of each (target: at most 20 MiB, flat in
 //                               the size of the corpus)
+//   EndToEnd/CliSearchFollowsMatches952MB
+//                               the searching seconds of a word that never occurs, a
+//                               word with 100 matches and the most frequent word there
 //
 // Both give the peak memory the tool reports.
 //
@@ -22,6 +25,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QElapsedTimer>
+#include <QHash>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
@@ -191,9 +195,79 @@ void BM_EndToEndCliCachedSearch952MB(benchmark::State &state)
     }
 }
 
+
+// The word with the most occurrences in the Brown-like corpus, and one that occurs
+// exactly once in it (so 100 times in the corpus ×100), by the words as the tool reads
+// them: the part of each token before its tag, lower case.
+struct CorpusWords {
+    QString frequent;
+    QString once;
+};
+
+CorpusWords corpusWords()
+{
+    QHash<QByteArray, int> counts;
+    std::vector<QByteArray> order;
+    for (const QString &path : BrownLikeCorpus::files(1)) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        for (const QByteArray &token : file.readAll().simplified().split(' ')) {
+            const QByteArray word = token.left(token.indexOf('/')).toLower();
+            if (word.isEmpty() || !std::isalpha(static_cast<unsigned char>(word[0])))
+                continue;
+            if (counts[word]++ == 0)
+                order.push_back(word);
+        }
+    }
+    CorpusWords words;
+    int most = 0;
+    for (const QByteArray &word : order) {
+        if (counts[word] > most) {
+            most = counts[word];
+            words.frequent = QString::fromLatin1(word);
+        }
+        if (words.once.isEmpty() && counts[word] == 1)
+            words.once = QString::fromLatin1(word);
+    }
+    return words;
+}
+
+// A search follows its matches: over the corpus ×100 with fresh indexes, the searching
+// seconds the tool reports for a word that never occurs, a word with 100 matches and the
+// most frequent word. Targets, against the walk of every item before blocks were
+// skipped (bench/corpus_scale_figures.md): the word of 100 matches at most 0.1 × and
+// the absent word at most 0.05 × that walk's absent word; the frequent word no slower.
+void BM_EndToEndCliSearchFollowsMatches952MB(benchmark::State &state)
+{
+    const QStringList &files = BrownLikeCorpus::files(100);
+    const CorpusWords words = corpusWords();
+    const QString cli = QStringLiteral(TARNVALE_CLI_PATH);
+    for (auto _ : state) {
+        double total = 0;
+        const std::pair<const char *, QString> searches[] = {
+            {"absent_searching_s", QStringLiteral("qqqqqqqqq")},
+            {"matches100_searching_s", words.once},
+            {"frequent_searching_s", words.frequent},
+        };
+        for (const auto &[counter, pattern] : searches) {
+            const ProcessRun run = runProcess(cli, cliSearch(pattern, files));
+            if (!run.ok) {
+                state.SkipWithError(run.errorOutput.constData());
+                return;
+            }
+            const double searching = reportedFigure(run.errorOutput, "searching", "s");
+            state.counters[counter] = searching;
+            total += searching;
+        }
+        state.SetIterationTime(total);
+    }
+}
+
 } // namespace
 
 BENCHMARK(BM_EndToEndCliSearch10MB)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_EndToEndCliAbsentWordOneCore)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_EndToEndCliIndex952MB)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_EndToEndCliSearchFollowsMatches952MB)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_EndToEndCliCachedSearch952MB)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -486,3 +486,49 @@ TEST_F(IndexCacheTest, AFolderOthersMayEnterIsNotUsed)
 }
 
 } // namespace
+
+// A kept index carries its blocks' summaries, its words numbered as the file numbers
+// them: a search over kept indexes skips the blocks in which no candidate begins and
+// gives what the walk of every item gives, and what it gives over fresh indexes.
+TEST_F(IndexCacheTest, ASearchOverKeptIndexesSkipsTheBlocksWithoutACandidate)
+{
+    QByteArray text;
+    for (int sentence = 0; sentence < 3000; ++sentence)
+        text += sentence == 1500 ? "The gnu sat on the mat.\n" : "The dog sat on the cat.\n";
+    const QStringList paths{FPaths[0], writeFile(QStringLiteral("rare.txt"), text)};
+    const auto searched = [&](const std::vector<TIndexedFile *> &files, bool skipBlocks, qint64 &skipped) {
+        XmlDocument document;
+        skipped = 0;
+        for (const char *pattern : {"gnu", "gnu sat", "absent", "the"}) {
+            TSearchEngine engine;
+            engine.Files = files;
+            engine.Pattern = QString::fromLatin1(pattern);
+            engine.SkipBlocks = skipBlocks;
+            engine.Search();
+            skipped += engine.BlocksSkipped;
+            for (const TBinSets &sets : engine.BinSets)
+                sets.bsText->ToXml(document.appendTop(QStringLiteral("BinSet")));
+        }
+        return document.toBytes();
+    };
+    const auto live = [this] {
+        std::vector<TIndexedFile *> files;
+        for (const std::unique_ptr<TIndexedFile> &file : FFiles)
+            files.push_back(file.get());
+        return files;
+    };
+    qint64 skipped = 0;
+    index(paths, 1, false);
+    const QByteArray fresh = searched(live(), true, skipped);
+    EXPECT_GT(skipped, 0);
+    FFiles.clear();
+    index(paths, 1, true);
+    FFiles.clear();
+    index(paths, 2, true);
+    ASSERT_EQ(entriesInUse(), 2) << "both read from their entries";
+    const QByteArray kept = searched(live(), true, skipped);
+    EXPECT_GT(skipped, 0) << "the kept indexes have summaries";
+    EXPECT_EQ(kept, fresh);
+    EXPECT_EQ(searched(live(), false, skipped), fresh);
+    EXPECT_EQ(skipped, 0);
+}
