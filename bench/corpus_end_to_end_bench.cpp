@@ -32,6 +32,10 @@
 
 #include <sched.h>
 
+#include <cctype>
+#include <utility>
+#include <vector>
+
 
 namespace {
 
