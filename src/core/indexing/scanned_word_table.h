@@ -34,21 +34,21 @@ public:
     // A word of at most kShortUnits units without a part of speech, as a scanner that
     // reads a text eight units at a time holds it: units 0-3 and 4-7 as two
     // little-endian 64-bit numbers, zero past the word's end, and its length.
-    static constexpr int kShortUnits = 7;
+    static constexpr int kShortUnits = 8;
     struct ShortWord {
         quint64 low = 0;
         quint64 high = 0;
         int length = 0;
     };
-    // The short word whose first eight units (more than the word may hold) are `low`
+    // The short word whose first eight units (its own and any after it) are `low`
     // and `high`: the units past `length` cut off.
     static ShortWord shortWord(quint64 low, quint64 high, int length)
     {
         const int lowBits = 16 * std::min(length, 4);
         const int highBits = 16 * std::max(length - 4, 0);
-        // Shifts by less than 64 only: a mask of all four units is shifted by 0.
+        // Shifts by less than 64 only: a mask of all four units is not shifted.
         const quint64 lowMask = lowBits == 64 ? ~quint64(0) : (quint64(1) << lowBits) - 1;
-        const quint64 highMask = (quint64(1) << highBits) - 1;
+        const quint64 highMask = highBits == 64 ? ~quint64(0) : (quint64(1) << highBits) - 1;
         return {low & lowMask, high & highMask, length};
     }
     static ShortWord shortWord(QStringView word)
@@ -76,11 +76,11 @@ public:
     }
     // The same for a short word: two multiplications side by side, no loop, then a
     // fold and a third that bring bits of every unit down to the low bits. The length
-    // goes into the unit that a short word leaves zero.
+    // goes into the top bits of the first four units, where letters seldom differ.
     static quint32 hashOf(const ShortWord &word)
     {
-        quint64 hash = ((word.low ^ 0x243F6A8885A308D3ULL) * 0x9E3779B97F4A7C15ULL)
-            ^ ((word.high | quint64(word.length) << 48) * 0xC2B2AE3D27D4EB4FULL);
+        quint64 hash = ((word.low ^ 0x243F6A8885A308D3ULL ^ quint64(word.length) << 59) * 0x9E3779B97F4A7C15ULL)
+            ^ (word.high * 0xC2B2AE3D27D4EB4FULL);
         hash ^= hash >> 32;
         hash *= 0x165667B19E3779F9ULL;
         return quint32(hash ^ (hash >> 29));
@@ -133,7 +133,7 @@ public:
 
 private:
     static constexpr int kInlineChars = 9;
-    // A short word, read from a slot as eight units, lies in the slot with zeros after it.
+    // A short word, read from a slot as eight units, lies whole in the slot, zeros after it.
     static_assert(kShortUnits < kInlineChars);
     struct alignas(32) Slot {
         quint32 hash = 0;
