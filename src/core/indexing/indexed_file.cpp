@@ -289,6 +289,9 @@ void TIndexedFile::commitParse()
     if (!FCached)
         keepInCache();
     FCached.reset();
+    // The key holds every indexing setting: kept by every file of a corpus, it would
+    // cost kilobytes a file. The next parse makes it anew.
+    FCacheKey.clear();
     FreeIndexBuffer();
     FPrevious.reset();
     FTurn = nullptr;
