@@ -68,9 +68,16 @@ FileError unusable(const QString &folder, const QString &reason)
 int openUserFolder(const QString &path, bool make)
 {
     const QByteArray native = QFile::encodeName(path);
-    if (make && mkdir(native.constData(), 0700) != 0 && errno != EEXIST)
-        throw FileError::cannot(QStringLiteral("create folder"), path, reasonOf(errno));
-    const int folder = open(native.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    int folder = -1;
+    // Another run that ends removes the folder when it is empty, also between the two
+    // steps here: it is made again.
+    for (int attempt = 0;; ++attempt) {
+        if (make && mkdir(native.constData(), 0700) != 0 && errno != EEXIST)
+            throw FileError::cannot(QStringLiteral("create folder"), path, reasonOf(errno));
+        folder = open(native.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (folder >= 0 || errno != ENOENT || !make || attempt == 100)
+            break;
+    }
     if (folder < 0) {
         if (errno == ENOENT && !make)
             return -1;
