@@ -4,12 +4,17 @@
 
 #include "cli_runner.h"
 
+#include "core/indexing/index_cache.h"
+#include "core/indexing/index_dictionary.h"
+#include "core/indexing/indexed_file.h"
+#include "core/settings/app_settings.h"
 #include "support/test_files.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 
 #include <memory>
 #include <vector>
@@ -92,7 +97,8 @@ TEST(CliCache, RunsAtOnceShareTheCache)
             EXPECT_EQ(result.out, fresh.out) << "round " << round;
         }
         EXPECT_EQ(entriesOf(cli).size(), files.size());
-        EXPECT_EQ(QDir(cli.cacheFolder()).entryList(QDir::Files).size(), files.size()) << "no part left";
+        EXPECT_EQ(QDir(cli.cacheFolder()).entryList({"*.tvc.*"}, QDir::Files | QDir::Hidden), QStringList())
+            << "no part left";
     }
 }
 
@@ -151,4 +157,62 @@ TEST(CliCache, TheSettingsTurnTheCacheOffAndSetItsLimit)
     EXPECT_EQ(refused.exitCode, 2);
     EXPECT_EQ(refused.err, "tarnvale-cli: --set maIndexCacheLimitMB=-1: Incorrect value of \"Index cache limit, MB\", "
                            "it should be positive number.\n");
+}
+
+// The limit holds across runs at once: what another run added while this one was
+// writing entries counts when this one writes its next, not only what this one wrote.
+TEST(CliCache, TheLimitHoldsWhileAnotherRunWritesEntries)
+{
+    CliRunner cli;
+    const QByteArray savedCacheHome = qgetenv("XDG_CACHE_HOME");
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(cli.file(QStringLiteral("cache"))));
+    appSettings().SetDefaults();
+    indexCacheOptions() = TIndexCacheOptions{true, 0};
+    const auto restore = qScopeGuard([&] {
+        indexCacheOptions() = TIndexCacheOptions{};
+        indexDictionary().ClearItems();
+        qputenv("XDG_CACHE_HOME", savedCacheHome);
+    });
+    const auto textOf = [](int words, int seed) {
+        QByteArray text;
+        for (int i = 0; i < words; ++i)
+            text += "w" + QByteArray::number((i * 7 + seed) % 997) + (i % 9 == 8 ? ". " : " ");
+        return text;
+    };
+    const QString small = writeTestFile(cli.file(QStringLiteral("small.txt")), textOf(3000, 1));
+    const QString other = writeTestFile(cli.file(QStringLiteral("other.txt")), textOf(110000, 2));
+    const QString mine = writeTestFile(cli.file(QStringLiteral("mine.txt")), textOf(110000, 3));
+    const auto bytesOfEntries = [&] {
+        qint64 bytes = 0;
+        for (const QString &name : entriesOf(cli))
+            bytes += QFileInfo(cli.cacheFolder() + u'/' + name).size();
+        return bytes;
+    };
+    const qint64 limit = 1 << 20;
+    indexCacheOptions().LimitBytes = limit;
+    std::vector<std::unique_ptr<TIndexedFile>> files;
+    const auto indexHere = [&](const QString &path) {
+        files.push_back(std::make_unique<TIndexedFile>());
+        files.back()->SetFileName(path);
+        ASSERT_TRUE(files.back()->Parced());
+    };
+
+    indexHere(small);
+    const qint64 smallEntry = bytesOfEntries();
+    ASSERT_EQ(cli.run({"search", "-p", "w1", "--set", "maIndexCacheLimitMB=1", other}).exitCode, 0);
+    const qint64 otherEntry = bytesOfEntries() - smallEntry;
+    ASSERT_EQ(entriesOf(cli).size(), 2);
+    ASSERT_LT(smallEntry + otherEntry, limit) << "both fit";
+    const QStringList before = entriesOf(cli);
+    indexHere(mine);
+    QString mineName;
+    for (const QString &name : entriesOf(cli))
+        if (!before.contains(name))
+            mineName = name;
+    ASSERT_FALSE(mineName.isEmpty());
+    const qint64 mineEntry = QFileInfo(cli.cacheFolder() + u'/' + mineName).size();
+    ASSERT_LT(mineEntry, limit) << "fits alone";
+    ASSERT_GT(smallEntry + otherEntry + mineEntry, limit) << "the three do not";
+    EXPECT_LE(bytesOfEntries(), limit);
+    EXPECT_TRUE(entriesOf(cli).contains(mineName)) << "the most recent stays";
 }

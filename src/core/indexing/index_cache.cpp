@@ -17,10 +17,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <mutex>
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -98,6 +98,12 @@ bool isPartName(const char *name)
     return std::strstr(name, ".tvc.") != nullptr;
 }
 
+// The bytes of the entries as the runs sharing the folder last knew them: a listing's
+// total plus what each run added since, in decimal in this file of the folder, read
+// and written under the folder's lock. An entry replaced or removed by other means
+// counts too much, which only brings the next listing sooner.
+constexpr char kSizeRecord[] = "size";
+
 } // namespace
 
 TIndexCacheOptions &indexCacheOptions()
@@ -163,6 +169,9 @@ int ClearIndexCache()
         close(folder);
         throw FileError::cannot(QStringLiteral("open folder"), path, QString::fromLocal8Bit(std::strerror(errno)));
     }
+    // Under the lock the writers take: the size record goes with the entries.
+    flock(folder, LOCK_EX);
+    unlinkat(folder, kSizeRecord, 0);
     int removed = 0;
     std::vector<QByteArray> names;
     while (const dirent *entry = readdir(entries)) {
@@ -191,33 +200,42 @@ struct KeptEntry {
     qint64 used = 0;
 };
 
-} // namespace
-
-// The folder is listed only when what this process added may have taken it past its
-// limit, not after every entry: a corpus of thousands of small files writes
-// thousands of entries.
-void TrimIndexCache(int folder, qint64 added) noexcept
+qint64 readSizeRecord(int folder)
 {
-    static std::mutex mutex;
-    static qint64 estimate = -1;
-    static QString estimated;  // the folder the estimate is of
-    const std::lock_guard lock(mutex);
-    const qint64 limit = IndexCacheLimit();
-    if (estimated != IndexCacheFolder()) {
-        estimated = IndexCacheFolder();
-        estimate = -1;
-    }
-    if (estimate >= 0) {
-        estimate += added;
-        if (estimate <= limit)
-            return;
-    }
+    const int record = openat(folder, kSizeRecord, O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (record < 0)
+        return -1;
+    char text[24] = {};
+    const ssize_t got = read(record, text, sizeof text - 1);
+    close(record);
+    bool ok = false;
+    const qint64 bytes = got > 0 ? QByteArray(text, int(got)).toLongLong(&ok) : -1;
+    return ok && bytes >= 0 ? bytes : -1;
+}
+
+void writeSizeRecord(int folder, qint64 bytes)
+{
+    const int record = openat(folder, kSizeRecord, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (record < 0)
+        return;
+    const QByteArray text = QByteArray::number(bytes);
+    // A record cut short reads as no number: the next run lists the folder.
+    if (write(record, text.constData(), size_t(text.size())) != text.size())
+        ftruncate(record, 0);
+    close(record);
+}
+
+// Lists the folder open as `folder`: removes parts left by runs that ended while
+// writing, then the least recently used entries while they take more than `limit`.
+// Returns the bytes of the entries left, or -1 when the folder cannot be listed.
+qint64 trimListed(int folder, qint64 limit)
+{
     const int listed = fcntl(folder, F_DUPFD_CLOEXEC, 0);
     DIR *entries = listed < 0 ? nullptr : fdopendir(listed);
     if (!entries) {
         if (listed >= 0)
             close(listed);
-        return;
+        return -1;
     }
     std::vector<KeptEntry> kept;
     qint64 total = 0;
@@ -245,5 +263,27 @@ void TrimIndexCache(int folder, qint64 added) noexcept
         if (unlinkat(folder, entry.name.constData(), 0) == 0)
             total -= entry.bytes;
     }
-    estimate = total;
+    return total;
+}
+
+} // namespace
+
+// The folder is listed only when what the runs sharing it added may have taken it
+// past its limit, not after every entry: a corpus of thousands of small files writes
+// thousands of entries. The count is kept in the folder, not in the process, so that
+// runs at once each see what the others added.
+void TrimIndexCache(int folder, qint64 added) noexcept
+{
+    try {
+        const qint64 limit = IndexCacheLimit();
+        if (flock(folder, LOCK_EX) != 0)
+            return;
+        const qint64 known = readSizeRecord(folder);
+        const qint64 total = known >= 0 && known + added <= limit ? known + added : trimListed(folder, limit);
+        if (total >= 0)
+            writeSizeRecord(folder, total);
+        flock(folder, LOCK_UN);
+    } catch (...) {
+        // The cache only saves time.
+    }
 }

@@ -118,5 +118,7 @@ void ForgetCachedIndex(const QString &entryPath, int handle) noexcept;
 
 // After an entry of `added` bytes went into the cache folder open as `folder`: removes
 // the least recently used entries while the cache is past its limit, and parts left
-// by runs that ended while writing. Never throws.
+// by runs that ended while writing. The bytes the cache holds are counted in a record
+// of the folder that every run sharing it adds to under a lock, so the limit holds
+// while several runs write entries. Never throws.
 void TrimIndexCache(int folder, qint64 added) noexcept;
