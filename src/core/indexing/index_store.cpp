@@ -422,14 +422,14 @@ void IndexStore::readSummaries(BlockSummaries &into, bool filters)
         return;
     readyToRead();
     const qint64 filterBytes = FSummarised * kBlockFilterBytes;
-    // The units follow the filters: one read for both.
-    const qint64 from = filters ? FSummaryAt : FSummaryAt + filterBytes;
-    thread_local std::vector<std::uint8_t> bytes;
-    bytes.resize(size_t(FSummaryAt + filterBytes + FUnitBytes - from));
-    readSummaryAt(bytes.data(), qint64(bytes.size()), from);
-    if (filters)
-        into.filters.assign(bytes.begin(), bytes.begin() + filterBytes);
-    into.units.assign(bytes.end() - FUnitBytes, bytes.end());
+    // Read where the walk keeps them, not copied there: the units of a skipped block
+    // cost little more than their bytes.
+    if (filters) {
+        into.filters.resize(size_t(filterBytes));
+        readSummaryAt(into.filters.data(), filterBytes, FSummaryAt);
+    }
+    into.units.resize(size_t(FUnitBytes));
+    readSummaryAt(into.units.data(), FUnitBytes, FSummaryAt + filterBytes);
     // A kept index's summaries are checked whenever read: a walk trusts them.
     if (!FEntryPath.isEmpty()) {
         if (filters)

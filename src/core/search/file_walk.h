@@ -196,7 +196,13 @@ private:
     void nameNextSection(int nameIndex);
     // Completes the matches found since the unit of `level` last closed and places
     // them into the current group's set of that level (none: not computed).
-    void ArrangeMatchesByBins(int level, qint64 unitWords, int unitSentences);
+    void ArrangeMatchesByBins(int level, qint64 unitWords, int unitSentences)
+    {
+        // Most units close with no match waiting.
+        if (FWaiting[size_t(level)] < FTable->size())
+            arrangeWaiting(level, unitWords, unitSentences);
+    }
+    void arrangeWaiting(int level, qint64 unitWords, int unitSentences);
     // Forgets the matches from record `size` on, in every unit.
     void forgetMatchesFrom(qsizetype size);
     void dropRecordsFrom(std::vector<PackedColumn> &bins, qsizetype first) const;

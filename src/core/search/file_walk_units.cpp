@@ -177,7 +177,7 @@ void FileWalk::markParagraphStart()
 
 // Gives the records waiting at `level` the size of their unit, and sorts them into the
 // bins of the current group's set of that level.
-void FileWalk::ArrangeMatchesByBins(int level, qint64 unitWords, int unitSentences)
+void FileWalk::arrangeWaiting(int level, qint64 unitWords, int unitSentences)
 {
     const qsizetype first = FWaiting[size_t(level)];
     const qsizetype last = FTable->size();
