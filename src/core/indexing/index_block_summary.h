@@ -32,6 +32,9 @@ constexpr int kBlockFilterBytes = kBlockFilterBits / 8;
 // The summaries of the first `blocks` blocks of an index, as a walk reads them.
 struct BlockSummaries {
     qint64 blocks = 0;
+    // No block holds a word asked about (the file's filter, the union of its blocks',
+    // holds none): the block filters were not read.
+    bool noneHeld = false;
     std::vector<std::uint8_t> filters;  // kBlockFilterBytes per block, when read
     std::vector<std::uint8_t> units;
     std::vector<qint64> unitStarts;     // block b's units are [unitStarts[b], unitStarts[b + 1])
@@ -52,7 +55,7 @@ inline FilterBits filterBitsOf(std::int32_t word)
     return {std::uint32_t(h >> 50), std::uint32_t(h >> 36) & (kBlockFilterBits - 1)};
 }
 
-// Whether the block whose filter begins at `filter` may hold word number `bits` stands for.
+// Whether the block whose filter begins at `filter` may hold the word `bits` stands for.
 inline bool filterMayHold(const std::uint8_t *filter, FilterBits bits)
 {
     return (filter[bits.first / 8] >> (bits.first % 8) & 1) && (filter[bits.second / 8] >> (bits.second % 8) & 1);

@@ -333,7 +333,7 @@ qint64 IndexStore::finishWriting()
     ensureTempFile();
     writeItems(&FWindow[0], FItemsCount);
     writeSummaries();
-    const qint64 summaryBytes = FSummarised > 0 ? FSummarised * kBlockFilterBytes + FUnitBytes : 0;
+    const qint64 summaryBytes = FSummarised > 0 ? (FSummarised + 1) * kBlockFilterBytes + FUnitBytes : 0;
     // Every write was checked; a size that still differs is another's doing.
     if (FFile.size() != FFileBytes + summaryBytes)
         fail(QStringLiteral("write"), QStringLiteral("the file is damaged"));
@@ -394,8 +394,13 @@ void IndexStore::writeSummaries()
     if (FSummarised > 0) {
         FSummaryAt = FFileBytes;
         FUnitBytes = qint64(FUnits.size());
+        std::uint8_t fileFilter[kBlockFilterBytes] = {};
+        for (size_t at = 0; at < FFilters.size(); ++at)
+            fileFilter[at % kBlockFilterBytes] |= FFilters[at];
         writeToFile(FFilters.data(), qint64(FFilters.size()));
+        writeToFile(fileFilter, kBlockFilterBytes);
         writeToFile(FUnits.data(), FUnitBytes);
+        FFileFilter = true;
     }
     // Given back, not only emptied: every store of a corpus keeps its summaries' room
     // otherwise, memory that grows with the corpus.
@@ -412,16 +417,28 @@ void IndexStore::forgetSummaries() noexcept
     std::vector<qint64>().swap(FUnitStarts);
     FSummaryAt = 0;
     FUnitBytes = 0;
+    FFileFilter = false;
     FFilterSum = FUnitSum = 0;
 }
 
-void IndexStore::readSummaries(BlockSummaries &into, bool filters)
+void IndexStore::readSummaries(BlockSummaries &into, const std::vector<FilterBits> *words)
 {
     into.blocks = 0;
+    into.noneHeld = false;
     if (FSummarised == 0)
         return;
     readyToRead();
     const qint64 filterBytes = FSummarised * kBlockFilterBytes;
+    const qint64 unitsAt = FSummaryAt + filterBytes + (FFileFilter ? kBlockFilterBytes : 0);
+    bool filters = words != nullptr;
+    // A word that is nowhere in the file needs no block's filter.
+    if (filters && FFileFilter) {
+        std::uint8_t fileFilter[kBlockFilterBytes];
+        readSummaryAt(fileFilter, kBlockFilterBytes, FSummaryAt + filterBytes);
+        into.noneHeld = std::none_of(words->begin(), words->end(),
+                                     [&](const FilterBits &bits) { return filterMayHold(fileFilter, bits); });
+        filters = !into.noneHeld;
+    }
     // Read where the walk keeps them, not copied there: the units of a skipped block
     // cost little more than their bytes.
     if (filters) {
@@ -429,7 +446,7 @@ void IndexStore::readSummaries(BlockSummaries &into, bool filters)
         readSummaryAt(into.filters.data(), filterBytes, FSummaryAt);
     }
     into.units.resize(size_t(FUnitBytes));
-    readSummaryAt(into.units.data(), FUnitBytes, FSummaryAt + filterBytes);
+    readSummaryAt(into.units.data(), FUnitBytes, unitsAt);
     // A kept index's summaries are checked whenever read: a walk trusts them.
     if (!FEntryPath.isEmpty()) {
         if (filters)

@@ -24,8 +24,8 @@
 //
 // Every block written with its final word numbers gets a summary
 // (index_block_summary.h), kept in memory while the file is written and written after
-// its last block by finishWriting(), filters first; the store keeps where each block's
-// units begin. A file whose summaries would pass kMaxSummaryBytes has summaries for its
+// its last block by finishWriting(): the blocks' filters, a filter of the whole file
+// (the union of theirs), the units; the store keeps where each block's units begin. A file whose summaries would pass kMaxSummaryBytes has summaries for its
 // first blocks only. An index kept in the index cache has none.
 //
 // The store owns the temporary file, made in the process's private folder
@@ -159,9 +159,10 @@ public:
     // ---- Block summaries ----
     // The blocks with a summary, from the first.
     qint64 summarisedBlocks() const { return FSummarised; }
-    // Reads the summaries of those blocks into `into`, their filters too when `filters`.
-    // Throws FileError as load().
-    void readSummaries(BlockSummaries &into, bool filters);
+    // Reads the summaries of those blocks into `into`, their filters too when
+    // `words` is given, unless the file's filter holds none of `words`
+    // (BlockSummaries::noneHeld). Throws FileError as load().
+    void readSummaries(BlockSummaries &into, const std::vector<FilterBits> *words);
     // The numbers the blocks and their filters give the words that are `entries`
     // (ascending) in the dictionary: the same, or a kept index's own (renumberOnRead).
     std::vector<int> storedWordNumbers(std::span<const int> entries) const;
@@ -249,6 +250,8 @@ private:
     std::vector<qint64> FUnitStarts;
     qint64 FSummaryAt = 0;
     qint64 FUnitBytes = 0;
+    // A temporary index file has a filter of the whole file after its blocks' filters.
+    bool FFileFilter = false;
     std::uint64_t FFilterSum = 0;  // of a kept index's summaries
     std::uint64_t FUnitSum = 0;
     // While holding: the blocks packed after the file's items, where each begins.

@@ -402,9 +402,9 @@ qint64 TIndexedFile::SummarisedBlocks() const
     return FStore->summarisedBlocks();
 }
 
-void TIndexedFile::ReadBlockSummaries(BlockSummaries &into, bool filters)
+void TIndexedFile::ReadBlockSummaries(BlockSummaries &into, const std::vector<FilterBits> *words)
 {
-    FStore->readSummaries(into, filters);
+    FStore->readSummaries(into, words);
 }
 
 std::vector<int> TIndexedFile::StoredWordNumbers(std::span<const int> entries) const

@@ -122,9 +122,9 @@ public:
     // The blocks of the index (index_record_codec.h) that have a summary
     // (index_block_summary.h), from the first; 0 for an index without summaries.
     qint64 SummarisedBlocks() const;
-    // Reads those summaries, with their word filters when `filters`. Throws FileError as
-    // iSeek.
-    void ReadBlockSummaries(BlockSummaries &into, bool filters);
+    // Reads those summaries, with their word filters when `words` are given and may be
+    // in the file (IndexStore::readSummaries). Throws FileError as iSeek.
+    void ReadBlockSummaries(BlockSummaries &into, const std::vector<FilterBits> *words);
     // The numbers the index's blocks give the dictionary's `entries` (ascending).
     std::vector<int> StoredWordNumbers(std::span<const int> entries) const;
     // Number of items minus one (-1 for an empty or missing index).

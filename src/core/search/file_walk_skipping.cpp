@@ -28,13 +28,13 @@ qint64 FileWalk::prepareSkipping(TIndexedFile &file)
         for (const int word : file.StoredWordNumbers(FContext.firstEntries))
             FFirstWords.push_back(filterBitsOf(word));
     }
-    file.ReadBlockSummaries(FSummaries, !FContext.skipEveryBlock);
+    file.ReadBlockSummaries(FSummaries, FContext.skipEveryBlock ? nullptr : &FFirstWords);
     return FSummaries.blocks;
 }
 
 bool FileWalk::blockSkippable(qint64 block)
 {
-    if (FContext.skipEveryBlock)
+    if (FContext.skipEveryBlock || FSummaries.noneHeld)
         return true;
     ++FBlocksTried;
     const std::uint8_t *const filter = FSummaries.filters.data() + block * kBlockFilterBytes;

@@ -25,7 +25,8 @@ TIndexItem makeItem(int n)
     return item;
 }
 
-// The bytes of the summaries written after the blocks of `items` (index_block_summary.h).
+// The bytes of the summaries written after the blocks of `items` (index_block_summary.h):
+// the blocks' filters, the file's, the units.
 qint64 summaryBytesOf(const std::vector<TIndexItem> &items)
 {
     std::vector<std::uint8_t> filters;
@@ -33,7 +34,7 @@ qint64 summaryBytesOf(const std::vector<TIndexItem> &items)
     for (size_t first = 0; first < items.size(); first += kIndexBlockItems)
         summariseIndexBlock(std::span(items).subspan(first, std::min<size_t>(kIndexBlockItems, items.size() - first)),
                             filters, units);
-    return qint64(filters.size() + units.size());
+    return items.empty() ? 0 : qint64(filters.size() + kBlockFilterBytes + units.size());
 }
 
 std::vector<TIndexItem> walk(IndexStore &store)
@@ -315,9 +316,17 @@ TEST_F(IndexStoreTest, SmallIndexesSharingAFileEachGiveTheirOwnItems)
         kept[size_t(s)]->allocateWindow();
         EXPECT_TRUE(walk(*kept[size_t(s)]) == expected[size_t(s)]) << "store " << s;
         BlockSummaries summaries;
-        kept[size_t(s)]->readSummaries(summaries, true);
-        EXPECT_EQ(qint64(summaries.filters.size() + summaries.units.size()), summaryBytesOf(expected[size_t(s)]))
+        // Its first item is a word: the file's filter holds it, so the blocks' are read.
+        const std::vector<FilterBits> present{filterBitsOf(makeItem(100 * s).IndexID)};
+        kept[size_t(s)]->readSummaries(summaries, &present);
+        EXPECT_FALSE(summaries.noneHeld);
+        const bool empty = expected[size_t(s)].empty();
+        EXPECT_EQ(qint64(summaries.filters.size() + (empty ? 0 : kBlockFilterBytes) + summaries.units.size()),
+                  summaryBytesOf(expected[size_t(s)]))
             << "store " << s;
+        const std::vector<FilterBits> absent{filterBitsOf(-5)};
+        kept[size_t(s)]->readSummaries(summaries, &absent);
+        EXPECT_EQ(summaries.noneHeld, !empty) << "store " << s;
         kept[size_t(s)]->releaseWindow();
     };
     for (int s = 0; s < stores; ++s)
