@@ -15,8 +15,10 @@
 
 namespace {
 
-// Settings that change what a search shows on screen or where it looks, not what it counts.
-const char *const SettingsThatCountNothing[] = {"PatternHistory", "maSaveWorkspaceOnExit", "swArea"};
+// Settings that change what a search shows on screen, where it looks or whether indexes
+// are kept for the next run, not what it counts.
+const char *const SettingsThatCountNothing[] = {"PatternHistory", "maSaveWorkspaceOnExit", "swArea",
+                                                "maUseIndexCache", "maIndexCacheLimitMB"};
 
 QByteArray countingSettings(const TAppSettings &settings)
 {

@@ -128,8 +128,12 @@ TEST(CliMerge, APartNamesItsFilesAndFingerprintsWhatItCounted)
               QJsonArray{QFileInfo(FixtureA).canonicalFilePath()});
     const QString fingerprint = plain.value(QStringLiteral("fingerprint")).toString();
     EXPECT_EQ(fingerprint.size(), 64);
-    EXPECT_EQ(part({"-p", "the", "--set", "maSaveWorkspaceOnExit=1"}).value(QStringLiteral("fingerprint")),
-              fingerprint);
+    // Settings that change nothing a search counts: parts may differ in them.
+    for (const QStringList &same : QList<QStringList>{{"-p", "the", "--set", "maSaveWorkspaceOnExit=1"},
+                                                      {"-p", "the", "--set", "maUseIndexCache=0"},
+                                                      {"-p", "the", "--set", "maIndexCacheLimitMB=100"},
+                                                      {"-p", "the", "--no-cache"}})
+        EXPECT_EQ(part(same).value(QStringLiteral("fingerprint")).toString(), fingerprint) << same.join(u' ').toStdString();
     for (const QStringList &other : QList<QStringList>{{"-p", "The"},
                                                        {"-p", "the", "-s", "regex"},
                                                        {"-p", "the", "--distributions", "sent"},
