@@ -88,6 +88,7 @@ struct TCachedIndex {
     std::vector<qint64> UnitStarts;
     std::uint64_t FilterSum = 0;
     std::uint64_t UnitSum = 0;
+    std::uint64_t FileFilterSum = 0;
     // Where the blocks are: the entry, open (EntryHandle, closed by the owner), and
     // the first block's offset in it.
     int EntryHandle = -1;

@@ -1,7 +1,7 @@
 // One entry of the index cache, a file <hash of key>.tvc:
 //
 //   offset  size  field
-//        0     8  magic "TVIDXC3\n"
+//        0     8  magic "TVIDXC4\n"
 //        8     8  checksum (index_checksum.h) of the description and then the two
 //                 sizes
 //       16     8  data bytes D
@@ -9,13 +9,13 @@
 //       32     D  the packed index blocks (index_record_codec.h), words numbered by
 //                 the file's own numbers; then, after the blocks' B bytes, the
 //                 blocks' summaries (index_block_summary.h): every block's filter,
-//                 then every block's units
+//                 the file's filter (their union), then every block's units
 //   32 + D     M  the description (QDataStream, Qt 6.0): the key, the encoding flags,
 //                 the word item and item counts, the (word, part of speech) pairs,
 //                 the section names and labels, the text attributes, the block
 //                 offsets and checksums; B, the number of blocks summarised (all or
 //                 none), where each block's units begin (and end), and the checksums
-//                 of the filters and of the units
+//                 of the blocks' filters, of the units and of the file's filter
 //
 // Numbers are little-endian. The file's size must be 32 + D + M exactly.
 #include "core/indexing/index_cache.h"
@@ -43,7 +43,7 @@
 
 namespace {
 
-constexpr char kMagic[8] = {'T', 'V', 'I', 'D', 'X', 'C', '3', '\n'};
+constexpr char kMagic[8] = {'T', 'V', 'I', 'D', 'X', 'C', '4', '\n'};
 constexpr qint64 kHeaderBytes = 32;
 
 QString entryName(const QByteArray &key)
@@ -98,6 +98,7 @@ std::uint64_t descriptionSum(const QByteArray &description, const std::uint8_t *
 struct EntrySummaries {
     bool made = true;  // false past IndexStore::kMaxSummaryBytes
     std::vector<std::uint8_t> filters;
+    std::vector<std::uint8_t> fileFilter = std::vector<std::uint8_t>(kBlockFilterBytes);
     std::vector<std::uint8_t> units;
     std::vector<qint64> unitStarts{0};
 };
@@ -123,7 +124,8 @@ QByteArray describe(const QByteArray &key, const TCachedIndex &content, const st
     if (summarised) {
         for (const qint64 start : summaries.unitStarts)
             out << start;
-        out << quint64(IndexChecksum::of(summaries.filters)) << quint64(IndexChecksum::of(summaries.units));
+        out << quint64(IndexChecksum::of(summaries.filters)) << quint64(IndexChecksum::of(summaries.units))
+            << quint64(IndexChecksum::of(summaries.fileFilter));
     }
     return bytes;
 }
@@ -145,15 +147,17 @@ bool readSummaryDescription(QDataStream &in, qint64 blocks, TCachedIndex &index)
         in >> start;
     quint64 filterSum = 0;
     quint64 unitSum = 0;
-    in >> filterSum >> unitSum;
+    quint64 fileFilterSum = 0;
+    in >> filterSum >> unitSum >> fileFilterSum;
     index.FilterSum = filterSum;
     index.UnitSum = unitSum;
+    index.FileFilterSum = fileFilterSum;
     if (in.status() != QDataStream::Ok || index.UnitStarts.front() != 0)
         return false;
     for (size_t b = 1; b < index.UnitStarts.size(); ++b)
         if (index.UnitStarts[b] <= index.UnitStarts[b - 1])
             return false;
-    return index.BlockBytes + blocks * kBlockFilterBytes + index.UnitStarts.back() == index.DataBytes;
+    return index.BlockBytes + (blocks + 1) * kBlockFilterBytes + index.UnitStarts.back() == index.DataBytes;
 }
 
 // Reads the description into `index`; false when it is not one or not of `key`.
@@ -336,9 +340,12 @@ void KeepCachedIndex(const QByteArray &key, const TCachedIndex &content, IndexSt
             dataBytes = writeBlocks(handle, store, localOf, offsets, sums, summaries);
         const qint64 blockBytes = dataBytes;
         if (dataBytes >= 0 && summaries.made && !offsets.empty()) {
+            for (size_t at = 0; at < summaries.filters.size(); ++at)
+                summaries.fileFilter[at % kBlockFilterBytes] |= summaries.filters[at];
             if (writeAll(handle, summaries.filters.data(), qint64(summaries.filters.size()))
+                && writeAll(handle, summaries.fileFilter.data(), kBlockFilterBytes)
                 && writeAll(handle, summaries.units.data(), qint64(summaries.units.size())))
-                dataBytes += qint64(summaries.filters.size() + summaries.units.size());
+                dataBytes += qint64(summaries.filters.size()) + kBlockFilterBytes + qint64(summaries.units.size());
             else
                 dataBytes = -1;
         }

@@ -418,7 +418,7 @@ void IndexStore::forgetSummaries() noexcept
     FSummaryAt = 0;
     FUnitBytes = 0;
     FFileFilter = false;
-    FFilterSum = FUnitSum = 0;
+    FFilterSum = FUnitSum = FFileFilterSum = 0;
 }
 
 void IndexStore::readSummaries(BlockSummaries &into, const std::vector<FilterBits> *words)
@@ -435,6 +435,8 @@ void IndexStore::readSummaries(BlockSummaries &into, const std::vector<FilterBit
     if (filters && FFileFilter) {
         std::uint8_t fileFilter[kBlockFilterBytes];
         readSummaryAt(fileFilter, kBlockFilterBytes, FSummaryAt + filterBytes);
+        if (!FEntryPath.isEmpty())
+            checkKept(fileFilter, FFileFilterSum);
         into.noneHeld = std::none_of(words->begin(), words->end(),
                                      [&](const FilterBits &bits) { return filterMayHold(fileFilter, bits); });
         filters = !into.noneHeld;
@@ -581,6 +583,8 @@ void IndexStore::adoptKept(std::shared_ptr<TPrivateFolder> folder, const QString
         FUnitStarts = std::move(blocks.UnitStarts);
         FFilterSum = blocks.FilterSum;
         FUnitSum = blocks.UnitSum;
+        FFileFilter = true;
+        FFileFilterSum = blocks.FileFilterSum;
     }
 }
 

@@ -25,8 +25,9 @@
 // Every block written with its final word numbers gets a summary
 // (index_block_summary.h), kept in memory while the file is written and written after
 // its last block by finishWriting(): the blocks' filters, a filter of the whole file
-// (the union of theirs), the units; the store keeps where each block's units begin. A file whose summaries would pass kMaxSummaryBytes has summaries for its
-// first blocks only. An index kept in the index cache has none.
+// (the union of theirs), the units; the store keeps where each block's units begin. A
+// file whose summaries would pass kMaxSummaryBytes has summaries for its first blocks
+// only. An index kept in the index cache has the summaries its entry keeps.
 //
 // The store owns the temporary file, made in the process's private folder
 // (private_folder.h) and opened again by that folder's handle: discard() (and the
@@ -134,12 +135,13 @@ public:
         std::vector<std::uint64_t> Sums;        // IndexChecksum of each block
         qint64 Records = 0;
         qint64 Bytes = 0;                       // of all the blocks
-        // Their summaries after them, filters then units: where each block's units
-        // begin (empty: no summaries), and the checksums of the filters and the units,
-        // checked when a walk reads them.
+        // Their summaries after them, the blocks' filters, the file's, the units: where
+        // each block's units begin (empty: no summaries), and the checksums of the
+        // blocks' filters, the units and the file's filter, checked when a walk reads them.
         std::vector<qint64> UnitStarts;
         std::uint64_t FilterSum = 0;
         std::uint64_t UnitSum = 0;
+        std::uint64_t FileFilterSum = 0;
     };
     // Walks the blocks of the file `name` of `folder`, a link of the entry that goes
     // with the store; or, when `folder` is null, of the entry itself. Each block is
@@ -250,8 +252,9 @@ private:
     std::vector<qint64> FUnitStarts;
     qint64 FSummaryAt = 0;
     qint64 FUnitBytes = 0;
-    // A temporary index file has a filter of the whole file after its blocks' filters.
+    // A filter of the whole file follows the blocks' filters.
     bool FFileFilter = false;
+    std::uint64_t FFileFilterSum = 0;  // of a kept index's
     std::uint64_t FFilterSum = 0;  // of a kept index's summaries
     std::uint64_t FUnitSum = 0;
     // While holding: the blocks packed after the file's items, where each begins.

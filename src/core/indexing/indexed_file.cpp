@@ -188,7 +188,8 @@ bool TIndexedFile::takeCachedIndex()
         folder.reset();
     FStore->adoptKept(std::move(folder), name,
                       {kept->EntryPath, kept->DataOffset, kept->BlockOffsets, kept->BlockSums, kept->Records,
-                       kept->BlockBytes, kept->UnitStarts, kept->FilterSum, kept->UnitSum});
+                       kept->BlockBytes, kept->UnitStarts, kept->FilterSum, kept->UnitSum,
+                       kept->FileFilterSum});
     FCached = std::move(kept);
     return true;
 }

@@ -313,14 +313,14 @@ TEST_F(IndexCacheTest, ABlockFoundDamagedWhenAWalkReadsItIsNeverCounted)
     const CorpusView parsed = index(paths, 1, false);
     const std::vector<TIndexItem> longItems = parsed.items[1];
     ASSERT_GT(longItems.size(), size_t(3 * 4096)) << "the long file has several blocks";
-    // The blocks' summaries follow them (index_block_summary.h); their size does not
-    // depend on how words are numbered.
+    // The blocks' summaries follow them (index_block_summary.h), the file's filter
+    // after the blocks' filters; their size does not depend on how words are numbered.
     std::vector<std::uint8_t> filters;
     std::vector<std::uint8_t> units;
     for (size_t first = 0; first < longItems.size(); first += kIndexBlockItems)
         summariseIndexBlock(std::span(longItems).subspan(first, std::min<size_t>(kIndexBlockItems, longItems.size() - first)),
                             filters, units);
-    const auto summaryBytes = qint64(filters.size() + units.size());
+    const auto summaryBytes = qint64(filters.size() + kBlockFilterBytes + units.size());
     const struct {
         const char *row;
         std::function<qint64(qint64)> at;  // the byte changed, from the data bytes
@@ -331,6 +331,8 @@ TEST_F(IndexCacheTest, ABlockFoundDamagedWhenAWalkReadsItIsNeverCounted)
         {"a byte of a block in the middle", [&](qint64 data) { return 32 + (data - summaryBytes) / 2; }, 3},
         {"the last byte of the last block", [&](qint64 data) { return 32 + data - summaryBytes - 1; }, 2},
         {"a byte of the first block's filter", [&](qint64 data) { return 32 + data - summaryBytes + 3; }, 1, false},
+        {"a byte of the file's filter",
+         [&](qint64 data) { return 32 + data - qint64(units.size()) - kBlockFilterBytes + 5; }, 3, false},
         {"the last byte of the units", [](qint64 data) { return 32 + data - 1; }, 2, false},
     };
     for (const auto &row : rows) {
