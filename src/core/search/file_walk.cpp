@@ -253,19 +253,32 @@ void FileWalk::handleItem(const TIndexItem &item)
         handleWord(item);
         break;
     case iitSentDelimiter:
-        NewSentence();
-        break;
     case iitParagraphDelimiter:
-        NewParagraph();
-        break;
     case iitSectionDelimiter:
-        NewSection(item.IndexID);
+        closeUnit(item.ItemType, item.IndexID);
         break;
     case iitMatch:
         if (FPattern.MatchesComeFromIndex()) {
             EndLocationOfMatch = item.LocationEnd;
             MatchFound(item);
         }
+        break;
+    }
+}
+
+void FileWalk::closeUnit(TIndexItemType delimiter, int nameIndex)
+{
+    switch (delimiter) {
+    case iitSentDelimiter:
+        NewSentence();
+        break;
+    case iitParagraphDelimiter:
+        NewParagraph();
+        break;
+    case iitSectionDelimiter:
+        NewSection(nameIndex);
+        break;
+    default:
         break;
     }
 }

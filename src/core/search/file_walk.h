@@ -169,6 +169,8 @@ private:
     void countWords(qint64 words);
     void resetFileCounters();
     void handleItem(const TIndexItem &item);
+    // A sentence, paragraph or section delimiter, read or replayed from a block's units.
+    void closeUnit(TIndexItemType delimiter, int nameIndex);
     void handleWord(const TIndexItem &item);
     void tryCandidate(const TIndexItem &item);
     void MatchFound(const TIndexItem &firstItem);

@@ -55,19 +55,7 @@ bool FileWalk::skipBlock(qint64 block, qint64 items, WalkProgress &progress)
     const std::span<const std::uint8_t> units(FSummaries.units.data() + from, size_t(to - from));
     const bool sound = forEachBlockUnit(units, [this](const BlockUnit &unit) {
         countWords(unit.words);
-        switch (unit.type) {
-        case iitSentDelimiter:
-            NewSentence();
-            break;
-        case iitParagraphDelimiter:
-            NewParagraph();
-            break;
-        case iitSectionDelimiter:
-            NewSection(unit.nameIndex);
-            break;
-        default:
-            break;
-        }
+        closeUnit(unit.type, unit.nameIndex);
     });
     // The store checked every block's units when it read them.
     if (!sound)
