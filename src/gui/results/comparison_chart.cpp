@@ -2,6 +2,8 @@
 
 #include "core/comparison/comparison_document.h"
 
+#include "gui/results/bar_keys.h"
+
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
@@ -77,22 +79,14 @@ void TComparisonChart::setCurrentBar(int bar)
 
 void TComparisonChart::keyPressEvent(QKeyEvent *event)
 {
-    if (event->modifiers() & ~Qt::KeypadModifier) {
-        QChartView::keyPressEvent(event);
-        return;
-    }
-    switch (event->key()) {
-    case Qt::Key_Left: setCurrentBar(FCurrentBar - 1); break;
-    case Qt::Key_Right: setCurrentBar(FCurrentBar + 1); break;
-    case Qt::Key_Home: setCurrentBar(0); break;
-    case Qt::Key_End: setCurrentBar(int(FBarNames.size()) - 1); break;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Space:
+    int bar = FCurrentBar;
+    switch (barKeyOf(*event, FCurrentBar, int(FBarNames.size()), &bar)) {
+    case TBarKey::Moves: setCurrentBar(bar); break;
+    case TBarKey::Opens:
         if (FGroups > 0 && !FBarNames.isEmpty())
             emit barClicked(FCurrentBar % FGroups, FCurrentBar / FGroups);
         break;
-    default: QChartView::keyPressEvent(event); return;
+    case TBarKey::None: QChartView::keyPressEvent(event); return;
     }
     event->accept();
 }

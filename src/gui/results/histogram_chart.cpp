@@ -3,6 +3,7 @@
 #include "core/results/results_document.h"
 #include "core/statistics/position_statistics.h"
 
+#include "gui/results/bar_keys.h"
 #include "gui/results/histogram_accessible.h"
 
 #include <QAccessible>
@@ -287,19 +288,11 @@ void THistogramChart::activateBar(int bar)
 
 void THistogramChart::keyPressEvent(QKeyEvent *event)
 {
-    if (event->modifiers() & ~Qt::KeypadModifier) {
-        QChartView::keyPressEvent(event);
-        return;
-    }
-    switch (event->key()) {
-    case Qt::Key_Left: setCurrentBar(FCurrentBar - 1); break;
-    case Qt::Key_Right: setCurrentBar(FCurrentBar + 1); break;
-    case Qt::Key_Home: setCurrentBar(0); break;
-    case Qt::Key_End: setCurrentBar(barCount() - 1); break;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Space: activateBar(FCurrentBar); break;
-    default: QChartView::keyPressEvent(event); return;
+    int bar = FCurrentBar;
+    switch (barKeyOf(*event, FCurrentBar, barCount(), &bar)) {
+    case TBarKey::Moves: setCurrentBar(bar); break;
+    case TBarKey::Opens: activateBar(FCurrentBar); break;
+    case TBarKey::None: QChartView::keyPressEvent(event); return;
     }
     event->accept();
 }
